@@ -1,0 +1,157 @@
+#include "main_window.h"
+
+#include "about/about_window.h"
+#include "app/program_objects.h"
+#include "bytelist/byte_list.h"
+#include "editor/code_editor.h"
+#include "editor/editor_handlers.h"
+#include "editor/highlighter.h"
+#include "platform/code_page.h"
+#include "platform/pending_events.h"
+#include "settings/settings_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// The window's outer size is 488 x 491 with a frame of the usual width around this client area.
+constexpr int kClientWidth = 480;
+constexpr int kClientHeight = 460;
+
+template <typename Control>
+Control* place(Control* control, int x, int y, int width, int height)
+{
+    control->setGeometry(x, y, width, height);
+    return control;
+}
+
+QFrame* makeFrame(QWidget* parent, int x, int y, int width, int height)
+{
+    auto* frame = place(new QFrame(parent), x, y, width, height);
+    frame->setFrameShape(QFrame::Box);
+    frame->setLineWidth(1);
+    return frame;
+}
+
+} // namespace
+
+MainWindow::MainWindow(ProgramObjects& objects) : objects_(objects)
+{
+    setWindowTitle(QStringLiteral("汇编代码转换器  By:Norvane"));
+    setFixedSize(kClientWidth, kClientHeight);
+    move(50, 50);
+    createControls();
+    connectEvents();
+    onCreated();
+}
+
+void MainWindow::createControls()
+{
+    statementsLabel = place(new QLabel(QStringLiteral("汇编语句"), this), 8, 10, 80, 16);
+    lineCountLabel = place(new QLabel(QStringLiteral("汇编语句行数:[Null]"), this), 80, 10, 152, 16);
+    masmCheck = place(new QCheckBox(QStringLiteral("使用MASM引擎"), this), 387, 8, 91, 16);
+    editorFrame = makeFrame(this, 8, 29, 466, 222);
+    codeEditor = place(new CodeEditor(this), 9, 30, 464, 220);
+    codeEditor->setFrameShape(QFrame::NoFrame);
+    machineCodeLabel = place(new QLabel(QStringLiteral("机器码数据"), this), 8, 256, 80, 24);
+    byteCountLabel = place(new QLabel(QStringLiteral("机器码字节:[0]"), this), 88, 256, 112, 24);
+    builtinDisasmCheck = place(new QCheckBox(QStringLiteral("CE引擎"), this), 243, 261, 56, 16);
+    decimalRadio = place(new QRadioButton(QStringLiteral("显示十进制"), this), 301, 261, 80, 16);
+    hexRadio = place(new QRadioButton(QStringLiteral("显示十六进制"), this), 386, 261, 96, 16);
+    machineCodeFrame = makeFrame(this, 8, 281, 466, 144);
+    machineCodeBox = place(new QPlainTextEdit(machineCodeFrame), 1, 1, 464, 142);
+    machineCodeBox->setFrameShape(QFrame::NoFrame);
+    machineCodeBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    machineCodeBox->setWordWrapMode(QTextOption::WrapAnywhere);
+    aboutButton = place(new QPushButton(QStringLiteral("关于作者"), this), 7, 430, 65, 28);
+    settingsButton = place(new QPushButton(QStringLiteral("设置"), this), 165, 430, 48, 28);
+    assembleButton = place(new QPushButton(QStringLiteral("汇编转机器码"), this), 221, 430, 88, 28);
+    disassembleButton = place(new QPushButton(QStringLiteral("机器码转汇编"), this), 317, 430, 88, 28);
+    exitButton = place(new QPushButton(QStringLiteral("退出程序"), this), 411, 430, 65, 28);
+}
+
+void MainWindow::connectEvents()
+{
+    connect(hexRadio, &QRadioButton::clicked, this, &MainWindow::onHexClicked);
+    connect(decimalRadio, &QRadioButton::clicked, this, &MainWindow::onDecimalClicked);
+    connect(machineCodeBox, &QPlainTextEdit::textChanged, this, &MainWindow::onMachineCodeChanged);
+    connect(codeEditor, &CodeEditor::updated, this, &MainWindow::onEditorUpdate);
+    connect(codeEditor, &CodeEditor::charAdded, this, &MainWindow::onEditorCharAdded);
+    connect(settingsButton, &QPushButton::clicked, this, &MainWindow::onSettingsClicked);
+    connect(aboutButton, &QPushButton::clicked, this, &MainWindow::onAboutClicked);
+    connect(exitButton, &QPushButton::clicked, this, &MainWindow::onExitClicked);
+}
+
+void MainWindow::onCreated()
+{
+    masmCheck->setChecked(true);
+    decimalRadio->setChecked(true);
+    builtinDisasmCheck->setChecked(true);
+    objects_.highlighter().attach(codeEditor->control());
+    EditorControl& editor = codeEditor->control();
+    editor.gotoPos(editor.getLength());
+    editor.clearAll();
+}
+
+std::string MainWindow::machineCodeText() const
+{
+    return utf8ToCp936(machineCodeBox->toPlainText().toStdString());
+}
+
+void MainWindow::setMachineCodeText(const std::string& cp936Text)
+{
+    machineCodeBox->setPlainText(QString::fromStdString(cp936ToUtf8(cp936Text)));
+}
+
+void MainWindow::onHexClicked()
+{
+    setMachineCodeText(convertToHexText(machineCodeText(), windowPendingEvents()));
+}
+
+void MainWindow::onDecimalClicked()
+{
+    setMachineCodeText(convertToDecimalText(machineCodeText(), windowPendingEvents()));
+}
+
+void MainWindow::onMachineCodeChanged()
+{
+    const unsigned generation = ++countGeneration_;
+    const size_t count = parseByteListText(machineCodeText(), windowPendingEvents()).size();
+    if (generation != countGeneration_)
+        return; // the box changed while counting; the newer count stands
+    byteCountLabel->setText(QStringLiteral("机器码字节:[%1]").arg(count));
+}
+
+void MainWindow::onEditorUpdate()
+{
+    objects_.highlighter().colourVisibleLines();
+    lineCountLabel->setText(lineCountCaption(codeEditor->control().getLineCount()));
+}
+
+void MainWindow::onEditorCharAdded(const std::string& addedText)
+{
+    objects_.highlighter().onCharAdded(addedText);
+    completeBracket(codeEditor->control(), addedText);
+}
+
+void MainWindow::onSettingsClicked()
+{
+    (new SettingsWindow(this))->show();
+}
+
+void MainWindow::onAboutClicked()
+{
+    (new AboutWindow())->show();
+}
+
+void MainWindow::onExitClicked()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}

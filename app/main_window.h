@@ -1,0 +1,61 @@
+#pragma once
+// The main window: the code editor, the machine-code box, and the buttons that convert between them.
+#include <QWidget>
+
+#include <string>
+
+class CodeEditor;
+class ProgramObjects;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(ProgramObjects& objects);
+
+    // The controls, by their names in the window's design.
+    QLabel* statementsLabel;
+    QLabel* lineCountLabel;
+    QCheckBox* masmCheck;
+    QFrame* editorFrame;
+    CodeEditor* codeEditor;
+    QLabel* machineCodeLabel;
+    QLabel* byteCountLabel;
+    QCheckBox* builtinDisasmCheck;
+    QRadioButton* decimalRadio;
+    QRadioButton* hexRadio;
+    QFrame* machineCodeFrame;
+    QPlainTextEdit* machineCodeBox;
+    QPushButton* aboutButton;
+    QPushButton* settingsButton;
+    QPushButton* assembleButton;
+    QPushButton* disassembleButton;
+    QPushButton* exitButton;
+
+    // The box's text in code page 936, and a new text for it.
+    std::string machineCodeText() const;
+    void setMachineCodeText(const std::string& cp936Text);
+
+private:
+    void createControls();
+    void connectEvents();
+    void onCreated();
+
+    void onHexClicked();
+    void onDecimalClicked();
+    void onMachineCodeChanged();
+    void onEditorUpdate();
+    void onEditorCharAdded(const std::string& addedText);
+    void onSettingsClicked();
+    void onAboutClicked();
+    void onExitClicked();
+
+    ProgramObjects& objects_;
+    // Counts the box's changes, so that a count overtaken by a newer change is not shown.
+    unsigned countGeneration_ = 0;
+};

@@ -1,0 +1,27 @@
+#include "program_objects.h"
+
+#include "about/layered_picture_window.h"
+#include "editor/highlighter.h"
+#include "engine/memory_module.h"
+
+ProgramObjects::ProgramObjects()
+    : highlighter_(std::make_unique<Highlighter>()),
+      engineModule_(std::make_unique<MemoryModule>()),
+      pictureObject_(std::make_unique<LayeredPictureWindow>())
+{
+}
+
+ProgramObjects::~ProgramObjects()
+{
+    exitStep();
+}
+
+void ProgramObjects::exitStep()
+{
+    if (exitStepDone_)
+        return;
+    exitStepDone_ = true;
+    highlighter_.reset();
+    engineModule_.reset();
+    pictureObject_.reset();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The three program-wide objects, created once at start-up in their order, and the exit step
+// that destroys them once when the program ends.
+#include <memory>
+
+class Highlighter;
+class MemoryModule;
+class LayeredPictureWindow;
+
+class ProgramObjects {
+public:
+    ProgramObjects();
+    ~ProgramObjects();
+    ProgramObjects(const ProgramObjects&) = delete;
+    ProgramObjects& operator=(const ProgramObjects&) = delete;
+
+    Highlighter& highlighter() { return *highlighter_; }
+    MemoryModule& engineModule() { return *engineModule_; }
+    LayeredPictureWindow& pictureObject() { return *pictureObject_; }
+
+    // Destroys the highlighter, then the engine module, then the picture object. Runs once;
+    // later calls do nothing.
+    void exitStep();
+    bool exitStepDone() const { return exitStepDone_; }
+
+private:
+    std::unique_ptr<Highlighter> highlighter_;
+    std::unique_ptr<MemoryModule> engineModule_;
+    std::unique_ptr<LayeredPictureWindow> pictureObject_;
+    bool exitStepDone_ = false;
+};

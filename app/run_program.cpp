@@ -1,0 +1,25 @@
+#include "run_program.h"
+
+#include "app/main_window.h"
+#include "app/program_objects.h"
+
+#include <QApplication>
+#include <QDir>
+
+int runProgram()
+{
+    // The MASM engine's run files and the settings file live beside the executable.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    ProgramObjects objects;
+    int exitCode = 0;
+    {
+        MainWindow window(objects);
+        window.show();
+        exitCode = QApplication::exec();
+    }
+    // Windows without an owner (the about window) may still exist after exitButton.
+    qDeleteAll(QApplication::topLevelWidgets());
+    objects.exitStep();
+    return exitCode;
+}

@@ -1,0 +1,57 @@
+// kodrel-cli: the main window's commands without a window, for scripts and tests.
+// Standard input and output are UTF-8; the commands work on code page 936 text.
+#include "bytelist/byte_list.h"
+#include "platform/code_page.h"
+
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: kodrel-cli COMMAND < TEXT\n"
+    "  hex    the box text after a click on \"显示十六进制\"\n"
+    "  dec    the box text after a click on \"显示十进制\"\n"
+    "  count  the number of bytes the byte counter shows for the text\n";
+
+// The text as a user would paste it: a file's final line break is not part of it.
+std::string readInputText()
+{
+    std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    if (text.ends_with("\r\n"))
+        text.resize(text.size() - 2);
+    else if (text.ends_with('\n'))
+        text.pop_back();
+    return utf8ToCp936(text);
+}
+
+void printText(const std::string& cp936Text)
+{
+    std::cout << cp936ToUtf8(cp936Text) << '\n';
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    std::ios::sync_with_stdio(false);
+    if (argc != 2) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const std::string_view command = argv[1];
+    if (command == "hex") {
+        printText(convertToHexText(readInputText()));
+    } else if (command == "dec") {
+        printText(convertToDecimalText(readInputText()));
+    } else if (command == "count") {
+        std::cout << parseByteListText(readInputText()).size() << '\n';
+    } else {
+        std::cerr << "kodrel-cli: unknown command \"" << command << "\"\n" << kUsage;
+        return 2;
+    }
+    return 0;
+}

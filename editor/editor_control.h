@@ -1,0 +1,55 @@
+#pragma once
+// The operations the program performs on the code editor, by their Scintilla names, with the few
+// rules the control adds around them (negative lines and positions never reach Scintilla).
+// Texts are byte strings passed through unchanged: the document is UTF-8 once the highlighter
+// has attached.
+#include <string>
+#include <string_view>
+
+class QsciScintillaBase;
+
+struct Selection {
+    long start = 0;
+    long end = 0;
+};
+
+class EditorControl {
+public:
+    explicit EditorControl(QsciScintillaBase& editor) : editor_(editor) {}
+
+    long getLength() const;
+    std::string getText(long length) const;
+    void setText(std::string_view text);
+    void clearAll();
+    // length -1 inserts the whole text; a longer length is cut to the text; below -1 does nothing
+    void addText(std::string_view text, long length);
+    void gotoPos(long position);
+    long getLineCount() const;
+    long getFirstVisibleLine() const;
+    long linesOnScreen() const;
+    bool getLineVisible(long line) const;
+    long positionFromLine(long line) const;
+    std::string getLine(long line) const;
+    long lineLength(long line) const;
+    long lineFromPosition(long position) const;
+    long getCurrentPos() const;
+    Selection getSelection() const;
+    void setSel(long anchor, long caret);
+    long getLineIndentation(long line) const;
+    void setLineIndentation(long line, long columns);
+    long getLineIndentPosition(long line) const;
+    void styleSetFore(int style, unsigned colour);
+    void styleSetBack(int style, unsigned colour);
+    void setLexer(int lexer);
+    void startStyling(long position, int mask);
+    void setStyling(long length, int style);
+    void setCodePage(int codePage);
+    void setCaretLineVisible(bool visible);
+    void setCaretLineBack(unsigned colour);
+    int getEolMode() const;
+
+    QsciScintillaBase& widget() const { return editor_; }
+
+private:
+    QsciScintillaBase& editor_;
+};

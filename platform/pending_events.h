@@ -1,0 +1,7 @@
+#pragma once
+// One pass of the window's pending events, for loops that run on the window's thread.
+#include <functional>
+
+// A callable to call once per item of a long loop. It lets the window handle its pending events
+// every few milliseconds rather than after every item, which would cost more than the item.
+std::function<void()> windowPendingEvents();

@@ -1,0 +1,178 @@
+#include "about/about_window.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/program_objects.h"
+#include "app/run_program.h"
+#include "editor/code_editor.h"
+#include "settings/settings_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class MainWindowTest : public testing::Test {
+protected:
+    MainWindowTest() { window.show(); }
+    void setBox(const char* utf8) { window.machineCodeBox->setPlainText(QString::fromUtf8(utf8)); }
+    QString box() const { return window.machineCodeBox->toPlainText(); }
+    QString byteCount() const { return window.byteCountLabel->text(); }
+
+    ProgramObjects objects;
+    MainWindow window{objects};
+};
+
+TEST_F(MainWindowTest, StateAfterStartUp)
+{
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("汇编代码转换器  By:Norvane"));
+    EXPECT_TRUE(window.masmCheck->isChecked());
+    EXPECT_TRUE(window.builtinDisasmCheck->isChecked());
+    EXPECT_TRUE(window.decimalRadio->isChecked());
+    EXPECT_FALSE(window.hexRadio->isChecked());
+    EXPECT_EQ(window.codeEditor->control().getLength(), 0);
+    EXPECT_EQ(box(), QString());
+    EXPECT_EQ(byteCount(), QStringLiteral("机器码字节:[0]"));
+    EXPECT_EQ(window.lineCountLabel->text(), QStringLiteral("汇编语句行数:[Null]"));
+    EXPECT_EQ(window.machineCodeBox->parentWidget(), window.machineCodeFrame);
+    EXPECT_EQ(window.assembleButton->geometry(), QRect(221, 430, 88, 28));
+}
+
+TEST_F(MainWindowTest, ByteCounterFollowsEveryChange)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"{85,139,236}", "机器码字节:[3]"},
+        {"55 8B EC", "机器码字节:[3]"},
+        {"", "机器码字节:[0]"},
+        {"{}", "机器码字节:[1]"},
+        {"nonsense", "机器码字节:[1]"},
+        {"{８５,１}", "机器码字节:[2]"},
+    };
+    for (const auto& [text, caption] : cases) {
+        setBox(text);
+        EXPECT_EQ(byteCount(), QString::fromUtf8(caption)) << text;
+    }
+}
+
+TEST_F(MainWindowTest, RadioButtonsConvertTheBox)
+{
+    setBox("{85,139,236}");
+    QTest::mouseClick(window.hexRadio, Qt::LeftButton);
+    EXPECT_EQ(box(), QStringLiteral("55 8B EC"));
+    EXPECT_TRUE(window.hexRadio->isChecked());
+    EXPECT_FALSE(window.decimalRadio->isChecked());
+    QTest::mouseClick(window.decimalRadio, Qt::LeftButton);
+    EXPECT_EQ(box(), QStringLiteral("{85,139,236}"));
+    EXPECT_EQ(byteCount(), QStringLiteral("机器码字节:[3]"));
+
+    // every click converts, also on the button that is already selected
+    QTest::mouseClick(window.decimalRadio, Qt::LeftButton);
+    EXPECT_EQ(box(), QStringLiteral("{232}"));
+    QTest::mouseClick(window.hexRadio, Qt::LeftButton);
+    QTest::mouseClick(window.hexRadio, Qt::LeftButton);
+    EXPECT_EQ(box(), QString());
+}
+
+TEST_F(MainWindowTest, EditorEventsKeepTheLineCounter)
+{
+    QTest::keyClicks(window.codeEditor, "nop");
+    QTest::keyClick(window.codeEditor, Qt::Key_Return);
+    QTest::keyClicks(window.codeEditor, "ret");
+    QApplication::processEvents();
+    EXPECT_EQ(window.lineCountLabel->text(), QStringLiteral("汇编语句行数:[2]"));
+    EXPECT_EQ(window.codeEditor->control().getText(9), "nop\r\nret");
+}
+
+TEST(ProgramObjectsTest, ExitStepRunsOnce)
+{
+    ProgramObjects objects;
+    objects.exitStep();
+    EXPECT_TRUE(objects.exitStepDone());
+    objects.exitStep();  // and the destructor: nothing is destroyed twice
+}
+
+// Runs `steps` one after another from the event loop of a running program.
+void runSteps(std::vector<std::function<void()>> steps)
+{
+    int delay = 50;
+    for (auto& step : steps) {
+        QTimer::singleShot(delay, step);
+        delay += 50;
+    }
+}
+
+template <typename Window>
+Window* findWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<Window*>(w); found && found->isVisible())
+            return found;
+    return nullptr;
+}
+
+TEST(ProgramTest, ExitButtonEndsWithEveryWindowOpen)
+{
+    bool bothOpen = false;
+    runSteps({
+        [] { findWindow<MainWindow>()->settingsButton->click(); },
+        [] { findWindow<MainWindow>()->aboutButton->click(); },
+        [&] {
+            bothOpen = findWindow<SettingsWindow>() && findWindow<AboutWindow>();
+            findWindow<MainWindow>()->exitButton->click();
+        },
+    });
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(bothOpen);
+    EXPECT_EQ(findWindow<QWidget>(), nullptr);
+}
+
+TEST(ProgramTest, AnOpenAboutWindowKeepsTheProgramRunning)
+{
+    bool runningWithoutMainWindow = false;
+    runSteps({
+        [] { findWindow<MainWindow>()->aboutButton->click(); },
+        [] { findWindow<MainWindow>()->close(); },
+        [&] {
+            runningWithoutMainWindow = findWindow<MainWindow>() == nullptr && findWindow<AboutWindow>();
+            findWindow<AboutWindow>()->close();
+        },
+    });
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(runningWithoutMainWindow);
+}
+
+QString captionOfNextMessageBox(const std::function<void()>& show)
+{
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        box->accept();
+    });
+    show();
+    return caption;
+}
+
+TEST(MessageBoxTest, CaptionDefaultsToInformation)
+{
+    EXPECT_EQ(captionOfNextMessageBox([] { showMessageBox(QStringLiteral("错误语句：nop")); }),
+              QStringLiteral("信息"));
+    EXPECT_EQ(captionOfNextMessageBox([] {
+                  showMessageBox(QStringLiteral("配置写入完毕 请重新启动程序"), kMessageBoxIconInformation,
+                                 QStringLiteral("设置完毕"));
+              }),
+              QStringLiteral("设置完毕"));
+}
+
+} // namespace
