@@ -1,0 +1,14 @@
+#pragma once
+// The editor's colours as the settings file gives them: program-wide, Windows colour values
+// 0x00BBGGRR, all 0 until the settings are loaded at start-up.
+#include <cstdint>
+
+struct ColourSettings {
+    std::int32_t instructionColour = 0;  // style 21: instructions, directives
+    std::int32_t registerColour = 0;     // style 20: register names
+    std::int32_t commentColour = 0;      // style 2: "//" comments
+    std::int32_t numberColour = 0;       // style 4: numbers
+    std::int32_t caretLineColour = 0;    // background of the caret line, when it is highlighted
+};
+
+inline ColourSettings colourSettings;
