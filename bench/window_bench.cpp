@@ -1,0 +1,55 @@
+// The main window's byte list clicks on a 1 MiB list, and start-up to a shown window.
+#include "app/main_window.h"
+#include "app/program_objects.h"
+#include "bytelist/byte_list.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <cstdio>
+
+namespace {
+
+double millisecondsOf(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    QApplication::processEvents();  // the repaint of what the click changed
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    ProgramObjects objects;
+    MainWindow* window = nullptr;
+    const double startUp = millisecondsOf([&] {
+        window = new MainWindow(objects);
+        window->show();
+    });
+    std::printf("start-up to a shown main window: %.1f ms (target 500 ms)\n", startUp);
+
+    ByteList bytes(1 << 20);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 131 + 7);
+    window->setMachineCodeText(formatDecimalByteList(bytes));
+    QApplication::processEvents();
+
+    for (int round = 0; round < 3; ++round) {
+        const double toHex = millisecondsOf([&] { window->hexRadio->click(); });
+        const double toDecimal = millisecondsOf([&] { window->decimalRadio->click(); });
+        std::printf("1 MiB list: to hexadecimal %.0f ms, to decimal %.0f ms (target 2000 ms each), %s\n",
+                    toHex, toDecimal, qPrintable(window->byteCountLabel->text()));
+    }
+    delete window;
+    return 0;
+}
