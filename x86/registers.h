@@ -1,0 +1,27 @@
+#pragma once
+// Registers as one byte: class in the high bits, number (as encoded in ModRM/VEX) in the low 3.
+#include <cstdint>
+
+namespace x86 {
+
+enum class RegClass : std::uint8_t {
+    None, Gpr8, Gpr16, Gpr32, Segment, Control, Debug, St, Mmx, Xmm, Ymm,
+};
+
+enum class Register : std::uint8_t { None = 0 };
+
+constexpr Register makeRegister(RegClass c, unsigned number)
+{
+    return static_cast<Register>((static_cast<unsigned>(c) << 3) | (number & 7));
+}
+constexpr RegClass regClass(Register r) { return static_cast<RegClass>(static_cast<unsigned>(r) >> 3); }
+constexpr unsigned regNumber(Register r) { return static_cast<unsigned>(r) & 7; }
+
+// Size in bytes of a register of class c (0 for None).
+unsigned regClassSize(RegClass c);
+// Lower-case name ("eax", "st(3)", "xmm7"); "" for None.
+const char* registerName(Register r);
+// Finds a register by name, any letter case; Register::None when the text names none.
+Register findRegister(const char* name, std::uint32_t length);
+
+} // namespace x86
