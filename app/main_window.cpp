@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "about/about_window.h"
+#include "app/long_text_edit.h"
 #include "app/program_objects.h"
 #include "bytelist/byte_list.h"
 #include "editor/code_editor.h"
@@ -65,10 +66,8 @@ void MainWindow::createControls()
     decimalRadio = place(new QRadioButton(QStringLiteral("显示十进制"), this), 301, 261, 80, 16);
     hexRadio = place(new QRadioButton(QStringLiteral("显示十六进制"), this), 386, 261, 96, 16);
     machineCodeFrame = makeFrame(this, 8, 281, 466, 144);
-    machineCodeBox = place(new QPlainTextEdit(machineCodeFrame), 1, 1, 464, 142);
+    machineCodeBox = place(new LongTextEdit(machineCodeFrame), 1, 1, 464, 142);
     machineCodeBox->setFrameShape(QFrame::NoFrame);
-    machineCodeBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    machineCodeBox->setWordWrapMode(QTextOption::WrapAnywhere);
     aboutButton = place(new QPushButton(QStringLiteral("关于作者"), this), 7, 430, 65, 28);
     settingsButton = place(new QPushButton(QStringLiteral("设置"), this), 165, 430, 48, 28);
     assembleButton = place(new QPushButton(QStringLiteral("汇编转机器码"), this), 221, 430, 88, 28);
@@ -80,7 +79,7 @@ void MainWindow::connectEvents()
 {
     connect(hexRadio, &QRadioButton::clicked, this, &MainWindow::onHexClicked);
     connect(decimalRadio, &QRadioButton::clicked, this, &MainWindow::onDecimalClicked);
-    connect(machineCodeBox, &QPlainTextEdit::textChanged, this, &MainWindow::onMachineCodeChanged);
+    connect(machineCodeBox, &LongTextEdit::textChanged, this, &MainWindow::onMachineCodeChanged);
     connect(codeEditor, &CodeEditor::updated, this, &MainWindow::onEditorUpdate);
     connect(codeEditor, &CodeEditor::charAdded, this, &MainWindow::onEditorCharAdded);
     connect(settingsButton, &QPushButton::clicked, this, &MainWindow::onSettingsClicked);
@@ -101,12 +100,12 @@ void MainWindow::onCreated()
 
 std::string MainWindow::machineCodeText() const
 {
-    return utf8ToCp936(machineCodeBox->toPlainText().toStdString());
+    return utf8ToCp936(machineCodeBox->text().toStdString());
 }
 
 void MainWindow::setMachineCodeText(const std::string& cp936Text)
 {
-    machineCodeBox->setPlainText(QString::fromStdString(cp936ToUtf8(cp936Text)));
+    machineCodeBox->setText(QString::fromStdString(cp936ToUtf8(cp936Text)));
 }
 
 void MainWindow::onHexClicked()

@@ -9,7 +9,7 @@ class ProgramObjects;
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QPlainTextEdit;
+class LongTextEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -30,7 +30,7 @@ public:
     QRadioButton* decimalRadio;
     QRadioButton* hexRadio;
     QFrame* machineCodeFrame;
-    QPlainTextEdit* machineCodeBox;
+    LongTextEdit* machineCodeBox;
     QPushButton* aboutButton;
     QPushButton* settingsButton;
     QPushButton* assembleButton;

@@ -1,5 +1,6 @@
 #include "code_page.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -64,6 +65,12 @@ std::optional<std::string> runIconv(const char* from, const char* to, std::strin
     return out;
 }
 
+// ASCII is the same bytes in both encodings: most texts need no conversion at all.
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
 std::optional<std::string> convertText(const char* from, const char* to, std::string_view text)
@@ -73,10 +80,14 @@ std::optional<std::string> convertText(const char* from, const char* to, std::st
 
 std::string utf8ToCp936(std::string_view utf8)
 {
+    if (isAscii(utf8))
+        return std::string(utf8);
     return runIconv("UTF-8", "CP936", utf8, true).value_or(std::string(utf8));
 }
 
 std::string cp936ToUtf8(std::string_view cp936)
 {
+    if (isAscii(cp936))
+        return std::string(cp936);
     return runIconv("CP936", "UTF-8", cp936, true).value_or(std::string(cp936));
 }

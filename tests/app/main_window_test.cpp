@@ -1,4 +1,5 @@
 #include "about/about_window.h"
+#include "app/long_text_edit.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
 #include "app/program_objects.h"
@@ -10,7 +11,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -25,8 +25,8 @@ namespace {
 class MainWindowTest : public testing::Test {
 protected:
     MainWindowTest() { window.show(); }
-    void setBox(const char* utf8) { window.machineCodeBox->setPlainText(QString::fromUtf8(utf8)); }
-    QString box() const { return window.machineCodeBox->toPlainText(); }
+    void setBox(const char* utf8) { window.machineCodeBox->setText(QString::fromUtf8(utf8)); }
+    QString box() const { return window.machineCodeBox->text(); }
     QString byteCount() const { return window.byteCountLabel->text(); }
 
     ProgramObjects objects;
