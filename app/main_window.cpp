@@ -46,6 +46,8 @@ MainWindow::MainWindow(ProgramObjects& objects) : objects_(objects)
 {
     setWindowTitle(QStringLiteral("汇编代码转换器  By:Norvane"));
     setFixedSize(kClientWidth, kClientHeight);
+    // the captions of the check boxes only just fit their places
+    setStyleSheet(QStringLiteral("QCheckBox, QRadioButton { spacing: 2px; }"));
     move(50, 50);
     createControls();
     connectEvents();

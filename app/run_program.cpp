@@ -5,11 +5,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 
 int runProgram()
 {
     // The MASM engine's run files and the settings file live beside the executable.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    // The window's controls are placed in pixels for an 11-pixel font.
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    QApplication::setFont(font);
 
     ProgramObjects objects;
     int exitCode = 0;
