@@ -9,6 +9,7 @@
 #include "editor/highlighter.h"
 #include "platform/code_page.h"
 #include "platform/pending_events.h"
+#include "settings/load_settings.h"
 #include "settings/settings_window.h"
 
 #include <QApplication>
@@ -94,6 +95,7 @@ void MainWindow::onCreated()
     masmCheck->setChecked(true);
     decimalRadio->setChecked(true);
     builtinDisasmCheck->setChecked(true);
+    loadSettings(codeEditor->control());
     objects_.highlighter().attach(codeEditor->control());
     EditorControl& editor = codeEditor->control();
     editor.gotoPos(editor.getLength());

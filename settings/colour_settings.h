@@ -9,6 +9,13 @@ struct ColourSettings {
     std::int32_t commentColour = 0;      // style 2: "//" comments
     std::int32_t numberColour = 0;       // style 4: numbers
     std::int32_t caretLineColour = 0;    // background of the caret line, when it is highlighted
+    bool caretLineVisible = false;       // whether the caret line is highlighted
+
+    bool operator==(const ColourSettings&) const = default;
 };
 
 inline ColourSettings colourSettings;
+
+// The colours without a settings file: blue instructions, red registers, green comments, dark red
+// numbers; the settings window offers yellow for the caret line, which is not highlighted.
+inline constexpr ColourSettings kDefaultColourSettings{0xFF0000, 0x0000FF, 0x008000, 0x000080, 0x00FFFF, false};

@@ -1,0 +1,7 @@
+#pragma once
+// Start-up: the colours from the settings file, and the caret-line highlight of the editor.
+class EditorControl;
+
+// Fills `colourSettings` from the settings file and switches the caret-line highlight of `editor`
+// on (in its colour) or off. The editor's style colours are the highlighter's to set.
+void loadSettings(EditorControl& editor);

@@ -1,0 +1,304 @@
+#include "settings/settings_window.h"
+
+#include "editor/editor_control.h"
+#include "platform/code_page.h"
+#include "settings/colour_picker.h"
+#include "settings/load_settings.h"
+#include "settings/settings_file.h"
+
+#include <Qsci/qsciscintillabase.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+
+void PrintTo(const ColourSettings& s, std::ostream* out)
+{
+    *out << "{" << s.instructionColour << ", " << s.registerColour << ", " << s.commentColour << ", "
+         << s.numberColour << ", " << s.caretLineColour << ", " << s.caretLineVisible << "}";
+}
+
+namespace {
+
+struct Message {
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// The message box that `action` shows, closed at once; nullopt when it shows none.
+std::optional<Message> messageAfter(const std::function<void()>& action)
+{
+    std::optional<Message> message;
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = Message{box->text(), box->windowTitle(), box->icon()};
+            box->accept();
+        }
+    });
+    closer.start(0);
+    action();
+    return message;
+}
+
+const Message kSaved{QStringLiteral("配置写入完毕 请重新启动程序"), QStringLiteral("设置完毕"),
+                     QMessageBox::Information};
+
+bool operator==(const Message& a, const Message& b)
+{
+    return a.text == b.text && a.caption == b.caption && a.icon == b.icon;
+}
+
+void PrintTo(const Message& m, std::ostream* out)
+{
+    *out << m.caption.toStdString() << ": " << m.text.toStdString() << " (icon " << m.icon << ")";
+}
+
+class SettingsWindowTest : public testing::Test {
+protected:
+    SettingsWindowTest()
+    {
+        useSettingsDirectory(dir.path().toStdString());
+        colourSettings = ColourSettings{};
+    }
+
+    SettingsWindow* openWindow()
+    {
+        auto* window = new SettingsWindow(&owner);
+        window->show();
+        return window;
+    }
+
+    // What a window opened now shows.
+    ColourSettings shownSettings()
+    {
+        SettingsWindow* window = openWindow();
+        ColourSettings shown{window->instructionColourPicker->colour(), window->registerColourPicker->colour(),
+                             window->commentColourPicker->colour(), window->numberColourPicker->colour(),
+                             window->caretLineColourPicker->colour(), window->caretLineCheck->isChecked()};
+        window->close();
+        return shown;
+    }
+
+    static void choose(SettingsWindow& window, const ColourSettings& settings)
+    {
+        window.instructionColourPicker->setColour(settings.instructionColour);
+        window.registerColourPicker->setColour(settings.registerColour);
+        window.commentColourPicker->setColour(settings.commentColour);
+        window.numberColourPicker->setColour(settings.numberColour);
+        window.caretLineColourPicker->setColour(settings.caretLineColour);
+        window.caretLineCheck->setChecked(settings.caretLineVisible);
+    }
+
+    static bool isDeleted(const QPointer<SettingsWindow>& window)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window.isNull();
+    }
+
+    // The file as another program would write it: code page 936 bytes of a UTF-8 text.
+    static void writeSettings(const char* utf8)
+    {
+        std::ofstream(settingsPath(), std::ios::binary) << utf8ToCp936(utf8);
+    }
+
+    static std::string fileBytes()
+    {
+        std::ifstream in(settingsPath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // Start-up's reading, on an editor of its own; the caret line as the editor then shows it.
+    struct CaretLine {
+        bool visible;
+        long colour;
+    };
+    static CaretLine loadIntoEditor(long caretLineBackBefore = 0x123456)
+    {
+        QsciScintillaBase scintilla;
+        scintilla.SendScintilla(QsciScintillaBase::SCI_SETCARETLINEBACK, caretLineBackBefore);
+        EditorControl editor(scintilla);
+        loadSettings(editor);
+        return {scintilla.SendScintilla(QsciScintillaBase::SCI_GETCARETLINEVISIBLE) != 0,
+                scintilla.SendScintilla(QsciScintillaBase::SCI_GETCARETLINEBACK)};
+    }
+
+    QTemporaryDir dir;
+    QWidget owner;
+};
+
+TEST_F(SettingsWindowTest, WithoutFileWindowShowsDesignAndStartUpReadsZero)
+{
+    EXPECT_FALSE(settingsFileExists());
+    EXPECT_EQ(shownSettings(), (ColourSettings{0xFF0000, 0x0000FF, 0x008000, 0x000080, 0x00FFFF, false}));
+    EXPECT_FALSE(loadIntoEditor().visible);
+    EXPECT_EQ(colourSettings, ColourSettings{});
+}
+
+TEST_F(SettingsWindowTest, WindowDesign)
+{
+    SettingsWindow* window = openWindow();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("程序设置"));
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->parentWidget(), &owner);
+    EXPECT_EQ(window->caretLineColourPicker->geometry(), QRect(112, 20, 96, 24));
+    EXPECT_EQ(window->okButton->geometry(), QRect(95, 196, 64, 24));
+    window->close();
+}
+
+TEST_F(SettingsWindowTest, OkWithBoxCheckedWritesEveryEntryInCodePage936)
+{
+    const ColourSettings chosen{1, 2, 3, 4, 5, true};
+    QPointer<SettingsWindow> window = openWindow();
+    choose(*window, chosen);
+    EXPECT_EQ(messageAfter([&] { window->okButton->click(); }), kSaved);
+    EXPECT_TRUE(isDeleted(window));
+
+    const std::string bytes = fileBytes();
+    EXPECT_EQ(bytes.substr(0, 10), "[\xB8\xDF\xC1\xC1]\r\n\xBB\xF9");  // "[高亮]", then "基"
+    EXPECT_EQ(bytes, utf8ToCp936("[高亮]\r\n基础指令=1\r\n寄存器=2\r\n注释文本=3\r\n数字文本=4\r\n背景高亮=5\r\n"
+                                 "[背景高亮]\r\n是否开启=Yes\r\n"));
+    // The running program keeps its colours until it starts again.
+    EXPECT_EQ(colourSettings, ColourSettings{});
+
+    EXPECT_EQ(shownSettings(), chosen);
+    const CaretLine caretLine = loadIntoEditor();
+    EXPECT_EQ(colourSettings, chosen);
+    EXPECT_TRUE(caretLine.visible);
+    EXPECT_EQ(caretLine.colour, 5);
+}
+
+TEST_F(SettingsWindowTest, OkWithBoxClearedKeepsTheEarlierCaretLineColour)
+{
+    writeSettings("[高亮]\r\n背景高亮=77\r\n[背景高亮]\r\n是否开启=Yes\r\n");
+    QPointer<SettingsWindow> window = openWindow();
+    EXPECT_TRUE(window->caretLineCheck->isChecked());
+    choose(*window, ColourSettings{1, 2, 3, 4, 99, false});
+    EXPECT_EQ(messageAfter([&] { window->okButton->click(); }), kSaved);
+    EXPECT_TRUE(isDeleted(window));
+
+    EXPECT_EQ(fileBytes(), utf8ToCp936("[高亮]\r\n背景高亮=77\r\n基础指令=1\r\n寄存器=2\r\n注释文本=3\r\n数字文本=4\r\n"
+                                       "[背景高亮]\r\n是否开启=No\r\n"));
+    EXPECT_EQ(shownSettings(), (ColourSettings{1, 2, 3, 4, 77, false}));
+    EXPECT_FALSE(loadIntoEditor().visible);
+}
+
+TEST_F(SettingsWindowTest, RestoreDefaultsDeletesTheFile)
+{
+    writeSettings("[高亮]\r\n基础指令=1\r\n[背景高亮]\r\n是否开启=Yes\r\n");
+    QPointer<SettingsWindow> window = openWindow();
+    EXPECT_EQ(messageAfter([&] { window->restoreDefaultsButton->click(); }), kSaved);
+    EXPECT_TRUE(isDeleted(window));
+    EXPECT_FALSE(std::filesystem::exists(settingsPath()));
+    EXPECT_EQ(shownSettings(), kDefaultColourSettings);
+
+    // Without a file there is nothing to delete, and that is no failure.
+    window = openWindow();
+    EXPECT_EQ(messageAfter([&] { window->restoreDefaultsButton->click(); }), kSaved);
+    EXPECT_TRUE(isDeleted(window));
+}
+
+TEST_F(SettingsWindowTest, CancelLeavesTheFileAlone)
+{
+    writeSettings("[高亮]\r\n基础指令=1\r\n");
+    const std::string before = fileBytes();
+    QPointer<SettingsWindow> window = openWindow();
+    choose(*window, ColourSettings{9, 9, 9, 9, 9, true});
+    EXPECT_EQ(messageAfter([&] { window->cancelButton->click(); }), std::nullopt);
+    EXPECT_TRUE(isDeleted(window));
+    EXPECT_EQ(fileBytes(), before);
+}
+
+struct FileCase {
+    const char* name;
+    const char* utf8File;
+    ColourSettings expected;
+};
+
+void PrintTo(const FileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SettingsFileContentTest : public SettingsWindowTest, public testing::WithParamInterface<FileCase> {};
+
+TEST_P(SettingsFileContentTest, WindowAndStartUpReadTheSame)
+{
+    writeSettings(GetParam().utf8File);
+    const ColourSettings& expected = GetParam().expected;
+    EXPECT_EQ(shownSettings(), expected);
+
+    const CaretLine caretLine = loadIntoEditor();
+    EXPECT_EQ(colourSettings, expected);
+    EXPECT_EQ(caretLine.visible, expected.caretLineVisible);
+    // The colour is set only with the highlight on; otherwise the editor keeps its own.
+    EXPECT_EQ(caretLine.colour, expected.caretLineVisible ? expected.caretLineColour : 0x123456);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileContentTest, testing::Values(
+    FileCase{"OnlyTheSwitchGivesBlack", "[背景高亮]\r\n是否开启=Yes\r\n", {0, 0, 0, 0, 0, true}},
+    FileCase{"SwitchIsCaseSensitive", "[背景高亮]\r\n是否开启=yes\r\n", {0, 0, 0, 0, 0, false}},
+    FileCase{"NumberBeforeLetters", "[高亮]\r\n基础指令=255abc\r\n寄存器=abc\r\n", {255, 0, 0, 0, 0, false}},
+    FileCase{"MissingKeyIsBlack", "[高亮]\r\n基础指令=1\r\n寄存器=2\r\n注释文本=3\r\n背景高亮=5\r\n",
+             {1, 2, 3, 0, 5, false}},
+    FileCase{"EmptyFile", "", {0, 0, 0, 0, 0, false}},
+    FileCase{"WrittenByHand",
+             "; colours\n[高亮]\n  基础指令 = 16711680\n寄存器=２５５\n[背景高亮]\n是否开启 = Yes \n",
+             {16711680, 255, 0, 0, 0, true}}),
+    [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+
+class SettingsFailureTest : public SettingsWindowTest {
+protected:
+    // The window stays open with the user's choices, and says which file failed.
+    void expectFailure(QPushButton* SettingsWindow::*button, const QString& failure)
+    {
+        const ColourSettings chosen{1, 2, 3, 4, 5, true};
+        QPointer<SettingsWindow> window = openWindow();
+        choose(*window, chosen);
+        std::optional<Message> message = messageAfter([&] { (window->*button)->click(); });
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->caption, QStringLiteral("设置失败"));
+        EXPECT_EQ(message->icon, QMessageBox::Critical);
+        EXPECT_TRUE(message->text.startsWith(failure)) << message->text.toStdString();
+        EXPECT_TRUE(message->text.contains(QString::fromStdString(settingsPath().string())));
+        ASSERT_FALSE(isDeleted(window));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->caretLineColourPicker->colour(), 5);
+        EXPECT_TRUE(window->caretLineCheck->isChecked());
+        window->close();
+    }
+};
+
+TEST_F(SettingsFailureTest, SettingsPathIsADirectory)
+{
+    std::filesystem::create_directory(settingsPath());
+    expectFailure(&SettingsWindow::okButton, QStringLiteral("配置写入失败"));
+    expectFailure(&SettingsWindow::restoreDefaultsButton, QStringLiteral("还原默认失败"));
+    EXPECT_TRUE(std::filesystem::is_directory(settingsPath()));
+}
+
+TEST_F(SettingsFailureTest, SettingsDirectoryIsAFile)
+{
+    const std::filesystem::path plainFile = std::filesystem::path(dir.path().toStdString()) / "plain";
+    std::ofstream(plainFile) << "x";
+    useSettingsDirectory(plainFile);
+    expectFailure(&SettingsWindow::okButton, QStringLiteral("配置写入失败"));
+}
+
+} // namespace
