@@ -1,0 +1,33 @@
+#pragma once
+// The assemble command without its window: the editor's text, prepared statement by statement,
+// assembled by the MASM engine into machine code.
+#include "assemble/statement_preparation.h"
+#include "bytelist/byte_list.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct MasmEngineSetup {
+    std::filesystem::path directory;          // where the run writes its files
+    std::span<const std::uint8_t> engineImage;
+};
+
+struct AssembleOutcome {
+    enum class Status { Assembled, Rejected, Failed };
+    Status status = Status::Assembled;
+    ByteList code;          // empty unless Assembled
+    std::string statement;  // Rejected: the editor's statement the engine's first error is in
+    std::string message;    // Rejected: the engine's message; Failed: why the engine did not run (UTF-8)
+};
+
+// `editorText` and every text of the outcome are code page 936. `sources` are reset and then
+// hold the prepared statements, as the engine read them.
+AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources, const ApiLookup& findApi,
+                               const MasmEngineSetup& masm);
+
+// What the user is told about an outcome that is not Assembled, in UTF-8:
+// "错误语句：" + the statement, then the engine's message on a line of its own.
+std::string outcomeMessage(const AssembleOutcome& outcome);

@@ -1,0 +1,34 @@
+#pragma once
+// One run of the MASM engine: the source and the engine written into a directory, the engine run
+// on them, the code taken out of the object it writes, and every file of the run removed again.
+#include "bytelist/byte_list.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct MasmRun {
+    enum class Status {
+        Assembled, // code holds the bytes of the object's first section
+        Rejected,  // the engine found errors: line and message are its first one
+        Failed,    // the run could not be made: message says why
+    };
+    Status status = Status::Failed;
+    ByteList code;
+    std::uint32_t line = 0; // Rejected: the line of the source file, from 1
+    // Rejected: the engine's message ("error A2008: syntax error"), code page 936.
+    // Failed: what went wrong, UTF-8.
+    std::string message;
+};
+
+// `directory` receives "cciniasm.asm", the engine and "cciniasm.obj" for the length of the run.
+// The engine is "asm.exe" unless a file of that name is already there; that file is neither run
+// nor removed, and the engine is written under a free name instead.
+MasmRun runMasmEngine(std::string_view masmSource, const std::filesystem::path& directory,
+                      std::span<const std::uint8_t> engineImage);
+
+// The code bytes of a COFF object as the program has always taken them: SizeOfRawData and
+// PointerToRawData of the first section header (file offsets 36 and 40, signed), cut to the file.
+ByteList firstSectionBytes(std::span<const std::uint8_t> object);

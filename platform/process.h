@@ -1,0 +1,17 @@
+#pragma once
+// Running another program to its end, as the program starts its assembler: no window, no input,
+// its output kept for the caller.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ProcessResult {
+    int exitStatus;      // the program's exit status; 128 + the signal number when a signal ended it
+    std::string output;  // what it wrote to standard output and standard error, interleaved
+};
+
+// Starts `program` with `arguments` (argv[1...]) in `workingDirectory` and waits without a time
+// limit until it ends. nullopt when it cannot be started.
+std::optional<ProcessResult> runProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                                        const std::filesystem::path& workingDirectory);

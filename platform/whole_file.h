@@ -1,0 +1,18 @@
+#pragma once
+// Whole files as byte strings: the run files of the assembler and the system libraries.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+// nullopt when the file cannot be opened or read.
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path);
+
+// Creates or replaces the file; false when it cannot be written completely.
+bool writeWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// Creates a new file that no one else has (it fails when the name exists) and can be run by its
+// owner. False when the name exists, or when the file cannot be written completely (it is then
+// removed again).
+bool createExecutableFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
