@@ -1,0 +1,542 @@
+// Decoding: prefixes, opcode map, ModRM/SIB/displacement, then the first table form that
+// matches; immediates follow from that form's operands. Every read is checked against the end
+// of the input.
+#include "x86/decoder.h"
+
+#include "x86/operand_kinds.h"
+#include "x86/table.h"
+
+namespace x86 {
+namespace {
+
+struct Prefixes {
+    bool opSize = false;
+    bool addrSize = false;
+    bool lock = false;
+    std::uint8_t rep = 0; // the last of F2/F3, or 0
+    Register segment = Register::None;
+};
+
+struct Vex {
+    bool present = false;
+    std::uint8_t pp = 0; // 0 none, 1 66, 2 F3, 3 F2
+    std::uint8_t vvvv = 0; // as encoded (inverted)
+    std::uint8_t l = 0;
+    std::uint8_t w = 0;
+};
+
+struct Modrm {
+    std::uint8_t mod = 0, reg = 0, rm = 0, byte = 0;
+    MemoryRef mem;
+};
+
+constexpr Register gpr32(unsigned n) { return makeRegister(RegClass::Gpr32, n); }
+constexpr Register gpr16(unsigned n) { return makeRegister(RegClass::Gpr16, n); }
+
+class Reader {
+public:
+    Reader(const std::uint8_t* bytes, std::uint32_t size)
+        : bytes_(bytes), limit_(size < kMaxInstructionLength ? size : kMaxInstructionLength),
+          truncated_(size < kMaxInstructionLength)
+    {
+    }
+    bool has(unsigned n) const { return pos_ + n <= limit_; }
+    // Ran out of input (Truncated) rather than past the 15-byte limit (Invalid).
+    bool outOfInput() const { return truncated_; }
+    std::uint8_t peek(unsigned ahead = 0) const { return bytes_[pos_ + ahead]; }
+    std::uint8_t byte() { return bytes_[pos_++]; }
+    std::uint32_t little(unsigned n)
+    {
+        std::uint32_t v = 0;
+        for (unsigned i = 0; i < n; ++i)
+            v |= static_cast<std::uint32_t>(bytes_[pos_ + i]) << (8 * i);
+        pos_ += n;
+        return v;
+    }
+    unsigned pos() const { return pos_; }
+
+private:
+    const std::uint8_t* bytes_;
+    unsigned limit_;
+    bool truncated_;
+    unsigned pos_ = 0;
+};
+
+constexpr std::int32_t signExtend(std::uint32_t v, unsigned bytes)
+{
+    if (bytes == 1)
+        return static_cast<std::int8_t>(v);
+    if (bytes == 2)
+        return static_cast<std::int16_t>(v);
+    return static_cast<std::int32_t>(v);
+}
+
+// Bytes of a size code for this instruction's operand size and VEX.L.
+constexpr std::uint8_t resolveSize(std::uint8_t code, bool opSize16, unsigned l)
+{
+    switch (code) {
+    case kSizeV: return opSize16 ? 2 : 4;
+    case kSizeL: return l != 0 ? 32 : 16;
+    case kSizeHalfL: return l != 0 ? 16 : 8;
+    case kSizeA: return opSize16 ? 4 : 8;
+    case kSizeP: return opSize16 ? 4 : 6;
+    default: return code;
+    }
+}
+
+constexpr RegClass resolveClass(RegSet set, bool opSize16, unsigned l)
+{
+    switch (set) {
+    case RegSet::Gpr8: return RegClass::Gpr8;
+    case RegSet::Gpr16: return RegClass::Gpr16;
+    case RegSet::Gpr32: return RegClass::Gpr32;
+    case RegSet::GprV: return opSize16 ? RegClass::Gpr16 : RegClass::Gpr32;
+    case RegSet::Seg: return RegClass::Segment;
+    case RegSet::Cr: return RegClass::Control;
+    case RegSet::Dr: return RegClass::Debug;
+    case RegSet::St: return RegClass::St;
+    case RegSet::Mmx: return RegClass::Mmx;
+    case RegSet::Xmm: return RegClass::Xmm;
+    case RegSet::Ymm: return RegClass::Ymm;
+    case RegSet::VecL: return l != 0 ? RegClass::Ymm : RegClass::Xmm;
+    case RegSet::None: break;
+    }
+    return RegClass::None;
+}
+
+// Reads SIB and displacement after a ModRM byte; false when the input ends first.
+bool readAddress(Reader& in, Modrm& m, bool addr16)
+{
+    MemoryRef& mem = m.mem;
+    mem.addressSize = addr16 ? 16 : 32;
+    unsigned dispSize = 0;
+    if (addr16) {
+        static constexpr std::uint8_t kBase[8] = {3, 3, 5, 5, 6, 7, 5, 3};  // BX BX BP BP SI DI BP BX
+        static constexpr std::uint8_t kIndex[8] = {6, 7, 6, 7, 8, 8, 8, 8}; // SI DI SI DI - - - -
+        if (m.mod == 0 && m.rm == 6) {
+            dispSize = 2;
+        } else {
+            mem.base = gpr16(kBase[m.rm]);
+            if (kIndex[m.rm] != 8)
+                mem.index = gpr16(kIndex[m.rm]);
+            dispSize = m.mod == 1 ? 1 : (m.mod == 2 ? 2 : 0);
+        }
+    } else {
+        unsigned base = m.rm;
+        if (m.rm == 4) {
+            if (!in.has(1))
+                return false;
+            std::uint8_t sib = in.byte();
+            base = sib & 7;
+            unsigned index = (sib >> 3) & 7;
+            mem.scale = static_cast<std::uint8_t>(1u << (sib >> 6));
+            if (index != 4)
+                mem.index = gpr32(index);
+        }
+        if (m.mod == 0 && base == 5)
+            dispSize = 4;
+        else
+            mem.base = gpr32(base);
+        if (m.mod == 1)
+            dispSize = 1;
+        else if (m.mod == 2)
+            dispSize = 4;
+    }
+    if (!in.has(dispSize))
+        return false;
+    mem.dispSize = static_cast<std::uint8_t>(dispSize);
+    mem.disp = dispSize != 0 ? signExtend(in.little(dispSize), dispSize) : 0;
+    return true;
+}
+
+bool prefixMatches(const Form& f, const Prefixes& p, const Vex& vex)
+{
+    if (vex.present) {
+        static constexpr MandatoryPrefix kPp[4] = {MandatoryPrefix::None, MandatoryPrefix::P66,
+                                                  MandatoryPrefix::PF3, MandatoryPrefix::PF2};
+        return f.prefix == kPp[vex.pp];
+    }
+    switch (f.prefix) {
+    case MandatoryPrefix::Any: return true;
+    case MandatoryPrefix::None: return !p.opSize && p.rep == 0;
+    case MandatoryPrefix::P66: return p.opSize && p.rep == 0;
+    case MandatoryPrefix::PF3: return p.rep == 0xF3;
+    case MandatoryPrefix::PF2: return p.rep == 0xF2;
+    }
+    return false;
+}
+
+bool usesVvvv(const Form& f)
+{
+    for (unsigned i = 0; i < f.operandCount; ++i)
+        if (kOperandKinds[f.operands[i]].loc == Loc::Vvvv)
+            return true;
+    return false;
+}
+
+bool formMatches(const Form& f, unsigned opcode, const Prefixes& p, const Vex& vex,
+                 const Modrm& m, bool hasModrm)
+{
+    if (f.opcode != opcode && ((f.flags & kFormPlusReg) == 0 || opcode - f.opcode >= 8))
+        return false;
+    if (!prefixMatches(f, p, vex))
+        return false;
+    bool opSize16 = p.opSize && f.prefix != MandatoryPrefix::P66;
+    if (f.opSize != kAnyValue && (f.opSize == 16) != opSize16)
+        return false;
+    if (f.addrSize != kAnyValue && (f.addrSize == 16) != p.addrSize)
+        return false;
+    if (vex.present) {
+        if (f.vexL <= 1 && f.vexL != vex.l)
+            return false;
+        if (f.vexW != kAnyValue && f.vexW != vex.w)
+            return false;
+        if (!usesVvvv(f) && vex.vvvv != 0xF)
+            return false;
+    }
+    if (hasModrm) {
+        if (f.modrm == ModrmUse::Extension && m.reg != f.modrmValue)
+            return false;
+        if (f.modrm == ModrmUse::Fixed && m.byte != f.modrmValue)
+            return false;
+        for (unsigned i = 0; i < f.operandCount; ++i) {
+            const OperandKind& k = kOperandKinds[f.operands[i]];
+            if (k.loc != Loc::Rm)
+                continue;
+            if (k.access == Access::MemOnly && m.mod == 3)
+                return false;
+            if (k.access == Access::RegOnly && m.mod != 3)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Bytes of immediate data that follow ModRM for this form.
+unsigned immediateBytes(const Form& f, bool opSize16, bool addr16)
+{
+    unsigned n = 0;
+    for (unsigned i = 0; i < f.operandCount; ++i) {
+        const OperandKind& k = kOperandKinds[f.operands[i]];
+        switch (k.loc) {
+        case Loc::Imm:
+        case Loc::Rel: n += resolveSize(k.size, opSize16, 0); break;
+        case Loc::Is4: n += 1; break;
+        case Loc::Far: n += (opSize16 ? 2 : 4) + 2; break;
+        case Loc::Moffs: n += addr16 ? 2 : 4; break;
+        default: break;
+        }
+    }
+    return n;
+}
+
+// The opcodes of the two-byte map that take no ModRM byte; used for opcodes the table lacks.
+bool twoByteOpcodeHasModrm(unsigned op)
+{
+    return !((op >= 0x05 && op <= 0x0B) || op == 0x0E || (op >= 0x30 && op <= 0x37) ||
+             op == 0x77 || (op >= 0x80 && op <= 0x8F) || (op >= 0xA0 && op <= 0xA2) ||
+             (op >= 0xA8 && op <= 0xAA) || (op >= 0xC8 && op <= 0xCF));
+}
+
+DecodeStatus fail(Instruction& out, const std::uint8_t* bytes, DecodeStatus status)
+{
+    out.status = status;
+    out.length = 1;
+    out.bytes[0] = bytes[0];
+    out.operandCount = 0;
+    return status;
+}
+
+void copyBytes(Instruction& out, const std::uint8_t* bytes, unsigned length)
+{
+    out.length = static_cast<std::uint8_t>(length);
+    for (unsigned i = 0; i < length; ++i)
+        out.bytes[i] = bytes[i];
+}
+
+// Finishes an instruction that is not in the table but whose length is known.
+DecodeStatus unknown(Instruction& out, const std::uint8_t* bytes, Reader& in, unsigned tail)
+{
+    if (!in.has(tail))
+        return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
+    copyBytes(out, bytes, in.pos() + tail);
+    out.status = DecodeStatus::Unknown;
+    out.operandCount = 0;
+    return DecodeStatus::Unknown;
+}
+
+// EVEX (62) and XOP (8F) instructions: only their length is worked out.
+DecodeStatus skipOtherEncoding(Instruction& out, const std::uint8_t* bytes, Reader& in,
+                               unsigned prefixBytes, unsigned map, bool xop)
+{
+    if (!in.has(prefixBytes + 2))
+        return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
+    in.little(prefixBytes + 1); // prefix and opcode
+    Modrm m;
+    std::uint8_t b = in.byte();
+    m.mod = b >> 6;
+    m.rm = b & 7;
+    if (m.mod != 3 && !readAddress(in, m, false))
+        return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
+    unsigned imm = xop ? (map == 8 ? 1 : (map == 0xA ? 4 : 0)) : (map == 3 ? 1 : 0);
+    return unknown(out, bytes, in, imm);
+}
+
+} // namespace
+
+DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t address,
+                    Instruction& out)
+{
+    out.address = address;
+    out.form = kNoForm;
+    out.prefixes = 0;
+    if (size == 0) {
+        out.status = DecodeStatus::Truncated;
+        out.length = 0;
+        out.operandCount = 0;
+        return out.status;
+    }
+    Reader in(bytes, size);
+    Prefixes p;
+    auto stop = [&] {
+        return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
+    };
+    std::uint8_t opcode = 0;
+    while (true) {
+        if (!in.has(1))
+            return stop();
+        opcode = in.byte();
+        switch (opcode) {
+        case 0xF0: p.lock = true; continue;
+        case 0xF2:
+        case 0xF3: p.rep = opcode; continue;
+        case 0x66: p.opSize = true; continue;
+        case 0x67: p.addrSize = true; continue;
+        case 0x26: p.segment = makeRegister(RegClass::Segment, 0); continue;
+        case 0x2E: p.segment = makeRegister(RegClass::Segment, 1); continue;
+        case 0x36: p.segment = makeRegister(RegClass::Segment, 2); continue;
+        case 0x3E: p.segment = makeRegister(RegClass::Segment, 3); continue;
+        case 0x64: p.segment = makeRegister(RegClass::Segment, 4); continue;
+        case 0x65: p.segment = makeRegister(RegClass::Segment, 5); continue;
+        default: break;
+        }
+        break;
+    }
+
+    Vex vex;
+    unsigned map = kMapOne;
+    bool legacyPrefixed = p.opSize || p.rep != 0 || p.lock;
+    if ((opcode == 0xC4 || opcode == 0xC5) && in.has(1) && (in.peek() & 0xC0) == 0xC0) {
+        if (legacyPrefixed)
+            return fail(out, bytes, DecodeStatus::Invalid);
+        unsigned need = opcode == 0xC4 ? 3 : 2; // the rest of the VEX prefix and the opcode
+        if (!in.has(need))
+            return stop();
+        std::uint8_t b1 = in.byte();
+        std::uint8_t last = b1;
+        if (opcode == 0xC4) {
+            unsigned mmmmm = b1 & 0x1F;
+            if (mmmmm < 1 || mmmmm > 3)
+                return fail(out, bytes, DecodeStatus::Invalid);
+            map = kMapVex0F + mmmmm - 1;
+            last = in.byte();
+            vex.w = last >> 7;
+        } else {
+            map = kMapVex0F;
+        }
+        vex.present = true;
+        vex.vvvv = (last >> 3) & 0xF;
+        vex.l = (last >> 2) & 1;
+        vex.pp = last & 3;
+        opcode = in.byte();
+    } else if (opcode == 0x62 && in.has(1) && (in.peek() & 0xC0) == 0xC0) {
+        Reader evex = in;
+        unsigned mm = in.peek() & 3;
+        return skipOtherEncoding(out, bytes, evex, 3, mm, false);
+    } else if (opcode == 0x8F && in.has(1) && (in.peek() & 0x38) != 0) {
+        unsigned mm = in.peek() & 0x1F;
+        if (mm < 8 || mm > 0xA)
+            return fail(out, bytes, DecodeStatus::Invalid);
+        return skipOtherEncoding(out, bytes, in, 2, mm, true);
+    } else if (opcode == 0x0F) {
+        if (!in.has(1))
+            return stop();
+        opcode = in.byte();
+        map = kMap0F;
+        if (opcode == 0x38 || opcode == 0x3A) {
+            if (!in.has(1))
+                return stop();
+            map = opcode == 0x38 ? kMap0F38 : kMap0F3A;
+            opcode = in.byte();
+        } else if (opcode == 0x0F) {
+            // 3DNow!: ModRM, then the operation as an immediate byte.
+            Reader rest = in;
+            if (!rest.has(1))
+                return stop();
+            Modrm m;
+            std::uint8_t b = rest.byte();
+            m.mod = b >> 6;
+            m.rm = b & 7;
+            if (m.mod != 3 && !readAddress(rest, m, p.addrSize))
+                return stop();
+            return unknown(out, bytes, rest, 1);
+        }
+    }
+
+    FormRange candidates = formsForOpcode(map, opcode);
+    bool hasModrm;
+    if (candidates.count != 0)
+        hasModrm = kForms[candidates.first[0]].modrm != ModrmUse::None;
+    else
+        hasModrm = map == kMapOne || map == kMap0F || map == kMapVex0F
+                       ? twoByteOpcodeHasModrm(opcode)
+                       : true;
+
+    Modrm m;
+    if (hasModrm) {
+        if (!in.has(1))
+            return stop();
+        m.byte = in.byte();
+        m.mod = m.byte >> 6;
+        m.reg = (m.byte >> 3) & 7;
+        m.rm = m.byte & 7;
+        if (m.mod != 3 && !readAddress(in, m, p.addrSize))
+            return stop();
+    }
+
+    const Form* form = nullptr;
+    for (std::uint32_t i = 0; i < candidates.count; ++i) {
+        const Form& f = kForms[candidates.first[i]];
+        if (formMatches(f, opcode, p, vex, m, hasModrm)) {
+            form = &f;
+            break;
+        }
+    }
+    if (form == nullptr) {
+        unsigned tail = 0;
+        if (candidates.count != 0) {
+            const Form& f = kForms[candidates.first[0]];
+            tail = immediateBytes(f, p.opSize && f.prefix != MandatoryPrefix::P66, p.addrSize);
+        } else if (map == kMap0F3A || map == kMapVex0F3A) {
+            tail = 1;
+        }
+        return unknown(out, bytes, in, tail);
+    }
+
+    bool opSize16 = p.opSize && form->prefix != MandatoryPrefix::P66;
+    bool addr16 = p.addrSize;
+    unsigned l = vex.l;
+    if (!in.has(immediateBytes(*form, opSize16, addr16)))
+        return stop();
+
+    // A LOCK prefix is only valid before a lockable instruction writing memory.
+    if (p.lock && ((form->flags & kFormLock) == 0 || m.mod == 3))
+        return fail(out, bytes, DecodeStatus::Invalid);
+
+    out.operandCount = form->operandCount;
+    for (unsigned i = 0; i < form->operandCount; ++i) {
+        const OperandKind& k = kOperandKinds[form->operands[i]];
+        Operand& o = out.operands[i];
+        o = Operand{};
+        o.size = resolveSize(k.size, opSize16, l);
+        RegClass cls = resolveClass(k.regs, opSize16, l);
+        switch (k.loc) {
+        case Loc::Rm:
+            if (m.mod == 3 || k.access == Access::RegAnyMod) {
+                o.type = OperandType::Register;
+                o.reg = makeRegister(cls, m.rm);
+                o.size = static_cast<std::uint8_t>(regClassSize(cls));
+            } else {
+                o.type = OperandType::Memory;
+                o.mem = m.mem;
+                o.mem.segment = p.segment;
+            }
+            break;
+        case Loc::Reg:
+            o.type = OperandType::Register;
+            o.reg = makeRegister(cls, m.reg);
+            if (cls == RegClass::Segment && (m.reg > 5 || (i == 0 && m.reg == 1)))
+                return fail(out, bytes, DecodeStatus::Invalid);
+            break;
+        case Loc::OpReg:
+            o.type = OperandType::Register;
+            o.reg = makeRegister(cls, opcode & 7);
+            break;
+        case Loc::Vvvv:
+            o.type = OperandType::Register;
+            o.reg = makeRegister(cls, ~vex.vvvv & 7);
+            break;
+        case Loc::Fixed:
+            o.type = OperandType::Register;
+            o.reg = makeRegister(cls, k.fixed);
+            break;
+        case Loc::One:
+            o.type = OperandType::Immediate;
+            o.imm = 1;
+            break;
+        case Loc::Imm: {
+            unsigned n = resolveSize(k.size, opSize16, l);
+            std::uint32_t v = in.little(n);
+            o.type = OperandType::Immediate;
+            o.immSize = static_cast<std::uint8_t>(n);
+            if (k.signExtended) {
+                o.size = opSize16 ? 2 : 4;
+                v = static_cast<std::uint32_t>(signExtend(v, n));
+                if (opSize16)
+                    v &= 0xFFFF;
+            }
+            o.imm = v;
+            break;
+        }
+        case Loc::Is4:
+            o.type = OperandType::Register;
+            o.reg = makeRegister(cls, (in.byte() >> 4) & 7);
+            break;
+        case Loc::Rel: {
+            unsigned n = resolveSize(k.size, opSize16, l);
+            std::int32_t rel = signExtend(in.little(n), n);
+            std::uint32_t target = address + in.pos() + static_cast<std::uint32_t>(rel);
+            o.type = OperandType::Relative;
+            o.immSize = static_cast<std::uint8_t>(n);
+            o.imm = opSize16 ? target & 0xFFFF : target;
+            break;
+        }
+        case Loc::Far:
+            o.type = OperandType::Far;
+            o.immSize = opSize16 ? 2 : 4;
+            o.imm = in.little(o.immSize);
+            o.selector = static_cast<std::uint16_t>(in.little(2));
+            break;
+        case Loc::Moffs:
+            o.type = OperandType::Memory;
+            o.mem.addressSize = addr16 ? 16 : 32;
+            o.mem.dispSize = addr16 ? 2 : 4;
+            o.mem.disp = static_cast<std::int32_t>(in.little(o.mem.dispSize));
+            o.mem.segment = p.segment;
+            break;
+        case Loc::StrSrc:
+        case Loc::StrDst:
+            o.type = OperandType::Memory;
+            o.mem.addressSize = addr16 ? 16 : 32;
+            o.mem.base = addr16 ? gpr16(k.loc == Loc::StrSrc ? 6 : 7)
+                                : gpr32(k.loc == Loc::StrSrc ? 6 : 7);
+            o.mem.segment = k.loc == Loc::StrDst ? makeRegister(RegClass::Segment, 0) : p.segment;
+            break;
+        }
+    }
+    if (p.lock)
+        out.prefixes |= kPrefixLock;
+    if (p.opSize)
+        out.prefixes |= kPrefixOpSize;
+    if (p.addrSize)
+        out.prefixes |= kPrefixAddrSize;
+    if (!vex.present && p.rep != 0 && form->prefix != MandatoryPrefix::PF3 &&
+        form->prefix != MandatoryPrefix::PF2)
+        out.prefixes |= p.rep == 0xF3 ? kPrefixRep : kPrefixRepne;
+    out.form = static_cast<std::uint16_t>(form - kForms);
+    out.status = DecodeStatus::Ok;
+    copyBytes(out, bytes, in.pos());
+    return DecodeStatus::Ok;
+}
+
+} // namespace x86

@@ -1,0 +1,1339 @@
+#pragma once
+// The instruction table: every instruction form once, read by the decoder and the encoder (the
+// lookup structures are derived from this text at compile time, table.cpp).
+//
+// One row per form:  MNEMONIC | OPCODE | OPERANDS | CPU [lock] [rep|repe]
+//
+// OPCODE, in the notation of the opcode column of the Intel manuals:
+//   o16 / o32      only with / without the 66 operand-size prefix
+//   a16 / a32      only with / without the 67 address-size prefix
+//   NP, 66, F3, F2 mandatory prefix (NP: none of the three may be present)
+//   VEX.L.pp.map.W L is 128/L0, 256/L1, LIG (ignored), LZ (must be 0) or Lx (either; the
+//                  Vx/Wx/Hx/Ux/Lx operands are xmm or ymm by L); pp is omitted for none
+//   hex bytes      0F, 0F 38, 0F 3A select the map; the next byte is the opcode; a further byte
+//                  is a fixed ModRM byte (D9 E8)
+//   +r, +cc        the opcode's low bits hold a register / a condition (cc in the mnemonic)
+//   /r             ModRM, reg is an operand;  /0../7 ModRM with reg fixed;  /x ModRM, reg ignored
+//
+// OPERANDS use the operand abbreviations of the Intel opcode maps (E, G, M, I, J, O, V, W, H, ...);
+// operand_kinds.cpp lists each one. Immediate fields follow from the operands.
+//
+// Order matters twice: the decoder names a byte string by the first form that matches it, and
+// the encoder keeps the first of equally short encodings.
+
+namespace x86 {
+
+inline constexpr char kInstructionRows[] = R"ROWS(
+
+# General-purpose, one-byte map
+ADD               | 00 /r                     | Eb,Gb           | 386 lock
+ADD               | 01 /r                     | Ev,Gv           | 386 lock
+ADD               | 02 /r                     | Gb,Eb           | 386
+ADD               | 03 /r                     | Gv,Ev           | 386
+ADD               | 04                        | AL,Ib           | 386
+ADD               | 05                        | eAX,Iz          | 386
+OR                | 08 /r                     | Eb,Gb           | 386 lock
+OR                | 09 /r                     | Ev,Gv           | 386 lock
+OR                | 0A /r                     | Gb,Eb           | 386
+OR                | 0B /r                     | Gv,Ev           | 386
+OR                | 0C                        | AL,Ib           | 386
+OR                | 0D                        | eAX,Iz          | 386
+ADC               | 10 /r                     | Eb,Gb           | 386 lock
+ADC               | 11 /r                     | Ev,Gv           | 386 lock
+ADC               | 12 /r                     | Gb,Eb           | 386
+ADC               | 13 /r                     | Gv,Ev           | 386
+ADC               | 14                        | AL,Ib           | 386
+ADC               | 15                        | eAX,Iz          | 386
+SBB               | 18 /r                     | Eb,Gb           | 386 lock
+SBB               | 19 /r                     | Ev,Gv           | 386 lock
+SBB               | 1A /r                     | Gb,Eb           | 386
+SBB               | 1B /r                     | Gv,Ev           | 386
+SBB               | 1C                        | AL,Ib           | 386
+SBB               | 1D                        | eAX,Iz          | 386
+AND               | 20 /r                     | Eb,Gb           | 386 lock
+AND               | 21 /r                     | Ev,Gv           | 386 lock
+AND               | 22 /r                     | Gb,Eb           | 386
+AND               | 23 /r                     | Gv,Ev           | 386
+AND               | 24                        | AL,Ib           | 386
+AND               | 25                        | eAX,Iz          | 386
+SUB               | 28 /r                     | Eb,Gb           | 386 lock
+SUB               | 29 /r                     | Ev,Gv           | 386 lock
+SUB               | 2A /r                     | Gb,Eb           | 386
+SUB               | 2B /r                     | Gv,Ev           | 386
+SUB               | 2C                        | AL,Ib           | 386
+SUB               | 2D                        | eAX,Iz          | 386
+XOR               | 30 /r                     | Eb,Gb           | 386 lock
+XOR               | 31 /r                     | Ev,Gv           | 386 lock
+XOR               | 32 /r                     | Gb,Eb           | 386
+XOR               | 33 /r                     | Gv,Ev           | 386
+XOR               | 34                        | AL,Ib           | 386
+XOR               | 35                        | eAX,Iz          | 386
+CMP               | 38 /r                     | Eb,Gb           | 386
+CMP               | 39 /r                     | Ev,Gv           | 386
+CMP               | 3A /r                     | Gb,Eb           | 386
+CMP               | 3B /r                     | Gv,Ev           | 386
+CMP               | 3C                        | AL,Ib           | 386
+CMP               | 3D                        | eAX,Iz          | 386
+ADD               | 80 /0                     | Eb,Ib           | 386 lock
+ADD               | 81 /0                     | Ev,Iz           | 386 lock
+ADD               | 83 /0                     | Ev,Ibs          | 386 lock
+ADD               | 82 /0                     | Eb,Ib           | 386 lock
+OR                | 80 /1                     | Eb,Ib           | 386 lock
+OR                | 81 /1                     | Ev,Iz           | 386 lock
+OR                | 83 /1                     | Ev,Ibs          | 386 lock
+OR                | 82 /1                     | Eb,Ib           | 386 lock
+ADC               | 80 /2                     | Eb,Ib           | 386 lock
+ADC               | 81 /2                     | Ev,Iz           | 386 lock
+ADC               | 83 /2                     | Ev,Ibs          | 386 lock
+ADC               | 82 /2                     | Eb,Ib           | 386 lock
+SBB               | 80 /3                     | Eb,Ib           | 386 lock
+SBB               | 81 /3                     | Ev,Iz           | 386 lock
+SBB               | 83 /3                     | Ev,Ibs          | 386 lock
+SBB               | 82 /3                     | Eb,Ib           | 386 lock
+AND               | 80 /4                     | Eb,Ib           | 386 lock
+AND               | 81 /4                     | Ev,Iz           | 386 lock
+AND               | 83 /4                     | Ev,Ibs          | 386 lock
+AND               | 82 /4                     | Eb,Ib           | 386 lock
+SUB               | 80 /5                     | Eb,Ib           | 386 lock
+SUB               | 81 /5                     | Ev,Iz           | 386 lock
+SUB               | 83 /5                     | Ev,Ibs          | 386 lock
+SUB               | 82 /5                     | Eb,Ib           | 386 lock
+XOR               | 80 /6                     | Eb,Ib           | 386 lock
+XOR               | 81 /6                     | Ev,Iz           | 386 lock
+XOR               | 83 /6                     | Ev,Ibs          | 386 lock
+XOR               | 82 /6                     | Eb,Ib           | 386 lock
+CMP               | 80 /7                     | Eb,Ib           | 386
+CMP               | 81 /7                     | Ev,Iz           | 386
+CMP               | 83 /7                     | Ev,Ibs          | 386
+CMP               | 82 /7                     | Eb,Ib           | 386
+PUSH              | 06                        | ES              | 386
+PUSH              | 0E                        | CS              | 386
+PUSH              | 16                        | SS              | 386
+PUSH              | 1E                        | DS              | 386
+POP               | 07                        | ES              | 386
+POP               | 17                        | SS              | 386
+POP               | 1F                        | DS              | 386
+DAA               | 27                        |                 | 386
+DAS               | 2F                        |                 | 386
+AAA               | 37                        |                 | 386
+AAS               | 3F                        |                 | 386
+INC               | 40+r                      | Zv              | 386
+DEC               | 48+r                      | Zv              | 386
+PUSH              | 50+r                      | Zv              | 386
+POP               | 58+r                      | Zv              | 386
+PUSHA             | o16 60                    |                 | 386
+PUSHAD            | o32 60                    |                 | 386
+POPA              | o16 61                    |                 | 386
+POPAD             | o32 61                    |                 | 386
+BOUND             | 62 /r                     | Gv,Ma           | 386
+ARPL              | 63 /r                     | Ew,Gw           | 386
+PUSH              | 68                        | Iz              | 386
+PUSH              | 6A                        | Ibs             | 386
+IMUL              | 69 /r                     | Gv,Ev,Iz        | 386
+IMUL              | 6B /r                     | Gv,Ev,Ibs       | 386
+INSB              | 6C                        | Yb,DX           | 386 rep
+INSW              | o16 6D                    | Yv,DX           | 386 rep
+INSD              | o32 6D                    | Yv,DX           | 386 rep
+OUTSB             | 6E                        | DX,Xb           | 386 rep
+OUTSW             | o16 6F                    | DX,Xv           | 386 rep
+OUTSD             | o32 6F                    | DX,Xv           | 386 rep
+Jcc               | 70+cc                     | Jb              | 386
+TEST              | 84 /r                     | Eb,Gb           | 386
+TEST              | 85 /r                     | Ev,Gv           | 386
+TEST              | 84 /r                     | Gb,Eb           | 386
+TEST              | 85 /r                     | Gv,Ev           | 386
+XCHG              | 86 /r                     | Eb,Gb           | 386 lock
+XCHG              | 87 /r                     | Ev,Gv           | 386 lock
+XCHG              | 86 /r                     | Gb,Eb           | 386 lock
+XCHG              | 87 /r                     | Gv,Ev           | 386 lock
+MOV               | 88 /r                     | Eb,Gb           | 386
+MOV               | 89 /r                     | Ev,Gv           | 386
+MOV               | 8A /r                     | Gb,Eb           | 386
+MOV               | 8B /r                     | Gv,Ev           | 386
+MOV               | 8C /r                     | Ewv,Sw          | 386
+LEA               | 8D /r                     | Gv,M            | 386
+MOV               | 8E /r                     | Sw,Ew           | 386
+POP               | 8F /0                     | Ev              | 386
+NOP               | 90                        |                 | 386
+PAUSE             | F3 90                     |                 | SSE2
+XCHG              | 90+r                      | Zv,eAX          | 386
+XCHG              | 90+r                      | eAX,Zv          | 386
+CBW               | o16 98                    |                 | 386
+CWDE              | o32 98                    |                 | 386
+CWD               | o16 99                    |                 | 386
+CDQ               | o32 99                    |                 | 386
+CALL              | 9A                        | Ap              | 386
+FWAIT             | 9B                        |                 | 386
+PUSHF             | o16 9C                    |                 | 386
+PUSHFD            | o32 9C                    |                 | 386
+POPF              | o16 9D                    |                 | 386
+POPFD             | o32 9D                    |                 | 386
+SAHF              | 9E                        |                 | 386
+LAHF              | 9F                        |                 | 386
+MOV               | A0                        | AL,Ob           | 386
+MOV               | A1                        | eAX,Ov          | 386
+MOV               | A2                        | Ob,AL           | 386
+MOV               | A3                        | Ov,eAX          | 386
+MOVSB             | A4                        | Yb,Xb           | 386 rep
+MOVSW             | o16 A5                    | Yv,Xv           | 386 rep
+MOVSD             | o32 A5                    | Yv,Xv           | 386 rep
+CMPSB             | A6                        | Xb,Yb           | 386 repe
+CMPSW             | o16 A7                    | Xv,Yv           | 386 repe
+CMPSD             | o32 A7                    | Xv,Yv           | 386 repe
+TEST              | A8                        | AL,Ib           | 386
+TEST              | A9                        | eAX,Iz          | 386
+STOSB             | AA                        | Yb,AL           | 386 rep
+STOSW             | o16 AB                    | Yv,eAX          | 386 rep
+STOSD             | o32 AB                    | Yv,eAX          | 386 rep
+LODSB             | AC                        | AL,Xb           | 386 rep
+LODSW             | o16 AD                    | eAX,Xv          | 386 rep
+LODSD             | o32 AD                    | eAX,Xv          | 386 rep
+SCASB             | AE                        | AL,Yb           | 386 repe
+SCASW             | o16 AF                    | eAX,Yv          | 386 repe
+SCASD             | o32 AF                    | eAX,Yv          | 386 repe
+MOV               | B0+r                      | Zb,Ib           | 386
+MOV               | B8+r                      | Zv,Iz           | 386
+ROL               | C0 /0                     | Eb,Ib           | 386
+ROL               | C1 /0                     | Ev,Ib           | 386
+ROL               | D0 /0                     | Eb,1            | 386
+ROL               | D1 /0                     | Ev,1            | 386
+ROL               | D2 /0                     | Eb,CL           | 386
+ROL               | D3 /0                     | Ev,CL           | 386
+ROR               | C0 /1                     | Eb,Ib           | 386
+ROR               | C1 /1                     | Ev,Ib           | 386
+ROR               | D0 /1                     | Eb,1            | 386
+ROR               | D1 /1                     | Ev,1            | 386
+ROR               | D2 /1                     | Eb,CL           | 386
+ROR               | D3 /1                     | Ev,CL           | 386
+RCL               | C0 /2                     | Eb,Ib           | 386
+RCL               | C1 /2                     | Ev,Ib           | 386
+RCL               | D0 /2                     | Eb,1            | 386
+RCL               | D1 /2                     | Ev,1            | 386
+RCL               | D2 /2                     | Eb,CL           | 386
+RCL               | D3 /2                     | Ev,CL           | 386
+RCR               | C0 /3                     | Eb,Ib           | 386
+RCR               | C1 /3                     | Ev,Ib           | 386
+RCR               | D0 /3                     | Eb,1            | 386
+RCR               | D1 /3                     | Ev,1            | 386
+RCR               | D2 /3                     | Eb,CL           | 386
+RCR               | D3 /3                     | Ev,CL           | 386
+SHL               | C0 /4                     | Eb,Ib           | 386
+SHL               | C1 /4                     | Ev,Ib           | 386
+SHL               | D0 /4                     | Eb,1            | 386
+SHL               | D1 /4                     | Ev,1            | 386
+SHL               | D2 /4                     | Eb,CL           | 386
+SHL               | D3 /4                     | Ev,CL           | 386
+SHR               | C0 /5                     | Eb,Ib           | 386
+SHR               | C1 /5                     | Ev,Ib           | 386
+SHR               | D0 /5                     | Eb,1            | 386
+SHR               | D1 /5                     | Ev,1            | 386
+SHR               | D2 /5                     | Eb,CL           | 386
+SHR               | D3 /5                     | Ev,CL           | 386
+SHL               | C0 /6                     | Eb,Ib           | 386
+SHL               | C1 /6                     | Ev,Ib           | 386
+SHL               | D0 /6                     | Eb,1            | 386
+SHL               | D1 /6                     | Ev,1            | 386
+SHL               | D2 /6                     | Eb,CL           | 386
+SHL               | D3 /6                     | Ev,CL           | 386
+SAR               | C0 /7                     | Eb,Ib           | 386
+SAR               | C1 /7                     | Ev,Ib           | 386
+SAR               | D0 /7                     | Eb,1            | 386
+SAR               | D1 /7                     | Ev,1            | 386
+SAR               | D2 /7                     | Eb,CL           | 386
+SAR               | D3 /7                     | Ev,CL           | 386
+RET               | C3                        |                 | 386
+RET               | C2                        | Iw              | 386
+LES               | C4 /r                     | Gv,Mp           | 386
+LDS               | C5 /r                     | Gv,Mp           | 386
+MOV               | C6 /0                     | Eb,Ib           | 386
+MOV               | C7 /0                     | Ev,Iz           | 386
+ENTER             | C8                        | Iw,Ib           | 386
+LEAVE             | C9                        |                 | 386
+RETF              | CB                        |                 | 386
+RETF              | CA                        | Iw              | 386
+INT3              | CC                        |                 | 386
+INT               | CD                        | Ib              | 386
+INTO              | CE                        |                 | 386
+IRET              | o16 CF                    |                 | 386
+IRETD             | o32 CF                    |                 | 386
+AAM               | D4                        | Ib10            | 386
+AAD               | D5                        | Ib10            | 386
+SALC              | D6                        |                 | 386
+XLAT              | D7                        |                 | 386
+LOOPNE            | E0                        | Jb              | 386
+LOOPE             | E1                        | Jb              | 386
+LOOP              | E2                        | Jb              | 386
+JECXZ             | a32 E3                    | Jb              | 386
+JCXZ              | a16 E3                    | Jb              | 386
+IN                | E4                        | AL,Ib           | 386
+IN                | E5                        | eAX,Ib          | 386
+OUT               | E6                        | Ib,AL           | 386
+OUT               | E7                        | Ib,eAX          | 386
+CALL              | E8                        | Jz              | 386
+JMP               | E9                        | Jz              | 386
+JMP               | EA                        | Ap              | 386
+JMP               | EB                        | Jb              | 386
+IN                | EC                        | AL,DX           | 386
+IN                | ED                        | eAX,DX          | 386
+OUT               | EE                        | DX,AL           | 386
+OUT               | EF                        | DX,eAX          | 386
+INT1              | F1                        |                 | 386
+HLT               | F4                        |                 | 386
+CMC               | F5                        |                 | 386
+TEST              | F6 /0                     | Eb,Ib           | 386
+TEST              | F6 /1                     | Eb,Ib           | 386
+TEST              | F7 /0                     | Ev,Iz           | 386
+TEST              | F7 /1                     | Ev,Iz           | 386
+NOT               | F6 /2                     | Eb              | 386 lock
+NOT               | F7 /2                     | Ev              | 386 lock
+NEG               | F6 /3                     | Eb              | 386 lock
+NEG               | F7 /3                     | Ev              | 386 lock
+MUL               | F6 /4                     | Eb              | 386
+MUL               | F7 /4                     | Ev              | 386
+IMUL              | F6 /5                     | Eb              | 386
+IMUL              | F7 /5                     | Ev              | 386
+DIV               | F6 /6                     | Eb              | 386
+DIV               | F7 /6                     | Ev              | 386
+IDIV              | F6 /7                     | Eb              | 386
+IDIV              | F7 /7                     | Ev              | 386
+CLC               | F8                        |                 | 386
+STC               | F9                        |                 | 386
+CLI               | FA                        |                 | 386
+STI               | FB                        |                 | 386
+CLD               | FC                        |                 | 386
+STD               | FD                        |                 | 386
+INC               | FE /0                     | Eb              | 386 lock
+DEC               | FE /1                     | Eb              | 386 lock
+INC               | FF /0                     | Ev              | 386 lock
+DEC               | FF /1                     | Ev              | 386 lock
+CALL              | FF /2                     | Ev              | 386
+CALL              | FF /3                     | Mp              | 386
+JMP               | FF /4                     | Ev              | 386
+JMP               | FF /5                     | Mp              | 386
+PUSH              | FF /6                     | Ev              | 386
+
+# General-purpose and system, two-byte map
+SLDT              | 0F 00 /0                  | Ewv             | 386
+STR               | 0F 00 /1                  | Ewv             | 386
+LLDT              | 0F 00 /2                  | Ew              | 386
+LTR               | 0F 00 /3                  | Ew              | 386
+VERR              | 0F 00 /4                  | Ew              | 386
+VERW              | 0F 00 /5                  | Ew              | 386
+VMCALL            | 0F 01 C1                  |                 | 386
+VMLAUNCH          | 0F 01 C2                  |                 | 386
+VMRESUME          | 0F 01 C3                  |                 | 386
+VMXOFF            | 0F 01 C4                  |                 | 386
+MONITOR           | 0F 01 C8                  |                 | 386
+MWAIT             | 0F 01 C9                  |                 | 386
+CLAC              | 0F 01 CA                  |                 | 386
+STAC              | 0F 01 CB                  |                 | 386
+XGETBV            | 0F 01 D0                  |                 | 386
+XSETBV            | 0F 01 D1                  |                 | 386
+XEND              | 0F 01 D5                  |                 | 386
+XTEST             | 0F 01 D6                  |                 | 386
+RDTSCP            | 0F 01 F9                  |                 | 386
+SGDT              | 0F 01 /0                  | Ms              | 386
+SIDT              | 0F 01 /1                  | Ms              | 386
+LGDT              | 0F 01 /2                  | Ms              | 386
+LIDT              | 0F 01 /3                  | Ms              | 386
+SMSW              | 0F 01 /4                  | Ewv             | 386
+LMSW              | 0F 01 /6                  | Ew              | 386
+INVLPG            | 0F 01 /7                  | Mb              | 386
+LAR               | 0F 02 /r                  | Gv,Ewv          | 386
+LSL               | 0F 03 /r                  | Gv,Ewv          | 386
+SYSCALL           | 0F 05                     |                 | 386
+CLTS              | 0F 06                     |                 | 386
+SYSRET            | 0F 07                     |                 | 386
+INVD              | 0F 08                     |                 | 386
+WBINVD            | 0F 09                     |                 | 386
+UD2               | 0F 0B                     |                 | 386
+PREFETCH          | 0F 0D /0                  | Mb              | 386
+PREFETCHW         | 0F 0D /1                  | Mb              | 386
+PREFETCHNTA       | 0F 18 /0                  | Mb              | SSE
+PREFETCHT0        | 0F 18 /1                  | Mb              | SSE
+PREFETCHT1        | 0F 18 /2                  | Mb              | SSE
+PREFETCHT2        | 0F 18 /3                  | Mb              | SSE
+NOP               | 0F 1F /0                  | Ev              | 686
+NOP               | 0F 18 /r                  | Ev,Gv           | 686
+NOP               | 0F 19 /r                  | Ev,Gv           | 686
+NOP               | 0F 1A /r                  | Ev,Gv           | 686
+NOP               | 0F 1B /r                  | Ev,Gv           | 686
+NOP               | 0F 1C /r                  | Ev,Gv           | 686
+NOP               | 0F 1D /r                  | Ev,Gv           | 686
+NOP               | 0F 1E /r                  | Ev,Gv           | 686
+NOP               | 0F 1F /r                  | Ev,Gv           | 686
+MOV               | 0F 20 /r                  | Ry,Cd           | 386
+MOV               | 0F 21 /r                  | Ry,Dd           | 386
+MOV               | 0F 22 /r                  | Cd,Ry           | 386
+MOV               | 0F 23 /r                  | Dd,Ry           | 386
+WRMSR             | 0F 30                     |                 | 586
+RDTSC             | 0F 31                     |                 | 586
+RDMSR             | 0F 32                     |                 | 586
+RDPMC             | 0F 33                     |                 | 586
+SYSENTER          | 0F 34                     |                 | 586
+SYSEXIT           | 0F 35                     |                 | 586
+GETSEC            | 0F 37                     |                 | 586
+CMOVcc            | 0F 40+cc /r               | Gv,Ev           | 686
+Jcc               | 0F 80+cc                  | Jz              | 386
+SETcc             | 0F 90+cc /x               | Eb              | 386
+PUSH              | 0F A0                     | FS              | 386
+POP               | 0F A1                     | FS              | 386
+CPUID             | 0F A2                     |                 | 486
+BT                | 0F A3 /r                  | Ev,Gv           | 386
+SHLD              | 0F A4 /r                  | Ev,Gv,Ib        | 386
+SHLD              | 0F A5 /r                  | Ev,Gv,CL        | 386
+PUSH              | 0F A8                     | GS              | 386
+POP               | 0F A9                     | GS              | 386
+RSM               | 0F AA                     |                 | 386
+BTS               | 0F AB /r                  | Ev,Gv           | 386 lock
+SHRD              | 0F AC /r                  | Ev,Gv,Ib        | 386
+SHRD              | 0F AD /r                  | Ev,Gv,CL        | 386
+LFENCE            | 0F AE E8                  |                 | SSE2
+MFENCE            | 0F AE F0                  |                 | SSE2
+SFENCE            | 0F AE F8                  |                 | SSE
+FXSAVE            | 0F AE /0                  | M               | SSE
+FXRSTOR           | 0F AE /1                  | M               | SSE
+LDMXCSR           | 0F AE /2                  | Md              | SSE
+STMXCSR           | 0F AE /3                  | Md              | SSE
+XSAVE             | 0F AE /4                  | M               | SSE
+XRSTOR            | 0F AE /5                  | M               | SSE
+XSAVEOPT          | 0F AE /6                  | M               | SSE
+CLFLUSH           | 0F AE /7                  | Mb              | SSE
+IMUL              | 0F AF /r                  | Gv,Ev           | 386
+CMPXCHG           | 0F B0 /r                  | Eb,Gb           | 486 lock
+CMPXCHG           | 0F B1 /r                  | Ev,Gv           | 486 lock
+LSS               | 0F B2 /r                  | Gv,Mp           | 386
+BTR               | 0F B3 /r                  | Ev,Gv           | 386 lock
+LFS               | 0F B4 /r                  | Gv,Mp           | 386
+LGS               | 0F B5 /r                  | Gv,Mp           | 386
+MOVZX             | 0F B6 /r                  | Gv,Eb           | 386
+MOVZX             | 0F B7 /r                  | Gv,Ew           | 386
+POPCNT            | F3 0F B8 /r               | Gv,Ev           | POPCNT
+UD1               | 0F B9 /r                  | Gv,Ev           | 386
+BT                | 0F BA /4                  | Ev,Ib           | 386
+BTS               | 0F BA /5                  | Ev,Ib           | 386 lock
+BTR               | 0F BA /6                  | Ev,Ib           | 386 lock
+BTC               | 0F BA /7                  | Ev,Ib           | 386 lock
+BTC               | 0F BB /r                  | Ev,Gv           | 386 lock
+BSF               | 0F BC /r                  | Gv,Ev           | 386
+TZCNT             | F3 0F BC /r               | Gv,Ev           | BMI1
+BSR               | 0F BD /r                  | Gv,Ev           | 386
+LZCNT             | F3 0F BD /r               | Gv,Ev           | LZCNT
+MOVSX             | 0F BE /r                  | Gv,Eb           | 386
+MOVSX             | 0F BF /r                  | Gv,Ew           | 386
+XADD              | 0F C0 /r                  | Eb,Gb           | 486 lock
+XADD              | 0F C1 /r                  | Ev,Gv           | 486 lock
+MOVNTI            | 0F C3 /r                  | Md,Gd           | SSE2
+CMPXCHG8B         | 0F C7 /1                  | Mq              | 586 lock
+RDRAND            | 0F C7 /6                  | Rv              | RDRAND
+RDSEED            | 0F C7 /7                  | Rv              | RDSEED
+BSWAP             | 0F C8+r                   | Zd              | 486
+MOVBE             | 0F 38 F0 /r               | Gv,Mv           | MOVBE
+MOVBE             | 0F 38 F1 /r               | Mv,Gv           | MOVBE
+CRC32             | F2 0F 38 F0 /r            | Gd,Eb           | SSE42
+CRC32             | F2 0F 38 F1 /r            | Gd,Ev           | SSE42
+
+# x87
+FADD              | D8 /0                     | Md              | X87
+FMUL              | D8 /1                     | Md              | X87
+FCOM              | D8 /2                     | Md              | X87
+FCOMP             | D8 /3                     | Md              | X87
+FSUB              | D8 /4                     | Md              | X87
+FSUBR             | D8 /5                     | Md              | X87
+FDIV              | D8 /6                     | Md              | X87
+FDIVR             | D8 /7                     | Md              | X87
+FADD              | D8 /0                     | ST0,STi         | X87
+FMUL              | D8 /1                     | ST0,STi         | X87
+FCOM              | D8 /2                     | STi             | X87
+FCOMP             | D8 /3                     | STi             | X87
+FSUB              | D8 /4                     | ST0,STi         | X87
+FSUBR             | D8 /5                     | ST0,STi         | X87
+FDIV              | D8 /6                     | ST0,STi         | X87
+FDIVR             | D8 /7                     | ST0,STi         | X87
+FLD               | D9 /0                     | Md              | X87
+FST               | D9 /2                     | Md              | X87
+FSTP              | D9 /3                     | Md              | X87
+FLDENV            | D9 /4                     | M               | X87
+FLDCW             | D9 /5                     | Mw              | X87
+FNSTENV           | D9 /6                     | M               | X87
+FNSTCW            | D9 /7                     | Mw              | X87
+FLD               | D9 /0                     | STi             | X87
+FXCH              | D9 /1                     | STi             | X87
+FNOP              | D9 D0                     |                 | X87
+FCHS              | D9 E0                     |                 | X87
+FABS              | D9 E1                     |                 | X87
+FTST              | D9 E4                     |                 | X87
+FXAM              | D9 E5                     |                 | X87
+FLD1              | D9 E8                     |                 | X87
+FLDL2T            | D9 E9                     |                 | X87
+FLDL2E            | D9 EA                     |                 | X87
+FLDPI             | D9 EB                     |                 | X87
+FLDLG2            | D9 EC                     |                 | X87
+FLDLN2            | D9 ED                     |                 | X87
+FLDZ              | D9 EE                     |                 | X87
+F2XM1             | D9 F0                     |                 | X87
+FYL2X             | D9 F1                     |                 | X87
+FPTAN             | D9 F2                     |                 | X87
+FPATAN            | D9 F3                     |                 | X87
+FXTRACT           | D9 F4                     |                 | X87
+FPREM1            | D9 F5                     |                 | X87
+FDECSTP           | D9 F6                     |                 | X87
+FINCSTP           | D9 F7                     |                 | X87
+FPREM             | D9 F8                     |                 | X87
+FYL2XP1           | D9 F9                     |                 | X87
+FSQRT             | D9 FA                     |                 | X87
+FSINCOS           | D9 FB                     |                 | X87
+FRNDINT           | D9 FC                     |                 | X87
+FSCALE            | D9 FD                     |                 | X87
+FSIN              | D9 FE                     |                 | X87
+FCOS              | D9 FF                     |                 | X87
+FIADD             | DA /0                     | Md              | X87
+FIMUL             | DA /1                     | Md              | X87
+FICOM             | DA /2                     | Md              | X87
+FICOMP            | DA /3                     | Md              | X87
+FISUB             | DA /4                     | Md              | X87
+FISUBR            | DA /5                     | Md              | X87
+FIDIV             | DA /6                     | Md              | X87
+FIDIVR            | DA /7                     | Md              | X87
+FCMOVB            | DA /0                     | ST0,STi         | 686
+FCMOVE            | DA /1                     | ST0,STi         | 686
+FCMOVBE           | DA /2                     | ST0,STi         | 686
+FCMOVU            | DA /3                     | ST0,STi         | 686
+FUCOMPP           | DA E9                     |                 | X87
+FILD              | DB /0                     | Md              | X87
+FISTTP            | DB /1                     | Md              | X87
+FIST              | DB /2                     | Md              | X87
+FISTP             | DB /3                     | Md              | X87
+FLD               | DB /5                     | Mt              | X87
+FSTP              | DB /7                     | Mt              | X87
+FCMOVNB           | DB /0                     | ST0,STi         | 686
+FCMOVNE           | DB /1                     | ST0,STi         | 686
+FCMOVNBE          | DB /2                     | ST0,STi         | 686
+FCMOVNU           | DB /3                     | ST0,STi         | 686
+FNCLEX            | DB E2                     |                 | X87
+FNINIT            | DB E3                     |                 | X87
+FUCOMI            | DB /5                     | ST0,STi         | 686
+FCOMI             | DB /6                     | ST0,STi         | 686
+FADD              | DC /0                     | Mq              | X87
+FMUL              | DC /1                     | Mq              | X87
+FCOM              | DC /2                     | Mq              | X87
+FCOMP             | DC /3                     | Mq              | X87
+FSUB              | DC /4                     | Mq              | X87
+FSUBR             | DC /5                     | Mq              | X87
+FDIV              | DC /6                     | Mq              | X87
+FDIVR             | DC /7                     | Mq              | X87
+FADD              | DC /0                     | STi,ST0         | X87
+FMUL              | DC /1                     | STi,ST0         | X87
+FSUBR             | DC /4                     | STi,ST0         | X87
+FSUB              | DC /5                     | STi,ST0         | X87
+FDIVR             | DC /6                     | STi,ST0         | X87
+FDIV              | DC /7                     | STi,ST0         | X87
+FLD               | DD /0                     | Mq              | X87
+FISTTP            | DD /1                     | Mq              | X87
+FST               | DD /2                     | Mq              | X87
+FSTP              | DD /3                     | Mq              | X87
+FRSTOR            | DD /4                     | M               | X87
+FNSAVE            | DD /6                     | M               | X87
+FNSTSW            | DD /7                     | Mw              | X87
+FFREE             | DD /0                     | STi             | X87
+FST               | DD /2                     | STi             | X87
+FSTP              | DD /3                     | STi             | X87
+FUCOM             | DD /4                     | STi             | X87
+FUCOMP            | DD /5                     | STi             | X87
+FIADD             | DE /0                     | Mw              | X87
+FIMUL             | DE /1                     | Mw              | X87
+FICOM             | DE /2                     | Mw              | X87
+FICOMP            | DE /3                     | Mw              | X87
+FISUB             | DE /4                     | Mw              | X87
+FISUBR            | DE /5                     | Mw              | X87
+FIDIV             | DE /6                     | Mw              | X87
+FIDIVR            | DE /7                     | Mw              | X87
+FADDP             | DE /0                     | STi,ST0         | X87
+FMULP             | DE /1                     | STi,ST0         | X87
+FSUBRP            | DE /4                     | STi,ST0         | X87
+FSUBP             | DE /5                     | STi,ST0         | X87
+FDIVRP            | DE /6                     | STi,ST0         | X87
+FDIVP             | DE /7                     | STi,ST0         | X87
+FCOMPP            | DE D9                     |                 | X87
+FILD              | DF /0                     | Mw              | X87
+FISTTP            | DF /1                     | Mw              | X87
+FIST              | DF /2                     | Mw              | X87
+FISTP             | DF /3                     | Mw              | X87
+FBLD              | DF /4                     | Mt              | X87
+FILD              | DF /5                     | Mq              | X87
+FBSTP             | DF /6                     | Mt              | X87
+FISTP             | DF /7                     | Mq              | X87
+FNSTSW            | DF E0                     | AX              | X87
+FFREEP            | DF /0                     | STi             | X87
+FUCOMIP           | DF /5                     | ST0,STi         | 686
+FCOMIP            | DF /6                     | ST0,STi         | 686
+
+# MMX, SSE to SSE4.2, AES-NI, PCLMULQDQ; the AVX form of each follows it
+SQRTPS            | NP 0F 51 /r               | Vx,Wx           | SSE
+VSQRTPS           | VEX.Lx.0F.WIG 51 /r       | Vx,Wx           | AVX
+SQRTPD            | 66 0F 51 /r               | Vx,Wx           | SSE2
+VSQRTPD           | VEX.Lx.66.0F.WIG 51 /r    | Vx,Wx           | AVX
+SQRTSS            | F3 0F 51 /r               | Vdq,Wss         | SSE
+VSQRTSS           | VEX.LIG.F3.0F.WIG 51 /r   | Vdq,Hdq,Wss     | AVX
+SQRTSD            | F2 0F 51 /r               | Vdq,Wsd         | SSE2
+VSQRTSD           | VEX.LIG.F2.0F.WIG 51 /r   | Vdq,Hdq,Wsd     | AVX
+RSQRTPS           | NP 0F 52 /r               | Vx,Wx           | SSE
+VRSQRTPS          | VEX.Lx.0F.WIG 52 /r       | Vx,Wx           | AVX
+RSQRTSS           | F3 0F 52 /r               | Vdq,Wss         | SSE
+VRSQRTSS          | VEX.LIG.F3.0F.WIG 52 /r   | Vdq,Hdq,Wss     | AVX
+RCPPS             | NP 0F 53 /r               | Vx,Wx           | SSE
+VRCPPS            | VEX.Lx.0F.WIG 53 /r       | Vx,Wx           | AVX
+RCPSS             | F3 0F 53 /r               | Vdq,Wss         | SSE
+VRCPSS            | VEX.LIG.F3.0F.WIG 53 /r   | Vdq,Hdq,Wss     | AVX
+ADDPS             | NP 0F 58 /r               | Vx,Wx           | SSE
+VADDPS            | VEX.Lx.0F.WIG 58 /r       | Vx,Hx,Wx        | AVX
+ADDPD             | 66 0F 58 /r               | Vx,Wx           | SSE2
+VADDPD            | VEX.Lx.66.0F.WIG 58 /r    | Vx,Hx,Wx        | AVX
+ADDSS             | F3 0F 58 /r               | Vdq,Wss         | SSE
+VADDSS            | VEX.LIG.F3.0F.WIG 58 /r   | Vdq,Hdq,Wss     | AVX
+ADDSD             | F2 0F 58 /r               | Vdq,Wsd         | SSE2
+VADDSD            | VEX.LIG.F2.0F.WIG 58 /r   | Vdq,Hdq,Wsd     | AVX
+MULPS             | NP 0F 59 /r               | Vx,Wx           | SSE
+VMULPS            | VEX.Lx.0F.WIG 59 /r       | Vx,Hx,Wx        | AVX
+MULPD             | 66 0F 59 /r               | Vx,Wx           | SSE2
+VMULPD            | VEX.Lx.66.0F.WIG 59 /r    | Vx,Hx,Wx        | AVX
+MULSS             | F3 0F 59 /r               | Vdq,Wss         | SSE
+VMULSS            | VEX.LIG.F3.0F.WIG 59 /r   | Vdq,Hdq,Wss     | AVX
+MULSD             | F2 0F 59 /r               | Vdq,Wsd         | SSE2
+VMULSD            | VEX.LIG.F2.0F.WIG 59 /r   | Vdq,Hdq,Wsd     | AVX
+SUBPS             | NP 0F 5C /r               | Vx,Wx           | SSE
+VSUBPS            | VEX.Lx.0F.WIG 5C /r       | Vx,Hx,Wx        | AVX
+SUBPD             | 66 0F 5C /r               | Vx,Wx           | SSE2
+VSUBPD            | VEX.Lx.66.0F.WIG 5C /r    | Vx,Hx,Wx        | AVX
+SUBSS             | F3 0F 5C /r               | Vdq,Wss         | SSE
+VSUBSS            | VEX.LIG.F3.0F.WIG 5C /r   | Vdq,Hdq,Wss     | AVX
+SUBSD             | F2 0F 5C /r               | Vdq,Wsd         | SSE2
+VSUBSD            | VEX.LIG.F2.0F.WIG 5C /r   | Vdq,Hdq,Wsd     | AVX
+MINPS             | NP 0F 5D /r               | Vx,Wx           | SSE
+VMINPS            | VEX.Lx.0F.WIG 5D /r       | Vx,Hx,Wx        | AVX
+MINPD             | 66 0F 5D /r               | Vx,Wx           | SSE2
+VMINPD            | VEX.Lx.66.0F.WIG 5D /r    | Vx,Hx,Wx        | AVX
+MINSS             | F3 0F 5D /r               | Vdq,Wss         | SSE
+VMINSS            | VEX.LIG.F3.0F.WIG 5D /r   | Vdq,Hdq,Wss     | AVX
+MINSD             | F2 0F 5D /r               | Vdq,Wsd         | SSE2
+VMINSD            | VEX.LIG.F2.0F.WIG 5D /r   | Vdq,Hdq,Wsd     | AVX
+DIVPS             | NP 0F 5E /r               | Vx,Wx           | SSE
+VDIVPS            | VEX.Lx.0F.WIG 5E /r       | Vx,Hx,Wx        | AVX
+DIVPD             | 66 0F 5E /r               | Vx,Wx           | SSE2
+VDIVPD            | VEX.Lx.66.0F.WIG 5E /r    | Vx,Hx,Wx        | AVX
+DIVSS             | F3 0F 5E /r               | Vdq,Wss         | SSE
+VDIVSS            | VEX.LIG.F3.0F.WIG 5E /r   | Vdq,Hdq,Wss     | AVX
+DIVSD             | F2 0F 5E /r               | Vdq,Wsd         | SSE2
+VDIVSD            | VEX.LIG.F2.0F.WIG 5E /r   | Vdq,Hdq,Wsd     | AVX
+MAXPS             | NP 0F 5F /r               | Vx,Wx           | SSE
+VMAXPS            | VEX.Lx.0F.WIG 5F /r       | Vx,Hx,Wx        | AVX
+MAXPD             | 66 0F 5F /r               | Vx,Wx           | SSE2
+VMAXPD            | VEX.Lx.66.0F.WIG 5F /r    | Vx,Hx,Wx        | AVX
+MAXSS             | F3 0F 5F /r               | Vdq,Wss         | SSE
+VMAXSS            | VEX.LIG.F3.0F.WIG 5F /r   | Vdq,Hdq,Wss     | AVX
+MAXSD             | F2 0F 5F /r               | Vdq,Wsd         | SSE2
+VMAXSD            | VEX.LIG.F2.0F.WIG 5F /r   | Vdq,Hdq,Wsd     | AVX
+ANDPS             | NP 0F 54 /r               | Vx,Wx           | SSE
+VANDPS            | VEX.Lx.0F.WIG 54 /r       | Vx,Hx,Wx        | AVX
+ANDPD             | 66 0F 54 /r               | Vx,Wx           | SSE2
+VANDPD            | VEX.Lx.66.0F.WIG 54 /r    | Vx,Hx,Wx        | AVX
+ANDNPS            | NP 0F 55 /r               | Vx,Wx           | SSE
+VANDNPS           | VEX.Lx.0F.WIG 55 /r       | Vx,Hx,Wx        | AVX
+ANDNPD            | 66 0F 55 /r               | Vx,Wx           | SSE2
+VANDNPD           | VEX.Lx.66.0F.WIG 55 /r    | Vx,Hx,Wx        | AVX
+ORPS              | NP 0F 56 /r               | Vx,Wx           | SSE
+VORPS             | VEX.Lx.0F.WIG 56 /r       | Vx,Hx,Wx        | AVX
+ORPD              | 66 0F 56 /r               | Vx,Wx           | SSE2
+VORPD             | VEX.Lx.66.0F.WIG 56 /r    | Vx,Hx,Wx        | AVX
+XORPS             | NP 0F 57 /r               | Vx,Wx           | SSE
+VXORPS            | VEX.Lx.0F.WIG 57 /r       | Vx,Hx,Wx        | AVX
+XORPD             | 66 0F 57 /r               | Vx,Wx           | SSE2
+VXORPD            | VEX.Lx.66.0F.WIG 57 /r    | Vx,Hx,Wx        | AVX
+UNPCKLPS          | NP 0F 14 /r               | Vx,Wx           | SSE
+VUNPCKLPS         | VEX.Lx.0F.WIG 14 /r       | Vx,Hx,Wx        | AVX
+UNPCKLPD          | 66 0F 14 /r               | Vx,Wx           | SSE2
+VUNPCKLPD         | VEX.Lx.66.0F.WIG 14 /r    | Vx,Hx,Wx        | AVX
+UNPCKHPS          | NP 0F 15 /r               | Vx,Wx           | SSE
+VUNPCKHPS         | VEX.Lx.0F.WIG 15 /r       | Vx,Hx,Wx        | AVX
+UNPCKHPD          | 66 0F 15 /r               | Vx,Wx           | SSE2
+VUNPCKHPD         | VEX.Lx.66.0F.WIG 15 /r    | Vx,Hx,Wx        | AVX
+MOVUPS            | NP 0F 10 /r               | Vx,Wx           | SSE
+VMOVUPS           | VEX.Lx.0F.WIG 10 /r       | Vx,Wx           | AVX
+MOVUPD            | 66 0F 10 /r               | Vx,Wx           | SSE2
+VMOVUPD           | VEX.Lx.66.0F.WIG 10 /r    | Vx,Wx           | AVX
+MOVUPS            | NP 0F 11 /r               | Wx,Vx           | SSE
+VMOVUPS           | VEX.Lx.0F.WIG 11 /r       | Wx,Vx           | AVX
+MOVUPD            | 66 0F 11 /r               | Wx,Vx           | SSE2
+VMOVUPD           | VEX.Lx.66.0F.WIG 11 /r    | Wx,Vx           | AVX
+MOVAPS            | NP 0F 28 /r               | Vx,Wx           | SSE
+VMOVAPS           | VEX.Lx.0F.WIG 28 /r       | Vx,Wx           | AVX
+MOVAPD            | 66 0F 28 /r               | Vx,Wx           | SSE2
+VMOVAPD           | VEX.Lx.66.0F.WIG 28 /r    | Vx,Wx           | AVX
+MOVAPS            | NP 0F 29 /r               | Wx,Vx           | SSE
+VMOVAPS           | VEX.Lx.0F.WIG 29 /r       | Wx,Vx           | AVX
+MOVAPD            | 66 0F 29 /r               | Wx,Vx           | SSE2
+VMOVAPD           | VEX.Lx.66.0F.WIG 29 /r    | Wx,Vx           | AVX
+MOVNTPS           | NP 0F 2B /r               | Mx,Vx           | SSE
+VMOVNTPS          | VEX.Lx.0F.WIG 2B /r       | Mx,Vx           | AVX
+MOVNTPD           | 66 0F 2B /r               | Mx,Vx           | SSE2
+VMOVNTPD          | VEX.Lx.66.0F.WIG 2B /r    | Mx,Vx           | AVX
+MOVSS             | F3 0F 10 /r               | Vdq,Wss         | SSE
+MOVSS             | F3 0F 11 /r               | Wss,Vdq         | SSE
+VMOVSS            | VEX.LIG.F3.0F.WIG 10 /r   | Vdq,Hdq,Udq     | AVX
+VMOVSS            | VEX.LIG.F3.0F.WIG 10 /r   | Vdq,Md          | AVX
+VMOVSS            | VEX.LIG.F3.0F.WIG 11 /r   | Udq,Hdq,Vdq     | AVX
+VMOVSS            | VEX.LIG.F3.0F.WIG 11 /r   | Md,Vdq          | AVX
+MOVSD             | F2 0F 10 /r               | Vdq,Wsd         | SSE2
+MOVSD             | F2 0F 11 /r               | Wsd,Vdq         | SSE2
+VMOVSD            | VEX.LIG.F2.0F.WIG 10 /r   | Vdq,Hdq,Udq     | AVX
+VMOVSD            | VEX.LIG.F2.0F.WIG 10 /r   | Vdq,Mq          | AVX
+VMOVSD            | VEX.LIG.F2.0F.WIG 11 /r   | Udq,Hdq,Vdq     | AVX
+VMOVSD            | VEX.LIG.F2.0F.WIG 11 /r   | Mq,Vdq          | AVX
+MOVHLPS           | NP 0F 12 /r               | Vdq,Udq         | SSE
+MOVLPS            | NP 0F 12 /r               | Vdq,Mq          | SSE
+MOVLPD            | 66 0F 12 /r               | Vdq,Mq          | SSE2
+VMOVHLPS          | VEX.L0.0F.WIG 12 /r       | Vdq,Hdq,Udq     | AVX
+VMOVLPS           | VEX.L0.0F.WIG 12 /r       | Vdq,Hdq,Mq      | AVX
+VMOVLPD           | VEX.L0.66.0F.WIG 12 /r    | Vdq,Hdq,Mq      | AVX
+MOVDDUP           | F2 0F 12 /r               | Vdq,Wsd         | SSE3
+VMOVDDUP          | VEX.L0.F2.0F.WIG 12 /r    | Vdq,Wsd         | AVX
+VMOVDDUP          | VEX.L1.F2.0F.WIG 12 /r    | Vqq,Wqq         | AVX
+MOVSLDUP          | F3 0F 12 /r               | Vx,Wx           | SSE3
+VMOVSLDUP         | VEX.Lx.F3.0F.WIG 12 /r    | Vx,Wx           | AVX
+MOVLPS            | NP 0F 13 /r               | Mq,Vdq          | SSE
+MOVLPD            | 66 0F 13 /r               | Mq,Vdq          | SSE2
+VMOVLPS           | VEX.L0.0F.WIG 13 /r       | Mq,Vdq          | AVX
+VMOVLPD           | VEX.L0.66.0F.WIG 13 /r    | Mq,Vdq          | AVX
+MOVLHPS           | NP 0F 16 /r               | Vdq,Udq         | SSE
+MOVHPS            | NP 0F 16 /r               | Vdq,Mq          | SSE
+MOVHPD            | 66 0F 16 /r               | Vdq,Mq          | SSE2
+VMOVLHPS          | VEX.L0.0F.WIG 16 /r       | Vdq,Hdq,Udq     | AVX
+VMOVHPS           | VEX.L0.0F.WIG 16 /r       | Vdq,Hdq,Mq      | AVX
+VMOVHPD           | VEX.L0.66.0F.WIG 16 /r    | Vdq,Hdq,Mq      | AVX
+MOVSHDUP          | F3 0F 16 /r               | Vx,Wx           | SSE3
+VMOVSHDUP         | VEX.Lx.F3.0F.WIG 16 /r    | Vx,Wx           | AVX
+MOVHPS            | NP 0F 17 /r               | Mq,Vdq          | SSE
+MOVHPD            | 66 0F 17 /r               | Mq,Vdq          | SSE2
+VMOVHPS           | VEX.L0.0F.WIG 17 /r       | Mq,Vdq          | AVX
+VMOVHPD           | VEX.L0.66.0F.WIG 17 /r    | Mq,Vdq          | AVX
+CVTPI2PS          | NP 0F 2A /r               | Vdq,Qq          | SSE
+CVTPI2PD          | 66 0F 2A /r               | Vdq,Qq          | SSE2
+CVTSI2SS          | F3 0F 2A /r               | Vdq,Ed          | SSE
+CVTSI2SD          | F2 0F 2A /r               | Vdq,Ed          | SSE2
+VCVTSI2SS         | VEX.LIG.F3.0F.W0 2A /r    | Vdq,Hdq,Ed      | AVX
+VCVTSI2SD         | VEX.LIG.F2.0F.W0 2A /r    | Vdq,Hdq,Ed      | AVX
+CVTTPS2PI         | NP 0F 2C /r               | Pq,Wsd          | SSE
+CVTTPD2PI         | 66 0F 2C /r               | Pq,Wdq          | SSE2
+CVTTSS2SI         | F3 0F 2C /r               | Gd,Wss          | SSE
+CVTTSD2SI         | F2 0F 2C /r               | Gd,Wsd          | SSE2
+VCVTTSS2SI        | VEX.LIG.F3.0F.W0 2C /r    | Gd,Wss          | AVX
+VCVTTSD2SI        | VEX.LIG.F2.0F.W0 2C /r    | Gd,Wsd          | AVX
+CVTPS2PI          | NP 0F 2D /r               | Pq,Wsd          | SSE
+CVTPD2PI          | 66 0F 2D /r               | Pq,Wdq          | SSE2
+CVTSS2SI          | F3 0F 2D /r               | Gd,Wss          | SSE
+CVTSD2SI          | F2 0F 2D /r               | Gd,Wsd          | SSE2
+VCVTSS2SI         | VEX.LIG.F3.0F.W0 2D /r    | Gd,Wss          | AVX
+VCVTSD2SI         | VEX.LIG.F2.0F.W0 2D /r    | Gd,Wsd          | AVX
+UCOMISS           | NP 0F 2E /r               | Vdq,Wss         | SSE
+UCOMISD           | 66 0F 2E /r               | Vdq,Wsd         | SSE2
+VUCOMISS          | VEX.LIG.0F.WIG 2E /r      | Vdq,Wss         | AVX
+VUCOMISD          | VEX.LIG.66.0F.WIG 2E /r   | Vdq,Wsd         | AVX
+COMISS            | NP 0F 2F /r               | Vdq,Wss         | SSE
+COMISD            | 66 0F 2F /r               | Vdq,Wsd         | SSE2
+VCOMISS           | VEX.LIG.0F.WIG 2F /r      | Vdq,Wss         | AVX
+VCOMISD           | VEX.LIG.66.0F.WIG 2F /r   | Vdq,Wsd         | AVX
+MOVMSKPS          | NP 0F 50 /r               | Gd,Ux           | SSE
+MOVMSKPD          | 66 0F 50 /r               | Gd,Ux           | SSE2
+VMOVMSKPS         | VEX.Lx.0F.WIG 50 /r       | Gd,Ux           | AVX
+VMOVMSKPD         | VEX.Lx.66.0F.WIG 50 /r    | Gd,Ux           | AVX
+CVTPS2PD          | NP 0F 5A /r               | Vdq,Wsd         | SSE2
+CVTPD2PS          | 66 0F 5A /r               | Vdq,Wdq         | SSE2
+CVTSS2SD          | F3 0F 5A /r               | Vdq,Wss         | SSE2
+CVTSD2SS          | F2 0F 5A /r               | Vdq,Wsd         | SSE2
+VCVTPS2PD         | VEX.L0.0F.WIG 5A /r       | Vdq,Wsd         | AVX
+VCVTPS2PD         | VEX.L1.0F.WIG 5A /r       | Vqq,Wdq         | AVX
+VCVTSS2SD         | VEX.LIG.F3.0F.WIG 5A /r   | Vdq,Hdq,Wss     | AVX
+VCVTSD2SS         | VEX.LIG.F2.0F.WIG 5A /r   | Vdq,Hdq,Wsd     | AVX
+CVTDQ2PS          | NP 0F 5B /r               | Vx,Wx           | SSE2
+VCVTDQ2PS         | VEX.Lx.0F.WIG 5B /r       | Vx,Wx           | AVX
+CVTPS2DQ          | 66 0F 5B /r               | Vx,Wx           | SSE2
+VCVTPS2DQ         | VEX.Lx.66.0F.WIG 5B /r    | Vx,Wx           | AVX
+CVTTPS2DQ         | F3 0F 5B /r               | Vx,Wx           | SSE2
+VCVTTPS2DQ        | VEX.Lx.F3.0F.WIG 5B /r    | Vx,Wx           | AVX
+CMPPS             | NP 0F C2 /r               | Vx,Wx,Ib        | SSE
+VCMPPS            | VEX.Lx.0F.WIG C2 /r       | Vx,Hx,Wx,Ib     | AVX
+SHUFPS            | NP 0F C6 /r               | Vx,Wx,Ib        | SSE
+VSHUFPS           | VEX.Lx.0F.WIG C6 /r       | Vx,Hx,Wx,Ib     | AVX
+CMPPD             | 66 0F C2 /r               | Vx,Wx,Ib        | SSE2
+VCMPPD            | VEX.Lx.66.0F.WIG C2 /r    | Vx,Hx,Wx,Ib     | AVX
+SHUFPD            | 66 0F C6 /r               | Vx,Wx,Ib        | SSE2
+VSHUFPD           | VEX.Lx.66.0F.WIG C6 /r    | Vx,Hx,Wx,Ib     | AVX
+CMPSS             | F3 0F C2 /r               | Vdq,Wss,Ib      | SSE
+VCMPSS            | VEX.LIG.F3.0F.WIG C2 /r   | Vdq,Hdq,Wss,Ib  | AVX
+CMPSD             | F2 0F C2 /r               | Vdq,Wsd,Ib      | SSE2
+VCMPSD            | VEX.LIG.F2.0F.WIG C2 /r   | Vdq,Hdq,Wsd,Ib  | AVX
+ADDSUBPD          | 66 0F D0 /r               | Vx,Wx           | SSE3
+VADDSUBPD         | VEX.Lx.66.0F.WIG D0 /r    | Vx,Hx,Wx        | AVX
+ADDSUBPS          | F2 0F D0 /r               | Vx,Wx           | SSE3
+VADDSUBPS         | VEX.Lx.F2.0F.WIG D0 /r    | Vx,Hx,Wx        | AVX
+HADDPD            | 66 0F 7C /r               | Vx,Wx           | SSE3
+VHADDPD           | VEX.Lx.66.0F.WIG 7C /r    | Vx,Hx,Wx        | AVX
+HADDPS            | F2 0F 7C /r               | Vx,Wx           | SSE3
+VHADDPS           | VEX.Lx.F2.0F.WIG 7C /r    | Vx,Hx,Wx        | AVX
+HSUBPD            | 66 0F 7D /r               | Vx,Wx           | SSE3
+VHSUBPD           | VEX.Lx.66.0F.WIG 7D /r    | Vx,Hx,Wx        | AVX
+HSUBPS            | F2 0F 7D /r               | Vx,Wx           | SSE3
+VHSUBPS           | VEX.Lx.F2.0F.WIG 7D /r    | Vx,Hx,Wx        | AVX
+LDDQU             | F2 0F F0 /r               | Vx,Mx           | SSE3
+VLDDQU            | VEX.Lx.F2.0F.WIG F0 /r    | Vx,Mx           | AVX
+CVTTPD2DQ         | 66 0F E6 /r               | Vdq,Wdq         | SSE2
+CVTDQ2PD          | F3 0F E6 /r               | Vdq,Wsd         | SSE2
+CVTPD2DQ          | F2 0F E6 /r               | Vdq,Wdq         | SSE2
+VCVTDQ2PD         | VEX.L0.F3.0F.WIG E6 /r    | Vdq,Wsd         | AVX
+VCVTDQ2PD         | VEX.L1.F3.0F.WIG E6 /r    | Vqq,Wdq         | AVX
+MOVNTQ            | NP 0F E7 /r               | Mq,Pq           | SSE
+MOVNTDQ           | 66 0F E7 /r               | Mx,Vx           | SSE2
+VMOVNTDQ          | VEX.Lx.66.0F.WIG E7 /r    | Mx,Vx           | AVX
+MASKMOVQ          | NP 0F F7 /r               | Pq,Nq           | SSE
+MASKMOVDQU        | 66 0F F7 /r               | Vdq,Udq         | SSE2
+VMASKMOVDQU       | VEX.L0.66.0F.WIG F7 /r    | Vdq,Udq         | AVX
+MOVQ              | 66 0F D6 /r               | Wsd,Vdq         | SSE2
+VMOVQ             | VEX.L0.66.0F.WIG D6 /r    | Wsd,Vdq         | AVX
+MOVQ2DQ           | F3 0F D6 /r               | Vdq,Nq          | SSE2
+MOVDQ2Q           | F2 0F D6 /r               | Pq,Udq          | SSE2
+PMOVMSKB          | NP 0F D7 /r               | Gd,Nq           | SSE
+PMOVMSKB          | 66 0F D7 /r               | Gd,Ux           | SSE2
+VPMOVMSKB         | VEX.Lx.66.0F.WIG D7 /r    | Gd,Ux           | AVX
+MOVD              | NP 0F 6E /r               | Pq,Ed           | MMX
+MOVD              | 66 0F 6E /r               | Vdq,Ed          | SSE2
+VMOVD             | VEX.L0.66.0F.W0 6E /r     | Vdq,Ed          | AVX
+MOVD              | NP 0F 7E /r               | Ed,Pq           | MMX
+MOVD              | 66 0F 7E /r               | Ed,Vdq          | SSE2
+VMOVD             | VEX.L0.66.0F.W0 7E /r     | Ed,Vdq          | AVX
+MOVQ              | F3 0F 7E /r               | Vdq,Wsd         | SSE2
+VMOVQ             | VEX.L0.F3.0F.WIG 7E /r    | Vdq,Wsd         | AVX
+MOVQ              | NP 0F 6F /r               | Pq,Qq           | MMX
+MOVQ              | NP 0F 7F /r               | Qq,Pq           | MMX
+MOVDQA            | 66 0F 6F /r               | Vx,Wx           | SSE2
+VMOVDQA           | VEX.Lx.66.0F.WIG 6F /r    | Vx,Wx           | AVX
+MOVDQA            | 66 0F 7F /r               | Wx,Vx           | SSE2
+VMOVDQA           | VEX.Lx.66.0F.WIG 7F /r    | Wx,Vx           | AVX
+MOVDQU            | F3 0F 6F /r               | Vx,Wx           | SSE2
+VMOVDQU           | VEX.Lx.F3.0F.WIG 6F /r    | Vx,Wx           | AVX
+MOVDQU            | F3 0F 7F /r               | Wx,Vx           | SSE2
+VMOVDQU           | VEX.Lx.F3.0F.WIG 7F /r    | Wx,Vx           | AVX
+PSHUFW            | NP 0F 70 /r               | Pq,Qq,Ib        | SSE
+PSHUFD            | 66 0F 70 /r               | Vx,Wx,Ib        | SSE2
+VPSHUFD           | VEX.Lx.66.0F.WIG 70 /r    | Vx,Wx,Ib        | AVX
+PSHUFHW           | F3 0F 70 /r               | Vx,Wx,Ib        | SSE2
+VPSHUFHW          | VEX.Lx.F3.0F.WIG 70 /r    | Vx,Wx,Ib        | AVX
+PSHUFLW           | F2 0F 70 /r               | Vx,Wx,Ib        | SSE2
+VPSHUFLW          | VEX.Lx.F2.0F.WIG 70 /r    | Vx,Wx,Ib        | AVX
+PSRLW             | NP 0F 71 /2               | Nq,Ib           | MMX
+PSRLW             | 66 0F 71 /2               | Ux,Ib           | SSE2
+VPSRLW            | VEX.Lx.66.0F.WIG 71 /2    | Hx,Ux,Ib        | AVX
+PSRAW             | NP 0F 71 /4               | Nq,Ib           | MMX
+PSRAW             | 66 0F 71 /4               | Ux,Ib           | SSE2
+VPSRAW            | VEX.Lx.66.0F.WIG 71 /4    | Hx,Ux,Ib        | AVX
+PSLLW             | NP 0F 71 /6               | Nq,Ib           | MMX
+PSLLW             | 66 0F 71 /6               | Ux,Ib           | SSE2
+VPSLLW            | VEX.Lx.66.0F.WIG 71 /6    | Hx,Ux,Ib        | AVX
+PSRLD             | NP 0F 72 /2               | Nq,Ib           | MMX
+PSRLD             | 66 0F 72 /2               | Ux,Ib           | SSE2
+VPSRLD            | VEX.Lx.66.0F.WIG 72 /2    | Hx,Ux,Ib        | AVX
+PSRAD             | NP 0F 72 /4               | Nq,Ib           | MMX
+PSRAD             | 66 0F 72 /4               | Ux,Ib           | SSE2
+VPSRAD            | VEX.Lx.66.0F.WIG 72 /4    | Hx,Ux,Ib        | AVX
+PSLLD             | NP 0F 72 /6               | Nq,Ib           | MMX
+PSLLD             | 66 0F 72 /6               | Ux,Ib           | SSE2
+VPSLLD            | VEX.Lx.66.0F.WIG 72 /6    | Hx,Ux,Ib        | AVX
+PSRLQ             | NP 0F 73 /2               | Nq,Ib           | MMX
+PSRLQ             | 66 0F 73 /2               | Ux,Ib           | SSE2
+VPSRLQ            | VEX.Lx.66.0F.WIG 73 /2    | Hx,Ux,Ib        | AVX
+PSRLDQ            | 66 0F 73 /3               | Ux,Ib           | SSE2
+VPSRLDQ           | VEX.Lx.66.0F.WIG 73 /3    | Hx,Ux,Ib        | AVX
+PSLLQ             | NP 0F 73 /6               | Nq,Ib           | MMX
+PSLLQ             | 66 0F 73 /6               | Ux,Ib           | SSE2
+VPSLLQ            | VEX.Lx.66.0F.WIG 73 /6    | Hx,Ux,Ib        | AVX
+PSLLDQ            | 66 0F 73 /7               | Ux,Ib           | SSE2
+VPSLLDQ           | VEX.Lx.66.0F.WIG 73 /7    | Hx,Ux,Ib        | AVX
+EMMS              | NP 0F 77                  |                 | MMX
+VZEROUPPER        | VEX.L0.0F.WIG 77          |                 | AVX
+VZEROALL          | VEX.L1.0F.WIG 77          |                 | AVX
+PUNPCKLBW         | NP 0F 60 /r               | Pq,Qq           | MMX
+PUNPCKLBW         | 66 0F 60 /r               | Vx,Wx           | SSE2
+VPUNPCKLBW        | VEX.Lx.66.0F.WIG 60 /r    | Vx,Hx,Wx        | AVX
+PUNPCKLWD         | NP 0F 61 /r               | Pq,Qq           | MMX
+PUNPCKLWD         | 66 0F 61 /r               | Vx,Wx           | SSE2
+VPUNPCKLWD        | VEX.Lx.66.0F.WIG 61 /r    | Vx,Hx,Wx        | AVX
+PUNPCKLDQ         | NP 0F 62 /r               | Pq,Qq           | MMX
+PUNPCKLDQ         | 66 0F 62 /r               | Vx,Wx           | SSE2
+VPUNPCKLDQ        | VEX.Lx.66.0F.WIG 62 /r    | Vx,Hx,Wx        | AVX
+PACKSSWB          | NP 0F 63 /r               | Pq,Qq           | MMX
+PACKSSWB          | 66 0F 63 /r               | Vx,Wx           | SSE2
+VPACKSSWB         | VEX.Lx.66.0F.WIG 63 /r    | Vx,Hx,Wx        | AVX
+PCMPGTB           | NP 0F 64 /r               | Pq,Qq           | MMX
+PCMPGTB           | 66 0F 64 /r               | Vx,Wx           | SSE2
+VPCMPGTB          | VEX.Lx.66.0F.WIG 64 /r    | Vx,Hx,Wx        | AVX
+PCMPGTW           | NP 0F 65 /r               | Pq,Qq           | MMX
+PCMPGTW           | 66 0F 65 /r               | Vx,Wx           | SSE2
+VPCMPGTW          | VEX.Lx.66.0F.WIG 65 /r    | Vx,Hx,Wx        | AVX
+PCMPGTD           | NP 0F 66 /r               | Pq,Qq           | MMX
+PCMPGTD           | 66 0F 66 /r               | Vx,Wx           | SSE2
+VPCMPGTD          | VEX.Lx.66.0F.WIG 66 /r    | Vx,Hx,Wx        | AVX
+PACKUSWB          | NP 0F 67 /r               | Pq,Qq           | MMX
+PACKUSWB          | 66 0F 67 /r               | Vx,Wx           | SSE2
+VPACKUSWB         | VEX.Lx.66.0F.WIG 67 /r    | Vx,Hx,Wx        | AVX
+PUNPCKHBW         | NP 0F 68 /r               | Pq,Qq           | MMX
+PUNPCKHBW         | 66 0F 68 /r               | Vx,Wx           | SSE2
+VPUNPCKHBW        | VEX.Lx.66.0F.WIG 68 /r    | Vx,Hx,Wx        | AVX
+PUNPCKHWD         | NP 0F 69 /r               | Pq,Qq           | MMX
+PUNPCKHWD         | 66 0F 69 /r               | Vx,Wx           | SSE2
+VPUNPCKHWD        | VEX.Lx.66.0F.WIG 69 /r    | Vx,Hx,Wx        | AVX
+PUNPCKHDQ         | NP 0F 6A /r               | Pq,Qq           | MMX
+PUNPCKHDQ         | 66 0F 6A /r               | Vx,Wx           | SSE2
+VPUNPCKHDQ        | VEX.Lx.66.0F.WIG 6A /r    | Vx,Hx,Wx        | AVX
+PACKSSDW          | NP 0F 6B /r               | Pq,Qq           | MMX
+PACKSSDW          | 66 0F 6B /r               | Vx,Wx           | SSE2
+VPACKSSDW         | VEX.Lx.66.0F.WIG 6B /r    | Vx,Hx,Wx        | AVX
+PUNPCKLQDQ        | 66 0F 6C /r               | Vx,Wx           | SSE2
+VPUNPCKLQDQ       | VEX.Lx.66.0F.WIG 6C /r    | Vx,Hx,Wx        | AVX
+PUNPCKHQDQ        | 66 0F 6D /r               | Vx,Wx           | SSE2
+VPUNPCKHQDQ       | VEX.Lx.66.0F.WIG 6D /r    | Vx,Hx,Wx        | AVX
+PCMPEQB           | NP 0F 74 /r               | Pq,Qq           | MMX
+PCMPEQB           | 66 0F 74 /r               | Vx,Wx           | SSE2
+VPCMPEQB          | VEX.Lx.66.0F.WIG 74 /r    | Vx,Hx,Wx        | AVX
+PCMPEQW           | NP 0F 75 /r               | Pq,Qq           | MMX
+PCMPEQW           | 66 0F 75 /r               | Vx,Wx           | SSE2
+VPCMPEQW          | VEX.Lx.66.0F.WIG 75 /r    | Vx,Hx,Wx        | AVX
+PCMPEQD           | NP 0F 76 /r               | Pq,Qq           | MMX
+PCMPEQD           | 66 0F 76 /r               | Vx,Wx           | SSE2
+VPCMPEQD          | VEX.Lx.66.0F.WIG 76 /r    | Vx,Hx,Wx        | AVX
+PSRLW             | NP 0F D1 /r               | Pq,Qq           | MMX
+PSRLW             | 66 0F D1 /r               | Vx,Wx           | SSE2
+VPSRLW            | VEX.Lx.66.0F.WIG D1 /r    | Vx,Hx,Wdq       | AVX
+PSRLD             | NP 0F D2 /r               | Pq,Qq           | MMX
+PSRLD             | 66 0F D2 /r               | Vx,Wx           | SSE2
+VPSRLD            | VEX.Lx.66.0F.WIG D2 /r    | Vx,Hx,Wdq       | AVX
+PSRLQ             | NP 0F D3 /r               | Pq,Qq           | MMX
+PSRLQ             | 66 0F D3 /r               | Vx,Wx           | SSE2
+VPSRLQ            | VEX.Lx.66.0F.WIG D3 /r    | Vx,Hx,Wdq       | AVX
+PADDQ             | NP 0F D4 /r               | Pq,Qq           | MMX
+PADDQ             | 66 0F D4 /r               | Vx,Wx           | SSE2
+VPADDQ            | VEX.Lx.66.0F.WIG D4 /r    | Vx,Hx,Wx        | AVX
+PMULLW            | NP 0F D5 /r               | Pq,Qq           | MMX
+PMULLW            | 66 0F D5 /r               | Vx,Wx           | SSE2
+VPMULLW           | VEX.Lx.66.0F.WIG D5 /r    | Vx,Hx,Wx        | AVX
+PSUBUSB           | NP 0F D8 /r               | Pq,Qq           | MMX
+PSUBUSB           | 66 0F D8 /r               | Vx,Wx           | SSE2
+VPSUBUSB          | VEX.Lx.66.0F.WIG D8 /r    | Vx,Hx,Wx        | AVX
+PSUBUSW           | NP 0F D9 /r               | Pq,Qq           | MMX
+PSUBUSW           | 66 0F D9 /r               | Vx,Wx           | SSE2
+VPSUBUSW          | VEX.Lx.66.0F.WIG D9 /r    | Vx,Hx,Wx        | AVX
+PMINUB            | NP 0F DA /r               | Pq,Qq           | MMX
+PMINUB            | 66 0F DA /r               | Vx,Wx           | SSE2
+VPMINUB           | VEX.Lx.66.0F.WIG DA /r    | Vx,Hx,Wx        | AVX
+PAND              | NP 0F DB /r               | Pq,Qq           | MMX
+PAND              | 66 0F DB /r               | Vx,Wx           | SSE2
+VPAND             | VEX.Lx.66.0F.WIG DB /r    | Vx,Hx,Wx        | AVX
+PADDUSB           | NP 0F DC /r               | Pq,Qq           | MMX
+PADDUSB           | 66 0F DC /r               | Vx,Wx           | SSE2
+VPADDUSB          | VEX.Lx.66.0F.WIG DC /r    | Vx,Hx,Wx        | AVX
+PADDUSW           | NP 0F DD /r               | Pq,Qq           | MMX
+PADDUSW           | 66 0F DD /r               | Vx,Wx           | SSE2
+VPADDUSW          | VEX.Lx.66.0F.WIG DD /r    | Vx,Hx,Wx        | AVX
+PMAXUB            | NP 0F DE /r               | Pq,Qq           | MMX
+PMAXUB            | 66 0F DE /r               | Vx,Wx           | SSE2
+VPMAXUB           | VEX.Lx.66.0F.WIG DE /r    | Vx,Hx,Wx        | AVX
+PANDN             | NP 0F DF /r               | Pq,Qq           | MMX
+PANDN             | 66 0F DF /r               | Vx,Wx           | SSE2
+VPANDN            | VEX.Lx.66.0F.WIG DF /r    | Vx,Hx,Wx        | AVX
+PAVGB             | NP 0F E0 /r               | Pq,Qq           | MMX
+PAVGB             | 66 0F E0 /r               | Vx,Wx           | SSE2
+VPAVGB            | VEX.Lx.66.0F.WIG E0 /r    | Vx,Hx,Wx        | AVX
+PSRAW             | NP 0F E1 /r               | Pq,Qq           | MMX
+PSRAW             | 66 0F E1 /r               | Vx,Wx           | SSE2
+VPSRAW            | VEX.Lx.66.0F.WIG E1 /r    | Vx,Hx,Wdq       | AVX
+PSRAD             | NP 0F E2 /r               | Pq,Qq           | MMX
+PSRAD             | 66 0F E2 /r               | Vx,Wx           | SSE2
+VPSRAD            | VEX.Lx.66.0F.WIG E2 /r    | Vx,Hx,Wdq       | AVX
+PAVGW             | NP 0F E3 /r               | Pq,Qq           | MMX
+PAVGW             | 66 0F E3 /r               | Vx,Wx           | SSE2
+VPAVGW            | VEX.Lx.66.0F.WIG E3 /r    | Vx,Hx,Wx        | AVX
+PMULHUW           | NP 0F E4 /r               | Pq,Qq           | MMX
+PMULHUW           | 66 0F E4 /r               | Vx,Wx           | SSE2
+VPMULHUW          | VEX.Lx.66.0F.WIG E4 /r    | Vx,Hx,Wx        | AVX
+PMULHW            | NP 0F E5 /r               | Pq,Qq           | MMX
+PMULHW            | 66 0F E5 /r               | Vx,Wx           | SSE2
+VPMULHW           | VEX.Lx.66.0F.WIG E5 /r    | Vx,Hx,Wx        | AVX
+PSUBSB            | NP 0F E8 /r               | Pq,Qq           | MMX
+PSUBSB            | 66 0F E8 /r               | Vx,Wx           | SSE2
+VPSUBSB           | VEX.Lx.66.0F.WIG E8 /r    | Vx,Hx,Wx        | AVX
+PSUBSW            | NP 0F E9 /r               | Pq,Qq           | MMX
+PSUBSW            | 66 0F E9 /r               | Vx,Wx           | SSE2
+VPSUBSW           | VEX.Lx.66.0F.WIG E9 /r    | Vx,Hx,Wx        | AVX
+PMINSW            | NP 0F EA /r               | Pq,Qq           | MMX
+PMINSW            | 66 0F EA /r               | Vx,Wx           | SSE2
+VPMINSW           | VEX.Lx.66.0F.WIG EA /r    | Vx,Hx,Wx        | AVX
+POR               | NP 0F EB /r               | Pq,Qq           | MMX
+POR               | 66 0F EB /r               | Vx,Wx           | SSE2
+VPOR              | VEX.Lx.66.0F.WIG EB /r    | Vx,Hx,Wx        | AVX
+PADDSB            | NP 0F EC /r               | Pq,Qq           | MMX
+PADDSB            | 66 0F EC /r               | Vx,Wx           | SSE2
+VPADDSB           | VEX.Lx.66.0F.WIG EC /r    | Vx,Hx,Wx        | AVX
+PADDSW            | NP 0F ED /r               | Pq,Qq           | MMX
+PADDSW            | 66 0F ED /r               | Vx,Wx           | SSE2
+VPADDSW           | VEX.Lx.66.0F.WIG ED /r    | Vx,Hx,Wx        | AVX
+PMAXSW            | NP 0F EE /r               | Pq,Qq           | MMX
+PMAXSW            | 66 0F EE /r               | Vx,Wx           | SSE2
+VPMAXSW           | VEX.Lx.66.0F.WIG EE /r    | Vx,Hx,Wx        | AVX
+PXOR              | NP 0F EF /r               | Pq,Qq           | MMX
+PXOR              | 66 0F EF /r               | Vx,Wx           | SSE2
+VPXOR             | VEX.Lx.66.0F.WIG EF /r    | Vx,Hx,Wx        | AVX
+PSLLW             | NP 0F F1 /r               | Pq,Qq           | MMX
+PSLLW             | 66 0F F1 /r               | Vx,Wx           | SSE2
+VPSLLW            | VEX.Lx.66.0F.WIG F1 /r    | Vx,Hx,Wdq       | AVX
+PSLLD             | NP 0F F2 /r               | Pq,Qq           | MMX
+PSLLD             | 66 0F F2 /r               | Vx,Wx           | SSE2
+VPSLLD            | VEX.Lx.66.0F.WIG F2 /r    | Vx,Hx,Wdq       | AVX
+PSLLQ             | NP 0F F3 /r               | Pq,Qq           | MMX
+PSLLQ             | 66 0F F3 /r               | Vx,Wx           | SSE2
+VPSLLQ            | VEX.Lx.66.0F.WIG F3 /r    | Vx,Hx,Wdq       | AVX
+PMULUDQ           | NP 0F F4 /r               | Pq,Qq           | MMX
+PMULUDQ           | 66 0F F4 /r               | Vx,Wx           | SSE2
+VPMULUDQ          | VEX.Lx.66.0F.WIG F4 /r    | Vx,Hx,Wx        | AVX
+PMADDWD           | NP 0F F5 /r               | Pq,Qq           | MMX
+PMADDWD           | 66 0F F5 /r               | Vx,Wx           | SSE2
+VPMADDWD          | VEX.Lx.66.0F.WIG F5 /r    | Vx,Hx,Wx        | AVX
+PSADBW            | NP 0F F6 /r               | Pq,Qq           | MMX
+PSADBW            | 66 0F F6 /r               | Vx,Wx           | SSE2
+VPSADBW           | VEX.Lx.66.0F.WIG F6 /r    | Vx,Hx,Wx        | AVX
+PSUBB             | NP 0F F8 /r               | Pq,Qq           | MMX
+PSUBB             | 66 0F F8 /r               | Vx,Wx           | SSE2
+VPSUBB            | VEX.Lx.66.0F.WIG F8 /r    | Vx,Hx,Wx        | AVX
+PSUBW             | NP 0F F9 /r               | Pq,Qq           | MMX
+PSUBW             | 66 0F F9 /r               | Vx,Wx           | SSE2
+VPSUBW            | VEX.Lx.66.0F.WIG F9 /r    | Vx,Hx,Wx        | AVX
+PSUBD             | NP 0F FA /r               | Pq,Qq           | MMX
+PSUBD             | 66 0F FA /r               | Vx,Wx           | SSE2
+VPSUBD            | VEX.Lx.66.0F.WIG FA /r    | Vx,Hx,Wx        | AVX
+PSUBQ             | NP 0F FB /r               | Pq,Qq           | MMX
+PSUBQ             | 66 0F FB /r               | Vx,Wx           | SSE2
+VPSUBQ            | VEX.Lx.66.0F.WIG FB /r    | Vx,Hx,Wx        | AVX
+PADDB             | NP 0F FC /r               | Pq,Qq           | MMX
+PADDB             | 66 0F FC /r               | Vx,Wx           | SSE2
+VPADDB            | VEX.Lx.66.0F.WIG FC /r    | Vx,Hx,Wx        | AVX
+PADDW             | NP 0F FD /r               | Pq,Qq           | MMX
+PADDW             | 66 0F FD /r               | Vx,Wx           | SSE2
+VPADDW            | VEX.Lx.66.0F.WIG FD /r    | Vx,Hx,Wx        | AVX
+PADDD             | NP 0F FE /r               | Pq,Qq           | MMX
+PADDD             | 66 0F FE /r               | Vx,Wx           | SSE2
+VPADDD            | VEX.Lx.66.0F.WIG FE /r    | Vx,Hx,Wx        | AVX
+PINSRW            | NP 0F C4 /r               | Pq,Ewd,Ib       | SSE
+PINSRW            | 66 0F C4 /r               | Vdq,Ewd,Ib      | SSE2
+VPINSRW           | VEX.L0.66.0F.W0 C4 /r     | Vdq,Hdq,Ewd,Ib  | AVX
+PEXTRW            | NP 0F C5 /r               | Gd,Nq,Ib        | SSE
+PEXTRW            | 66 0F C5 /r               | Gd,Udq,Ib       | SSE2
+VPEXTRW           | VEX.L0.66.0F.W0 C5 /r     | Gd,Udq,Ib       | AVX
+PSHUFB            | NP 0F 38 00 /r            | Pq,Qq           | SSSE3
+PSHUFB            | 66 0F 38 00 /r            | Vx,Wx           | SSSE3
+VPSHUFB           | VEX.Lx.66.0F38.WIG 00 /r  | Vx,Hx,Wx        | AVX
+PHADDW            | NP 0F 38 01 /r            | Pq,Qq           | SSSE3
+PHADDW            | 66 0F 38 01 /r            | Vx,Wx           | SSSE3
+VPHADDW           | VEX.Lx.66.0F38.WIG 01 /r  | Vx,Hx,Wx        | AVX
+PHADDD            | NP 0F 38 02 /r            | Pq,Qq           | SSSE3
+PHADDD            | 66 0F 38 02 /r            | Vx,Wx           | SSSE3
+VPHADDD           | VEX.Lx.66.0F38.WIG 02 /r  | Vx,Hx,Wx        | AVX
+PHADDSW           | NP 0F 38 03 /r            | Pq,Qq           | SSSE3
+PHADDSW           | 66 0F 38 03 /r            | Vx,Wx           | SSSE3
+VPHADDSW          | VEX.Lx.66.0F38.WIG 03 /r  | Vx,Hx,Wx        | AVX
+PMADDUBSW         | NP 0F 38 04 /r            | Pq,Qq           | SSSE3
+PMADDUBSW         | 66 0F 38 04 /r            | Vx,Wx           | SSSE3
+VPMADDUBSW        | VEX.Lx.66.0F38.WIG 04 /r  | Vx,Hx,Wx        | AVX
+PHSUBW            | NP 0F 38 05 /r            | Pq,Qq           | SSSE3
+PHSUBW            | 66 0F 38 05 /r            | Vx,Wx           | SSSE3
+VPHSUBW           | VEX.Lx.66.0F38.WIG 05 /r  | Vx,Hx,Wx        | AVX
+PHSUBD            | NP 0F 38 06 /r            | Pq,Qq           | SSSE3
+PHSUBD            | 66 0F 38 06 /r            | Vx,Wx           | SSSE3
+VPHSUBD           | VEX.Lx.66.0F38.WIG 06 /r  | Vx,Hx,Wx        | AVX
+PHSUBSW           | NP 0F 38 07 /r            | Pq,Qq           | SSSE3
+PHSUBSW           | 66 0F 38 07 /r            | Vx,Wx           | SSSE3
+VPHSUBSW          | VEX.Lx.66.0F38.WIG 07 /r  | Vx,Hx,Wx        | AVX
+PSIGNB            | NP 0F 38 08 /r            | Pq,Qq           | SSSE3
+PSIGNB            | 66 0F 38 08 /r            | Vx,Wx           | SSSE3
+VPSIGNB           | VEX.Lx.66.0F38.WIG 08 /r  | Vx,Hx,Wx        | AVX
+PSIGNW            | NP 0F 38 09 /r            | Pq,Qq           | SSSE3
+PSIGNW            | 66 0F 38 09 /r            | Vx,Wx           | SSSE3
+VPSIGNW           | VEX.Lx.66.0F38.WIG 09 /r  | Vx,Hx,Wx        | AVX
+PSIGND            | NP 0F 38 0A /r            | Pq,Qq           | SSSE3
+PSIGND            | 66 0F 38 0A /r            | Vx,Wx           | SSSE3
+VPSIGND           | VEX.Lx.66.0F38.WIG 0A /r  | Vx,Hx,Wx        | AVX
+PMULHRSW          | NP 0F 38 0B /r            | Pq,Qq           | SSSE3
+PMULHRSW          | 66 0F 38 0B /r            | Vx,Wx           | SSSE3
+VPMULHRSW         | VEX.Lx.66.0F38.WIG 0B /r  | Vx,Hx,Wx        | AVX
+PABSB             | NP 0F 38 1C /r            | Pq,Qq           | SSSE3
+PABSB             | 66 0F 38 1C /r            | Vx,Wx           | SSSE3
+VPABSB            | VEX.Lx.66.0F38.WIG 1C /r  | Vx,Wx           | AVX
+PABSW             | NP 0F 38 1D /r            | Pq,Qq           | SSSE3
+PABSW             | 66 0F 38 1D /r            | Vx,Wx           | SSSE3
+VPABSW            | VEX.Lx.66.0F38.WIG 1D /r  | Vx,Wx           | AVX
+PABSD             | NP 0F 38 1E /r            | Pq,Qq           | SSSE3
+PABSD             | 66 0F 38 1E /r            | Vx,Wx           | SSSE3
+VPABSD            | VEX.Lx.66.0F38.WIG 1E /r  | Vx,Wx           | AVX
+PALIGNR           | NP 0F 3A 0F /r            | Pq,Qq,Ib        | SSSE3
+PALIGNR           | 66 0F 3A 0F /r            | Vx,Wx,Ib        | SSSE3
+VPALIGNR          | VEX.Lx.66.0F3A.WIG 0F /r  | Vx,Hx,Wx,Ib     | AVX
+PBLENDVB          | 66 0F 38 10 /r            | Vdq,Wdq,XMM0    | SSE41
+BLENDVPS          | 66 0F 38 14 /r            | Vdq,Wdq,XMM0    | SSE41
+BLENDVPD          | 66 0F 38 15 /r            | Vdq,Wdq,XMM0    | SSE41
+PTEST             | 66 0F 38 17 /r            | Vdq,Wdq         | SSE41
+VPTEST            | VEX.Lx.66.0F38.WIG 17 /r  | Vx,Wx           | AVX
+PMOVSXBW          | 66 0F 38 20 /r            | Vdq,Wsd         | SSE41
+VPMOVSXBW         | VEX.L0.66.0F38.WIG 20 /r  | Vdq,Wsd         | AVX
+VPMOVSXBW         | VEX.L1.66.0F38.WIG 20 /r  | Vqq,Wdq         | AVX2
+PMOVSXBD          | 66 0F 38 21 /r            | Vdq,Wss         | SSE41
+VPMOVSXBD         | VEX.L0.66.0F38.WIG 21 /r  | Vdq,Wss         | AVX
+VPMOVSXBD         | VEX.L1.66.0F38.WIG 21 /r  | Vqq,Wsd         | AVX2
+PMOVSXBQ          | 66 0F 38 22 /r            | Vdq,Ww          | SSE41
+VPMOVSXBQ         | VEX.L0.66.0F38.WIG 22 /r  | Vdq,Ww          | AVX
+VPMOVSXBQ         | VEX.L1.66.0F38.WIG 22 /r  | Vqq,Wss         | AVX2
+PMOVSXWD          | 66 0F 38 23 /r            | Vdq,Wsd         | SSE41
+VPMOVSXWD         | VEX.L0.66.0F38.WIG 23 /r  | Vdq,Wsd         | AVX
+VPMOVSXWD         | VEX.L1.66.0F38.WIG 23 /r  | Vqq,Wdq         | AVX2
+PMOVSXWQ          | 66 0F 38 24 /r            | Vdq,Wss         | SSE41
+VPMOVSXWQ         | VEX.L0.66.0F38.WIG 24 /r  | Vdq,Wss         | AVX
+VPMOVSXWQ         | VEX.L1.66.0F38.WIG 24 /r  | Vqq,Wsd         | AVX2
+PMOVSXDQ          | 66 0F 38 25 /r            | Vdq,Wsd         | SSE41
+VPMOVSXDQ         | VEX.L0.66.0F38.WIG 25 /r  | Vdq,Wsd         | AVX
+VPMOVSXDQ         | VEX.L1.66.0F38.WIG 25 /r  | Vqq,Wdq         | AVX2
+PMOVZXBW          | 66 0F 38 30 /r            | Vdq,Wsd         | SSE41
+VPMOVZXBW         | VEX.L0.66.0F38.WIG 30 /r  | Vdq,Wsd         | AVX
+VPMOVZXBW         | VEX.L1.66.0F38.WIG 30 /r  | Vqq,Wdq         | AVX2
+PMOVZXBD          | 66 0F 38 31 /r            | Vdq,Wss         | SSE41
+VPMOVZXBD         | VEX.L0.66.0F38.WIG 31 /r  | Vdq,Wss         | AVX
+VPMOVZXBD         | VEX.L1.66.0F38.WIG 31 /r  | Vqq,Wsd         | AVX2
+PMOVZXBQ          | 66 0F 38 32 /r            | Vdq,Ww          | SSE41
+VPMOVZXBQ         | VEX.L0.66.0F38.WIG 32 /r  | Vdq,Ww          | AVX
+VPMOVZXBQ         | VEX.L1.66.0F38.WIG 32 /r  | Vqq,Wss         | AVX2
+PMOVZXWD          | 66 0F 38 33 /r            | Vdq,Wsd         | SSE41
+VPMOVZXWD         | VEX.L0.66.0F38.WIG 33 /r  | Vdq,Wsd         | AVX
+VPMOVZXWD         | VEX.L1.66.0F38.WIG 33 /r  | Vqq,Wdq         | AVX2
+PMOVZXWQ          | 66 0F 38 34 /r            | Vdq,Wss         | SSE41
+VPMOVZXWQ         | VEX.L0.66.0F38.WIG 34 /r  | Vdq,Wss         | AVX
+VPMOVZXWQ         | VEX.L1.66.0F38.WIG 34 /r  | Vqq,Wsd         | AVX2
+PMOVZXDQ          | 66 0F 38 35 /r            | Vdq,Wsd         | SSE41
+VPMOVZXDQ         | VEX.L0.66.0F38.WIG 35 /r  | Vdq,Wsd         | AVX
+VPMOVZXDQ         | VEX.L1.66.0F38.WIG 35 /r  | Vqq,Wdq         | AVX2
+PMULDQ            | 66 0F 38 28 /r            | Vx,Wx           | SSE41
+VPMULDQ           | VEX.Lx.66.0F38.WIG 28 /r  | Vx,Hx,Wx        | AVX
+PCMPEQQ           | 66 0F 38 29 /r            | Vx,Wx           | SSE41
+VPCMPEQQ          | VEX.Lx.66.0F38.WIG 29 /r  | Vx,Hx,Wx        | AVX
+PACKUSDW          | 66 0F 38 2B /r            | Vx,Wx           | SSE41
+VPACKUSDW         | VEX.Lx.66.0F38.WIG 2B /r  | Vx,Hx,Wx        | AVX
+PCMPGTQ           | 66 0F 38 37 /r            | Vx,Wx           | SSE42
+VPCMPGTQ          | VEX.Lx.66.0F38.WIG 37 /r  | Vx,Hx,Wx        | AVX
+PMINSB            | 66 0F 38 38 /r            | Vx,Wx           | SSE41
+VPMINSB           | VEX.Lx.66.0F38.WIG 38 /r  | Vx,Hx,Wx        | AVX
+PMINSD            | 66 0F 38 39 /r            | Vx,Wx           | SSE41
+VPMINSD           | VEX.Lx.66.0F38.WIG 39 /r  | Vx,Hx,Wx        | AVX
+PMINUW            | 66 0F 38 3A /r            | Vx,Wx           | SSE41
+VPMINUW           | VEX.Lx.66.0F38.WIG 3A /r  | Vx,Hx,Wx        | AVX
+PMINUD            | 66 0F 38 3B /r            | Vx,Wx           | SSE41
+VPMINUD           | VEX.Lx.66.0F38.WIG 3B /r  | Vx,Hx,Wx        | AVX
+PMAXSB            | 66 0F 38 3C /r            | Vx,Wx           | SSE41
+VPMAXSB           | VEX.Lx.66.0F38.WIG 3C /r  | Vx,Hx,Wx        | AVX
+PMAXSD            | 66 0F 38 3D /r            | Vx,Wx           | SSE41
+VPMAXSD           | VEX.Lx.66.0F38.WIG 3D /r  | Vx,Hx,Wx        | AVX
+PMAXUW            | 66 0F 38 3E /r            | Vx,Wx           | SSE41
+VPMAXUW           | VEX.Lx.66.0F38.WIG 3E /r  | Vx,Hx,Wx        | AVX
+PMAXUD            | 66 0F 38 3F /r            | Vx,Wx           | SSE41
+VPMAXUD           | VEX.Lx.66.0F38.WIG 3F /r  | Vx,Hx,Wx        | AVX
+PMULLD            | 66 0F 38 40 /r            | Vx,Wx           | SSE41
+VPMULLD           | VEX.Lx.66.0F38.WIG 40 /r  | Vx,Hx,Wx        | AVX
+MOVNTDQA          | 66 0F 38 2A /r            | Vdq,Mx          | SSE41
+VMOVNTDQA         | VEX.Lx.66.0F38.WIG 2A /r  | Vx,Mx           | AVX
+PHMINPOSUW        | 66 0F 38 41 /r            | Vdq,Wdq         | SSE41
+VPHMINPOSUW       | VEX.L0.66.0F38.WIG 41 /r  | Vdq,Wdq         | AVX
+ROUNDPS           | 66 0F 3A 08 /r            | Vx,Wx,Ib        | SSE41
+VROUNDPS          | VEX.Lx.66.0F3A.WIG 08 /r  | Vx,Wx,Ib        | AVX
+ROUNDPD           | 66 0F 3A 09 /r            | Vx,Wx,Ib        | SSE41
+VROUNDPD          | VEX.Lx.66.0F3A.WIG 09 /r  | Vx,Wx,Ib        | AVX
+ROUNDSS           | 66 0F 3A 0A /r            | Vdq,Wss,Ib      | SSE41
+VROUNDSS          | VEX.LIG.66.0F3A.WIG 0A /r | Vdq,Hdq,Wss,Ib  | AVX
+ROUNDSD           | 66 0F 3A 0B /r            | Vdq,Wsd,Ib      | SSE41
+VROUNDSD          | VEX.LIG.66.0F3A.WIG 0B /r | Vdq,Hdq,Wsd,Ib  | AVX
+BLENDPS           | 66 0F 3A 0C /r            | Vx,Wx,Ib        | SSE41
+VBLENDPS          | VEX.Lx.66.0F3A.WIG 0C /r  | Vx,Hx,Wx,Ib     | AVX
+BLENDPD           | 66 0F 3A 0D /r            | Vx,Wx,Ib        | SSE41
+VBLENDPD          | VEX.Lx.66.0F3A.WIG 0D /r  | Vx,Hx,Wx,Ib     | AVX
+PBLENDW           | 66 0F 3A 0E /r            | Vx,Wx,Ib        | SSE41
+VPBLENDW          | VEX.Lx.66.0F3A.WIG 0E /r  | Vx,Hx,Wx,Ib     | AVX
+DPPS              | 66 0F 3A 40 /r            | Vx,Wx,Ib        | SSE41
+VDPPS             | VEX.Lx.66.0F3A.WIG 40 /r  | Vx,Hx,Wx,Ib     | AVX
+DPPD              | 66 0F 3A 41 /r            | Vdq,Wdq,Ib      | SSE41
+VDPPD             | VEX.L0.66.0F3A.WIG 41 /r  | Vdq,Hdq,Wdq,Ib  | AVX
+MPSADBW           | 66 0F 3A 42 /r            | Vx,Wx,Ib        | SSE41
+VMPSADBW          | VEX.Lx.66.0F3A.WIG 42 /r  | Vx,Hx,Wx,Ib     | AVX
+PCLMULQDQ         | 66 0F 3A 44 /r            | Vdq,Wdq,Ib      | CLMUL
+VPCLMULQDQ        | VEX.L0.66.0F3A.WIG 44 /r  | Vdq,Hdq,Wdq,Ib  | AVX
+PCMPESTRM         | 66 0F 3A 60 /r            | Vdq,Wdq,Ib      | SSE42
+VPCMPESTRM        | VEX.L0.66.0F3A.WIG 60 /r  | Vdq,Wdq,Ib      | AVX
+PCMPESTRI         | 66 0F 3A 61 /r            | Vdq,Wdq,Ib      | SSE42
+VPCMPESTRI        | VEX.L0.66.0F3A.WIG 61 /r  | Vdq,Wdq,Ib      | AVX
+PCMPISTRM         | 66 0F 3A 62 /r            | Vdq,Wdq,Ib      | SSE42
+VPCMPISTRM        | VEX.L0.66.0F3A.WIG 62 /r  | Vdq,Wdq,Ib      | AVX
+PCMPISTRI         | 66 0F 3A 63 /r            | Vdq,Wdq,Ib      | SSE42
+VPCMPISTRI        | VEX.L0.66.0F3A.WIG 63 /r  | Vdq,Wdq,Ib      | AVX
+PEXTRB            | 66 0F 3A 14 /r            | Ebd,Vdq,Ib      | SSE41
+VPEXTRB           | VEX.L0.66.0F3A.WIG 14 /r  | Ebd,Vdq,Ib      | AVX
+PEXTRW            | 66 0F 3A 15 /r            | Ewd,Vdq,Ib      | SSE41
+VPEXTRW           | VEX.L0.66.0F3A.WIG 15 /r  | Ewd,Vdq,Ib      | AVX
+PEXTRD            | 66 0F 3A 16 /r            | Ed,Vdq,Ib       | SSE41
+VPEXTRD           | VEX.L0.66.0F3A.W0 16 /r   | Ed,Vdq,Ib       | AVX
+EXTRACTPS         | 66 0F 3A 17 /r            | Ed,Vdq,Ib       | SSE41
+VEXTRACTPS        | VEX.L0.66.0F3A.WIG 17 /r  | Ed,Vdq,Ib       | AVX
+PINSRB            | 66 0F 3A 20 /r            | Vdq,Ebd,Ib      | SSE41
+VPINSRB           | VEX.L0.66.0F3A.WIG 20 /r  | Vdq,Hdq,Ebd,Ib  | AVX
+INSERTPS          | 66 0F 3A 21 /r            | Vdq,Wss,Ib      | SSE41
+VINSERTPS         | VEX.L0.66.0F3A.WIG 21 /r  | Vdq,Hdq,Wss,Ib  | AVX
+PINSRD            | 66 0F 3A 22 /r            | Vdq,Ed,Ib       | SSE41
+VPINSRD           | VEX.L0.66.0F3A.W0 22 /r   | Vdq,Hdq,Ed,Ib   | AVX
+AESIMC            | 66 0F 38 DB /r            | Vdq,Wdq         | AES
+VAESIMC           | VEX.L0.66.0F38.WIG DB /r  | Vdq,Wdq         | AVX
+AESENC            | 66 0F 38 DC /r            | Vdq,Wdq         | AES
+VAESENC           | VEX.L0.66.0F38.WIG DC /r  | Vdq,Hdq,Wdq     | AVX
+AESENCLAST        | 66 0F 38 DD /r            | Vdq,Wdq         | AES
+VAESENCLAST       | VEX.L0.66.0F38.WIG DD /r  | Vdq,Hdq,Wdq     | AVX
+AESDEC            | 66 0F 38 DE /r            | Vdq,Wdq         | AES
+VAESDEC           | VEX.L0.66.0F38.WIG DE /r  | Vdq,Hdq,Wdq     | AVX
+AESDECLAST        | 66 0F 38 DF /r            | Vdq,Wdq         | AES
+VAESDECLAST       | VEX.L0.66.0F38.WIG DF /r  | Vdq,Hdq,Wdq     | AVX
+AESKEYGENASSIST   | 66 0F 3A DF /r            | Vdq,Wdq,Ib      | AES
+VAESKEYGENASSIST  | VEX.L0.66.0F3A.WIG DF /r  | Vdq,Wdq,Ib      | AVX
+
+# AVX and AVX2 only
+VBROADCASTSS      | VEX.Lx.66.0F38.W0 18 /r   | Vx,Md           | AVX
+VBROADCASTSD      | VEX.L1.66.0F38.W0 19 /r   | Vqq,Mq          | AVX
+VBROADCASTF128    | VEX.L1.66.0F38.W0 1A /r   | Vqq,Mx          | AVX
+VINSERTF128       | VEX.L1.66.0F3A.W0 18 /r   | Vqq,Hqq,Wdq,Ib  | AVX
+VEXTRACTF128      | VEX.L1.66.0F3A.W0 19 /r   | Wdq,Vqq,Ib      | AVX
+VPERM2F128        | VEX.L1.66.0F3A.W0 06 /r   | Vqq,Hqq,Wqq,Ib  | AVX
+VPERMILPS         | VEX.Lx.66.0F38.W0 0C /r   | Vx,Hx,Wx        | AVX
+VPERMILPS         | VEX.Lx.66.0F3A.W0 04 /r   | Vx,Wx,Ib        | AVX
+VPERMILPD         | VEX.Lx.66.0F38.W0 0D /r   | Vx,Hx,Wx        | AVX
+VPERMILPD         | VEX.Lx.66.0F3A.W0 05 /r   | Vx,Wx,Ib        | AVX
+VTESTPS           | VEX.Lx.66.0F38.W0 0E /r   | Vx,Wx           | AVX
+VTESTPD           | VEX.Lx.66.0F38.W0 0F /r   | Vx,Wx           | AVX
+VMASKMOVPS        | VEX.Lx.66.0F38.W0 2C /r   | Vx,Hx,Mx        | AVX
+VMASKMOVPD        | VEX.Lx.66.0F38.W0 2D /r   | Vx,Hx,Mx        | AVX
+VMASKMOVPS        | VEX.Lx.66.0F38.W0 2E /r   | Mx,Hx,Vx        | AVX
+VMASKMOVPD        | VEX.Lx.66.0F38.W0 2F /r   | Mx,Hx,Vx        | AVX
+VBLENDVPS         | VEX.Lx.66.0F3A.W0 4A /r   | Vx,Hx,Wx,Lx     | AVX
+VBLENDVPD         | VEX.Lx.66.0F3A.W0 4B /r   | Vx,Hx,Wx,Lx     | AVX
+VPBLENDVB         | VEX.Lx.66.0F3A.W0 4C /r   | Vx,Hx,Wx,Lx     | AVX
+VCVTPH2PS         | VEX.Lx.66.0F38.W0 13 /r   | Vx,Whx          | AVX
+VCVTPS2PH         | VEX.Lx.66.0F3A.W0 1D /r   | Whx,Vx,Ib       | AVX
+VPBROADCASTB      | VEX.Lx.66.0F38.W0 78 /r   | Vx,Wb           | AVX2
+VPBROADCASTW      | VEX.Lx.66.0F38.W0 79 /r   | Vx,Ww           | AVX2
+VPBROADCASTD      | VEX.Lx.66.0F38.W0 58 /r   | Vx,Wss          | AVX2
+VPBROADCASTQ      | VEX.Lx.66.0F38.W0 59 /r   | Vx,Wsd          | AVX2
+VBROADCASTSS      | VEX.Lx.66.0F38.W0 18 /r   | Vx,Udq          | AVX2
+VBROADCASTSD      | VEX.L1.66.0F38.W0 19 /r   | Vqq,Udq         | AVX2
+VBROADCASTI128    | VEX.L1.66.0F38.W0 5A /r   | Vqq,Mx          | AVX2
+VINSERTI128       | VEX.L1.66.0F3A.W0 38 /r   | Vqq,Hqq,Wdq,Ib  | AVX2
+VEXTRACTI128      | VEX.L1.66.0F3A.W0 39 /r   | Wdq,Vqq,Ib      | AVX2
+VPERM2I128        | VEX.L1.66.0F3A.W0 46 /r   | Vqq,Hqq,Wqq,Ib  | AVX2
+VPERMD            | VEX.L1.66.0F38.W0 36 /r   | Vqq,Hqq,Wqq     | AVX2
+VPERMPS           | VEX.L1.66.0F38.W0 16 /r   | Vqq,Hqq,Wqq     | AVX2
+VPERMQ            | VEX.L1.66.0F3A.W1 00 /r   | Vqq,Wqq,Ib      | AVX2
+VPERMPD           | VEX.L1.66.0F3A.W1 01 /r   | Vqq,Wqq,Ib      | AVX2
+VPBLENDD          | VEX.Lx.66.0F3A.W0 02 /r   | Vx,Hx,Wx,Ib     | AVX2
+VPSLLVD           | VEX.Lx.66.0F38.W0 47 /r   | Vx,Hx,Wx        | AVX2
+VPSLLVQ           | VEX.Lx.66.0F38.W1 47 /r   | Vx,Hx,Wx        | AVX2
+VPSRLVD           | VEX.Lx.66.0F38.W0 45 /r   | Vx,Hx,Wx        | AVX2
+VPSRLVQ           | VEX.Lx.66.0F38.W1 45 /r   | Vx,Hx,Wx        | AVX2
+VPSRAVD           | VEX.Lx.66.0F38.W0 46 /r   | Vx,Hx,Wx        | AVX2
+VPMASKMOVD        | VEX.Lx.66.0F38.W0 8C /r   | Vx,Hx,Mx        | AVX2
+VPMASKMOVQ        | VEX.Lx.66.0F38.W1 8C /r   | Vx,Hx,Mx        | AVX2
+VPMASKMOVD        | VEX.Lx.66.0F38.W0 8E /r   | Mx,Hx,Vx        | AVX2
+VPMASKMOVQ        | VEX.Lx.66.0F38.W1 8E /r   | Mx,Hx,Vx        | AVX2
+
+# FMA
+VFMADDSUB132PS    | VEX.Lx.66.0F38.W0 96 /r   | Vx,Hx,Wx        | FMA
+VFMADDSUB132PD    | VEX.Lx.66.0F38.W1 96 /r   | Vx,Hx,Wx        | FMA
+VFMADDSUB213PS    | VEX.Lx.66.0F38.W0 A6 /r   | Vx,Hx,Wx        | FMA
+VFMADDSUB213PD    | VEX.Lx.66.0F38.W1 A6 /r   | Vx,Hx,Wx        | FMA
+VFMADDSUB231PS    | VEX.Lx.66.0F38.W0 B6 /r   | Vx,Hx,Wx        | FMA
+VFMADDSUB231PD    | VEX.Lx.66.0F38.W1 B6 /r   | Vx,Hx,Wx        | FMA
+VFMSUBADD132PS    | VEX.Lx.66.0F38.W0 97 /r   | Vx,Hx,Wx        | FMA
+VFMSUBADD132PD    | VEX.Lx.66.0F38.W1 97 /r   | Vx,Hx,Wx        | FMA
+VFMSUBADD213PS    | VEX.Lx.66.0F38.W0 A7 /r   | Vx,Hx,Wx        | FMA
+VFMSUBADD213PD    | VEX.Lx.66.0F38.W1 A7 /r   | Vx,Hx,Wx        | FMA
+VFMSUBADD231PS    | VEX.Lx.66.0F38.W0 B7 /r   | Vx,Hx,Wx        | FMA
+VFMSUBADD231PD    | VEX.Lx.66.0F38.W1 B7 /r   | Vx,Hx,Wx        | FMA
+VFMADD132PS       | VEX.Lx.66.0F38.W0 98 /r   | Vx,Hx,Wx        | FMA
+VFMADD132PD       | VEX.Lx.66.0F38.W1 98 /r   | Vx,Hx,Wx        | FMA
+VFMADD132SS       | VEX.LIG.66.0F38.W0 99 /r  | Vdq,Hdq,Wss     | FMA
+VFMADD132SD       | VEX.LIG.66.0F38.W1 99 /r  | Vdq,Hdq,Wsd     | FMA
+VFMADD213PS       | VEX.Lx.66.0F38.W0 A8 /r   | Vx,Hx,Wx        | FMA
+VFMADD213PD       | VEX.Lx.66.0F38.W1 A8 /r   | Vx,Hx,Wx        | FMA
+VFMADD213SS       | VEX.LIG.66.0F38.W0 A9 /r  | Vdq,Hdq,Wss     | FMA
+VFMADD213SD       | VEX.LIG.66.0F38.W1 A9 /r  | Vdq,Hdq,Wsd     | FMA
+VFMADD231PS       | VEX.Lx.66.0F38.W0 B8 /r   | Vx,Hx,Wx        | FMA
+VFMADD231PD       | VEX.Lx.66.0F38.W1 B8 /r   | Vx,Hx,Wx        | FMA
+VFMADD231SS       | VEX.LIG.66.0F38.W0 B9 /r  | Vdq,Hdq,Wss     | FMA
+VFMADD231SD       | VEX.LIG.66.0F38.W1 B9 /r  | Vdq,Hdq,Wsd     | FMA
+VFMSUB132PS       | VEX.Lx.66.0F38.W0 9A /r   | Vx,Hx,Wx        | FMA
+VFMSUB132PD       | VEX.Lx.66.0F38.W1 9A /r   | Vx,Hx,Wx        | FMA
+VFMSUB132SS       | VEX.LIG.66.0F38.W0 9B /r  | Vdq,Hdq,Wss     | FMA
+VFMSUB132SD       | VEX.LIG.66.0F38.W1 9B /r  | Vdq,Hdq,Wsd     | FMA
+VFMSUB213PS       | VEX.Lx.66.0F38.W0 AA /r   | Vx,Hx,Wx        | FMA
+VFMSUB213PD       | VEX.Lx.66.0F38.W1 AA /r   | Vx,Hx,Wx        | FMA
+VFMSUB213SS       | VEX.LIG.66.0F38.W0 AB /r  | Vdq,Hdq,Wss     | FMA
+VFMSUB213SD       | VEX.LIG.66.0F38.W1 AB /r  | Vdq,Hdq,Wsd     | FMA
+VFMSUB231PS       | VEX.Lx.66.0F38.W0 BA /r   | Vx,Hx,Wx        | FMA
+VFMSUB231PD       | VEX.Lx.66.0F38.W1 BA /r   | Vx,Hx,Wx        | FMA
+VFMSUB231SS       | VEX.LIG.66.0F38.W0 BB /r  | Vdq,Hdq,Wss     | FMA
+VFMSUB231SD       | VEX.LIG.66.0F38.W1 BB /r  | Vdq,Hdq,Wsd     | FMA
+VFNMADD132PS      | VEX.Lx.66.0F38.W0 9C /r   | Vx,Hx,Wx        | FMA
+VFNMADD132PD      | VEX.Lx.66.0F38.W1 9C /r   | Vx,Hx,Wx        | FMA
+VFNMADD132SS      | VEX.LIG.66.0F38.W0 9D /r  | Vdq,Hdq,Wss     | FMA
+VFNMADD132SD      | VEX.LIG.66.0F38.W1 9D /r  | Vdq,Hdq,Wsd     | FMA
+VFNMADD213PS      | VEX.Lx.66.0F38.W0 AC /r   | Vx,Hx,Wx        | FMA
+VFNMADD213PD      | VEX.Lx.66.0F38.W1 AC /r   | Vx,Hx,Wx        | FMA
+VFNMADD213SS      | VEX.LIG.66.0F38.W0 AD /r  | Vdq,Hdq,Wss     | FMA
+VFNMADD213SD      | VEX.LIG.66.0F38.W1 AD /r  | Vdq,Hdq,Wsd     | FMA
+VFNMADD231PS      | VEX.Lx.66.0F38.W0 BC /r   | Vx,Hx,Wx        | FMA
+VFNMADD231PD      | VEX.Lx.66.0F38.W1 BC /r   | Vx,Hx,Wx        | FMA
+VFNMADD231SS      | VEX.LIG.66.0F38.W0 BD /r  | Vdq,Hdq,Wss     | FMA
+VFNMADD231SD      | VEX.LIG.66.0F38.W1 BD /r  | Vdq,Hdq,Wsd     | FMA
+VFNMSUB132PS      | VEX.Lx.66.0F38.W0 9E /r   | Vx,Hx,Wx        | FMA
+VFNMSUB132PD      | VEX.Lx.66.0F38.W1 9E /r   | Vx,Hx,Wx        | FMA
+VFNMSUB132SS      | VEX.LIG.66.0F38.W0 9F /r  | Vdq,Hdq,Wss     | FMA
+VFNMSUB132SD      | VEX.LIG.66.0F38.W1 9F /r  | Vdq,Hdq,Wsd     | FMA
+VFNMSUB213PS      | VEX.Lx.66.0F38.W0 AE /r   | Vx,Hx,Wx        | FMA
+VFNMSUB213PD      | VEX.Lx.66.0F38.W1 AE /r   | Vx,Hx,Wx        | FMA
+VFNMSUB213SS      | VEX.LIG.66.0F38.W0 AF /r  | Vdq,Hdq,Wss     | FMA
+VFNMSUB213SD      | VEX.LIG.66.0F38.W1 AF /r  | Vdq,Hdq,Wsd     | FMA
+VFNMSUB231PS      | VEX.Lx.66.0F38.W0 BE /r   | Vx,Hx,Wx        | FMA
+VFNMSUB231PD      | VEX.Lx.66.0F38.W1 BE /r   | Vx,Hx,Wx        | FMA
+VFNMSUB231SS      | VEX.LIG.66.0F38.W0 BF /r  | Vdq,Hdq,Wss     | FMA
+VFNMSUB231SD      | VEX.LIG.66.0F38.W1 BF /r  | Vdq,Hdq,Wsd     | FMA
+
+# BMI1, BMI2
+ANDN              | VEX.LZ.0F38.W0 F2 /r      | Gd,By,Ed        | BMI1
+BEXTR             | VEX.LZ.0F38.W0 F7 /r      | Gd,Ed,By        | BMI1
+BLSR              | VEX.LZ.0F38.W0 F3 /1      | By,Ed           | BMI1
+BLSMSK            | VEX.LZ.0F38.W0 F3 /2      | By,Ed           | BMI1
+BLSI              | VEX.LZ.0F38.W0 F3 /3      | By,Ed           | BMI1
+BZHI              | VEX.LZ.0F38.W0 F5 /r      | Gd,Ed,By        | BMI2
+PDEP              | VEX.LZ.F2.0F38.W0 F5 /r   | Gd,By,Ed        | BMI2
+PEXT              | VEX.LZ.F3.0F38.W0 F5 /r   | Gd,By,Ed        | BMI2
+MULX              | VEX.LZ.F2.0F38.W0 F6 /r   | Gd,By,Ed        | BMI2
+RORX              | VEX.LZ.F2.0F3A.W0 F0 /r   | Gd,Ed,Ib        | BMI2
+SARX              | VEX.LZ.F3.0F38.W0 F7 /r   | Gd,Ed,By        | BMI2
+SHLX              | VEX.LZ.66.0F38.W0 F7 /r   | Gd,Ed,By        | BMI2
+SHRX              | VEX.LZ.F2.0F38.W0 F7 /r   | Gd,Ed,By        | BMI2
+)ROWS";
+
+} // namespace x86

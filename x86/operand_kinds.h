@@ -1,0 +1,139 @@
+#pragma once
+// What each operand abbreviation of the instruction table means: where the operand is encoded,
+// which registers it takes and how big its memory or immediate is.
+#include <cstdint>
+
+namespace x86 {
+
+enum class Loc : std::uint8_t {
+    Rm,     // ModRM.rm: register or memory
+    Reg,    // ModRM.reg
+    OpReg,  // low 3 bits of the opcode
+    Vvvv,   // VEX.vvvv
+    Is4,    // register in bits 7..4 of a trailing immediate byte
+    Imm,
+    Rel,    // relative branch target
+    Far,    // ptr16:16/32
+    Moffs,  // memory offset without ModRM
+    Fixed,  // one register, not encoded
+    One,    // the constant 1 of the shift forms
+    StrSrc, // DS:[ESI]
+    StrDst, // ES:[EDI]
+};
+
+enum class RegSet : std::uint8_t {
+    None, Gpr8, Gpr16, Gpr32, GprV, Seg, Cr, Dr, St, Mmx, Xmm, Ymm,
+    VecL, // xmm or ymm by VEX.L
+};
+
+enum class Access : std::uint8_t {
+    RegOrMem,
+    MemOnly,
+    RegOnly,
+    RegAnyMod, // a register whatever ModRM.mod says (MOV to and from control registers)
+};
+
+// Size codes beside plain byte counts.
+inline constexpr std::uint8_t kSizeV = 0x81;     // 2 or 4 by operand size
+inline constexpr std::uint8_t kSizeL = 0x82;     // 16 or 32 by VEX.L
+inline constexpr std::uint8_t kSizeHalfL = 0x83; // 8 or 16 by VEX.L
+inline constexpr std::uint8_t kSizeA = 0x84;     // BOUND's pair: 4 or 8 by operand size
+inline constexpr std::uint8_t kSizeP = 0x85;     // far pointer: 4 or 6 by operand size
+
+struct OperandKind {
+    const char* name;
+    Loc loc;
+    RegSet regs;
+    Access access;
+    std::uint8_t size;      // memory or immediate bytes, or a size code
+    std::uint8_t fixed = 0; // Fixed: register number; Imm: the value written when it is omitted
+    bool signExtended = false;
+};
+
+inline constexpr OperandKind kOperandKinds[] = {
+    {"", Loc::Fixed, RegSet::None, Access::RegOnly, 0},
+    {"Eb", Loc::Rm, RegSet::Gpr8, Access::RegOrMem, 1},
+    {"Ew", Loc::Rm, RegSet::Gpr16, Access::RegOrMem, 2},
+    {"Ed", Loc::Rm, RegSet::Gpr32, Access::RegOrMem, 4},
+    {"Ev", Loc::Rm, RegSet::GprV, Access::RegOrMem, kSizeV},
+    {"Ewv", Loc::Rm, RegSet::GprV, Access::RegOrMem, 2},
+    {"Ebd", Loc::Rm, RegSet::Gpr32, Access::RegOrMem, 1},
+    {"Ewd", Loc::Rm, RegSet::Gpr32, Access::RegOrMem, 2},
+    {"Gb", Loc::Reg, RegSet::Gpr8, Access::RegOnly, 1},
+    {"Gw", Loc::Reg, RegSet::Gpr16, Access::RegOnly, 2},
+    {"Gd", Loc::Reg, RegSet::Gpr32, Access::RegOnly, 4},
+    {"Gv", Loc::Reg, RegSet::GprV, Access::RegOnly, kSizeV},
+    {"Rv", Loc::Rm, RegSet::GprV, Access::RegOnly, kSizeV},
+    {"Ry", Loc::Rm, RegSet::Gpr32, Access::RegAnyMod, 4},
+    {"M", Loc::Rm, RegSet::None, Access::MemOnly, 0},
+    {"Mb", Loc::Rm, RegSet::None, Access::MemOnly, 1},
+    {"Mw", Loc::Rm, RegSet::None, Access::MemOnly, 2},
+    {"Md", Loc::Rm, RegSet::None, Access::MemOnly, 4},
+    {"Mq", Loc::Rm, RegSet::None, Access::MemOnly, 8},
+    {"Mt", Loc::Rm, RegSet::None, Access::MemOnly, 10},
+    {"Mx", Loc::Rm, RegSet::None, Access::MemOnly, kSizeL},
+    {"Ms", Loc::Rm, RegSet::None, Access::MemOnly, 6},
+    {"Mp", Loc::Rm, RegSet::None, Access::MemOnly, kSizeP},
+    {"Ma", Loc::Rm, RegSet::None, Access::MemOnly, kSizeA},
+    {"Mv", Loc::Rm, RegSet::None, Access::MemOnly, kSizeV},
+    {"Ib", Loc::Imm, RegSet::None, Access::RegOnly, 1},
+    {"Iw", Loc::Imm, RegSet::None, Access::RegOnly, 2},
+    {"Iz", Loc::Imm, RegSet::None, Access::RegOnly, kSizeV},
+    {"Ibs", Loc::Imm, RegSet::None, Access::RegOnly, 1, 0, true},
+    {"Ib10", Loc::Imm, RegSet::None, Access::RegOnly, 1, 10},
+    {"Jb", Loc::Rel, RegSet::None, Access::RegOnly, 1},
+    {"Jz", Loc::Rel, RegSet::None, Access::RegOnly, kSizeV},
+    {"Ap", Loc::Far, RegSet::None, Access::RegOnly, kSizeP},
+    {"Ob", Loc::Moffs, RegSet::None, Access::MemOnly, 1},
+    {"Ov", Loc::Moffs, RegSet::None, Access::MemOnly, kSizeV},
+    {"Zb", Loc::OpReg, RegSet::Gpr8, Access::RegOnly, 1},
+    {"Zd", Loc::OpReg, RegSet::Gpr32, Access::RegOnly, 4},
+    {"Zv", Loc::OpReg, RegSet::GprV, Access::RegOnly, kSizeV},
+    {"Sw", Loc::Reg, RegSet::Seg, Access::RegOnly, 2},
+    {"Cd", Loc::Reg, RegSet::Cr, Access::RegOnly, 4},
+    {"Dd", Loc::Reg, RegSet::Dr, Access::RegOnly, 4},
+    {"STi", Loc::Rm, RegSet::St, Access::RegOnly, 10},
+    {"ST0", Loc::Fixed, RegSet::St, Access::RegOnly, 10, 0},
+    {"AL", Loc::Fixed, RegSet::Gpr8, Access::RegOnly, 1, 0},
+    {"CL", Loc::Fixed, RegSet::Gpr8, Access::RegOnly, 1, 1},
+    {"AX", Loc::Fixed, RegSet::Gpr16, Access::RegOnly, 2, 0},
+    {"DX", Loc::Fixed, RegSet::Gpr16, Access::RegOnly, 2, 2},
+    {"eAX", Loc::Fixed, RegSet::GprV, Access::RegOnly, kSizeV, 0},
+    {"ES", Loc::Fixed, RegSet::Seg, Access::RegOnly, 2, 0},
+    {"CS", Loc::Fixed, RegSet::Seg, Access::RegOnly, 2, 1},
+    {"SS", Loc::Fixed, RegSet::Seg, Access::RegOnly, 2, 2},
+    {"DS", Loc::Fixed, RegSet::Seg, Access::RegOnly, 2, 3},
+    {"FS", Loc::Fixed, RegSet::Seg, Access::RegOnly, 2, 4},
+    {"GS", Loc::Fixed, RegSet::Seg, Access::RegOnly, 2, 5},
+    {"1", Loc::One, RegSet::None, Access::RegOnly, 1},
+    {"Xb", Loc::StrSrc, RegSet::None, Access::MemOnly, 1},
+    {"Xv", Loc::StrSrc, RegSet::None, Access::MemOnly, kSizeV},
+    {"Yb", Loc::StrDst, RegSet::None, Access::MemOnly, 1},
+    {"Yv", Loc::StrDst, RegSet::None, Access::MemOnly, kSizeV},
+    {"Pq", Loc::Reg, RegSet::Mmx, Access::RegOnly, 8},
+    {"Qq", Loc::Rm, RegSet::Mmx, Access::RegOrMem, 8},
+    {"Nq", Loc::Rm, RegSet::Mmx, Access::RegOnly, 8},
+    {"Vx", Loc::Reg, RegSet::VecL, Access::RegOnly, kSizeL},
+    {"Vdq", Loc::Reg, RegSet::Xmm, Access::RegOnly, 16},
+    {"Vqq", Loc::Reg, RegSet::Ymm, Access::RegOnly, 32},
+    {"Wx", Loc::Rm, RegSet::VecL, Access::RegOrMem, kSizeL},
+    {"Wdq", Loc::Rm, RegSet::Xmm, Access::RegOrMem, 16},
+    {"Wqq", Loc::Rm, RegSet::Ymm, Access::RegOrMem, 32},
+    {"Wsd", Loc::Rm, RegSet::Xmm, Access::RegOrMem, 8},
+    {"Wss", Loc::Rm, RegSet::Xmm, Access::RegOrMem, 4},
+    {"Ww", Loc::Rm, RegSet::Xmm, Access::RegOrMem, 2},
+    {"Wb", Loc::Rm, RegSet::Xmm, Access::RegOrMem, 1},
+    {"Whx", Loc::Rm, RegSet::Xmm, Access::RegOrMem, kSizeHalfL},
+    {"Ux", Loc::Rm, RegSet::VecL, Access::RegOnly, kSizeL},
+    {"Udq", Loc::Rm, RegSet::Xmm, Access::RegOnly, 16},
+    {"Hx", Loc::Vvvv, RegSet::VecL, Access::RegOnly, kSizeL},
+    {"Hdq", Loc::Vvvv, RegSet::Xmm, Access::RegOnly, 16},
+    {"Hqq", Loc::Vvvv, RegSet::Ymm, Access::RegOnly, 32},
+    {"Lx", Loc::Is4, RegSet::VecL, Access::RegOnly, kSizeL},
+    {"By", Loc::Vvvv, RegSet::Gpr32, Access::RegOnly, 4},
+    {"XMM0", Loc::Fixed, RegSet::Xmm, Access::RegOnly, 16, 0},
+};
+
+inline constexpr unsigned kOperandKindCount = sizeof(kOperandKinds) / sizeof(kOperandKinds[0]);
+
+} // namespace x86

@@ -1,0 +1,463 @@
+// Compiles the readable instruction table into Forms and lookups while the program is compiled,
+// so there is no generated file to keep current and no start-up cost.
+#include "x86/table.h"
+
+#include "x86/instruction.h"
+#include "x86/instruction_rows.h"
+#include "x86/operand_kinds.h"
+
+namespace x86 {
+namespace {
+
+// Reached only from a constant evaluation that found a bad row: it is not constexpr, so the
+// build stops at the row.
+void badRow() {}
+
+constexpr const char* kConditionNames[16] = {
+    "O", "NO", "B", "AE", "E", "NE", "BE", "A", "S", "NS", "P", "NP", "L", "GE", "LE", "G",
+};
+
+constexpr const char* kCpuNames[] = {
+    "386", "486", "586", "686", "X87", "MMX", "SSE", "SSE2", "SSE3", "SSSE3", "SSE41", "SSE42",
+    "POPCNT", "LZCNT", "MOVBE", "AES", "CLMUL", "AVX", "AVX2", "FMA", "BMI1", "BMI2", "RDRAND",
+    "RDSEED",
+};
+
+struct Span {
+    const char* p;
+    unsigned n;
+    constexpr bool is(const char* s) const
+    {
+        unsigned i = 0;
+        for (; s[i] != 0; ++i)
+            if (i >= n || p[i] != s[i])
+                return false;
+        return i == n;
+    }
+    constexpr bool startsWith(const char* s) const
+    {
+        for (unsigned i = 0; s[i] != 0; ++i)
+            if (i >= n || p[i] != s[i])
+                return false;
+        return true;
+    }
+};
+
+constexpr bool isSpace(char c) { return c == ' ' || c == '\t'; }
+
+constexpr Span trim(Span s)
+{
+    while (s.n > 0 && isSpace(s.p[0])) {
+        ++s.p;
+        --s.n;
+    }
+    while (s.n > 0 && isSpace(s.p[s.n - 1]))
+        --s.n;
+    return s;
+}
+
+// Splits off the text up to `sep` (or the end); s keeps the rest after the separator.
+constexpr Span take(Span& s, char sep)
+{
+    unsigned i = 0;
+    while (i < s.n && s.p[i] != sep)
+        ++i;
+    Span head{s.p, i};
+    s.p += i < s.n ? i + 1 : i;
+    s.n -= i < s.n ? i + 1 : i;
+    return head;
+}
+
+constexpr Span takeWord(Span& s)
+{
+    s = trim(s);
+    unsigned i = 0;
+    while (i < s.n && !isSpace(s.p[i]))
+        ++i;
+    Span w{s.p, i};
+    s.p += i;
+    s.n -= i;
+    return w;
+}
+
+constexpr int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+constexpr int hexByte(Span w)
+{
+    if (w.n < 2 || hexDigit(w.p[0]) < 0 || hexDigit(w.p[1]) < 0)
+        return -1;
+    return hexDigit(w.p[0]) * 16 + hexDigit(w.p[1]);
+}
+
+// Calls f(line) for every table row (not blank, not a comment).
+template <typename F> constexpr void forEachRow(F f)
+{
+    Span all{kInstructionRows, sizeof(kInstructionRows) - 1};
+    while (all.n > 0) {
+        Span line = trim(take(all, '\n'));
+        if (line.n == 0 || line.p[0] == '#')
+            continue;
+        f(line);
+    }
+}
+
+constexpr bool hasConditionSlot(Span mnemonic)
+{
+    for (unsigned i = 0; i + 1 < mnemonic.n; ++i)
+        if (mnemonic.p[i] == 'c' && mnemonic.p[i + 1] == 'c')
+            return true;
+    return false;
+}
+
+struct Sizes {
+    unsigned forms = 0;
+    unsigned names = 0;
+};
+
+constexpr Sizes countRows()
+{
+    Sizes s;
+    forEachRow([&](Span line) {
+        Span mnemonic = trim(take(line, '|'));
+        if (hasConditionSlot(mnemonic)) {
+            s.forms += 16;
+            for (const char* cc : kConditionNames) {
+                unsigned n = 0;
+                while (cc[n] != 0)
+                    ++n;
+                s.names += mnemonic.n - 2 + n + 1;
+            }
+        } else {
+            s.forms += 1;
+            s.names += mnemonic.n + 1;
+        }
+    });
+    return s;
+}
+
+constexpr Sizes kSizes = countRows();
+
+struct Compiled {
+    Form forms[kSizes.forms] = {};
+    char names[kSizes.names] = {};
+    std::uint16_t byName[kSizes.forms] = {};
+};
+
+constexpr std::uint8_t operandKindIndex(Span name)
+{
+    for (unsigned i = 1; i < kOperandKindCount; ++i)
+        if (name.is(kOperandKinds[i].name))
+            return static_cast<std::uint8_t>(i);
+    badRow();
+    return 0;
+}
+
+constexpr void parseVex(Span token, Form& f)
+{
+    f.flags |= kFormVex;
+    Span rest{token.p + 4, token.n - 4}; // after "VEX."
+    f.prefix = MandatoryPrefix::None;
+    while (rest.n > 0) {
+        Span part = take(rest, '.');
+        if (part.is("128") || part.is("L0") || part.is("LZ"))
+            f.vexL = 0;
+        else if (part.is("256") || part.is("L1"))
+            f.vexL = 1;
+        else if (part.is("LIG"))
+            f.vexL = kAnyValue;
+        else if (part.is("Lx"))
+            f.vexL = kVexLBoth;
+        else if (part.is("66"))
+            f.prefix = MandatoryPrefix::P66;
+        else if (part.is("F3"))
+            f.prefix = MandatoryPrefix::PF3;
+        else if (part.is("F2"))
+            f.prefix = MandatoryPrefix::PF2;
+        else if (part.is("0F"))
+            f.map = kMapVex0F;
+        else if (part.is("0F38"))
+            f.map = kMapVex0F38;
+        else if (part.is("0F3A"))
+            f.map = kMapVex0F3A;
+        else if (part.is("W0"))
+            f.vexW = 0;
+        else if (part.is("W1"))
+            f.vexW = 1;
+        else if (part.is("WIG"))
+            f.vexW = kAnyValue;
+        else
+            badRow();
+    }
+}
+
+constexpr void parseOpcode(Span s, Form& f)
+{
+    bool escaped = false; // saw 0F
+    bool haveOpcode = (f.flags & kFormVex) != 0;
+    while (true) {
+        Span w = takeWord(s);
+        if (w.n == 0)
+            break;
+        if (w.is("o16") || w.is("o32"))
+            f.opSize = w.p[1] == '1' ? 16 : 32;
+        else if (w.is("a16") || w.is("a32"))
+            f.addrSize = w.p[1] == '1' ? 16 : 32;
+        else if (w.is("NP"))
+            f.prefix = MandatoryPrefix::None;
+        else if (w.startsWith("VEX.")) {
+            parseVex(w, f);
+            haveOpcode = false;
+        } else if (w.is("/r"))
+            f.modrm = ModrmUse::RegOperand;
+        else if (w.is("/x"))
+            f.modrm = ModrmUse::Ignored;
+        else if (w.n == 2 && w.p[0] == '/' && w.p[1] >= '0' && w.p[1] <= '7') {
+            f.modrm = ModrmUse::Extension;
+            f.modrmValue = static_cast<std::uint8_t>(w.p[1] - '0');
+        } else {
+            int b = hexByte(w);
+            if (b < 0)
+                badRow();
+            bool plusReg = w.n == 4 && w.p[2] == '+' && w.p[3] == 'r';
+            bool plusCc = w.n == 5 && w.p[2] == '+' && w.p[3] == 'c' && w.p[4] == 'c';
+            if (!haveOpcode && !escaped && (f.flags & kFormVex) == 0 && w.n == 2 &&
+                f.prefix == MandatoryPrefix::Any && (b == 0x66 || b == 0xF2 || b == 0xF3) &&
+                s.n > 0) {
+                f.prefix = b == 0x66 ? MandatoryPrefix::P66
+                                     : (b == 0xF3 ? MandatoryPrefix::PF3 : MandatoryPrefix::PF2);
+            } else if (!haveOpcode && (f.flags & kFormVex) == 0 && !escaped && b == 0x0F) {
+                escaped = true;
+                f.map = kMap0F;
+            } else if (!haveOpcode && escaped && f.map == kMap0F && (b == 0x38 || b == 0x3A)) {
+                f.map = b == 0x38 ? kMap0F38 : kMap0F3A;
+            } else if (!haveOpcode) {
+                f.opcode = static_cast<std::uint8_t>(b);
+                haveOpcode = true;
+                if (plusReg)
+                    f.flags |= kFormPlusReg;
+                else if (!plusCc && w.n != 2)
+                    badRow();
+            } else {
+                f.modrm = ModrmUse::Fixed;
+                f.modrmValue = static_cast<std::uint8_t>(b);
+            }
+        }
+    }
+    if (!haveOpcode)
+        badRow();
+}
+
+constexpr void parseOperands(Span s, Form& f)
+{
+    s = trim(s);
+    while (s.n > 0) {
+        Span k = trim(take(s, ','));
+        if (f.operandCount == 4)
+            badRow();
+        f.operands[f.operandCount++] = operandKindIndex(k);
+    }
+}
+
+constexpr void parseCpu(Span s, Form& f)
+{
+    Span cpu = takeWord(s);
+    bool found = false;
+    for (unsigned i = 0; i < sizeof(kCpuNames) / sizeof(kCpuNames[0]); ++i)
+        if (cpu.is(kCpuNames[i])) {
+            f.cpu = static_cast<std::uint8_t>(i);
+            found = true;
+        }
+    if (!found)
+        badRow();
+    while (true) {
+        Span w = takeWord(s);
+        if (w.n == 0)
+            break;
+        if (w.is("lock"))
+            f.flags |= kFormLock;
+        else if (w.is("rep"))
+            f.flags |= kFormRep;
+        else if (w.is("repe"))
+            f.flags |= kFormRepe;
+        else
+            badRow();
+    }
+}
+
+constexpr int compareNames(const char* a, const char* b)
+{
+    while (*a != 0 && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return static_cast<unsigned char>(*a) - static_cast<unsigned char>(*b);
+}
+
+constexpr void sortByName(Compiled& c)
+{
+    // Stable merge sort of form indices by mnemonic.
+    std::uint16_t tmp[kSizes.forms] = {};
+    for (unsigned i = 0; i < kSizes.forms; ++i)
+        c.byName[i] = static_cast<std::uint16_t>(i);
+    for (unsigned width = 1; width < kSizes.forms; width *= 2) {
+        for (unsigned lo = 0; lo < kSizes.forms; lo += 2 * width) {
+            unsigned mid = lo + width < kSizes.forms ? lo + width : kSizes.forms;
+            unsigned hi = lo + 2 * width < kSizes.forms ? lo + 2 * width : kSizes.forms;
+            unsigned i = lo, j = mid, k = lo;
+            while (i < mid && j < hi) {
+                bool takeRight = compareNames(c.names + c.forms[c.byName[j]].name,
+                                              c.names + c.forms[c.byName[i]].name) < 0;
+                tmp[k++] = takeRight ? c.byName[j++] : c.byName[i++];
+            }
+            while (i < mid)
+                tmp[k++] = c.byName[i++];
+            while (j < hi)
+                tmp[k++] = c.byName[j++];
+        }
+        for (unsigned i = 0; i < kSizes.forms; ++i)
+            c.byName[i] = tmp[i];
+    }
+}
+
+constexpr Compiled compile()
+{
+    Compiled c;
+    unsigned formCount = 0;
+    unsigned nameEnd = 0;
+    forEachRow([&](Span line) {
+        Span mnemonic = trim(take(line, '|'));
+        Span opcode = trim(take(line, '|'));
+        Span operands = trim(take(line, '|'));
+        Span cpu = trim(line);
+        Form base{};
+        base.prefix = MandatoryPrefix::Any;
+        base.opSize = kAnyValue;
+        base.addrSize = kAnyValue;
+        base.vexL = kAnyValue;
+        base.vexW = kAnyValue;
+        parseOpcode(opcode, base);
+        parseOperands(operands, base);
+        parseCpu(cpu, base);
+        bool conditional = hasConditionSlot(mnemonic);
+        for (unsigned cc = 0; cc < (conditional ? 16u : 1u); ++cc) {
+            Form f = base;
+            f.name = static_cast<std::uint16_t>(nameEnd);
+            for (unsigned i = 0; i < mnemonic.n; ++i) {
+                if (conditional && mnemonic.p[i] == 'c' && mnemonic.p[i + 1] == 'c') {
+                    for (const char* n = kConditionNames[cc]; *n != 0; ++n)
+                        c.names[nameEnd++] = *n;
+                    ++i;
+                } else {
+                    c.names[nameEnd++] = mnemonic.p[i];
+                }
+            }
+            c.names[nameEnd++] = 0;
+            if (conditional)
+                f.opcode = static_cast<std::uint8_t>(f.opcode + cc);
+            c.forms[formCount++] = f;
+        }
+    });
+    sortByName(c);
+    return c;
+}
+
+constexpr Compiled kCompiled = compile();
+
+constexpr unsigned countOpcodeEntries()
+{
+    unsigned n = 0;
+    for (const Form& f : kCompiled.forms)
+        n += (f.flags & kFormPlusReg) != 0 ? 8 : 1;
+    return n;
+}
+
+constexpr unsigned kOpcodeEntries = countOpcodeEntries();
+constexpr unsigned kSlotKeys = kMapCount * 256 * 2;
+
+struct OpcodeIndex {
+    std::uint16_t forms[kOpcodeEntries] = {};
+    std::uint16_t first[kMapCount * 256 + 1] = {};
+};
+
+// Key of a form under one of its opcodes: forms with a mandatory prefix (or NP) sort before
+// the others of the same opcode.
+constexpr unsigned slotKey(const Form& f, unsigned opcode)
+{
+    return (f.map * 256u + opcode) * 2u + (f.prefix == MandatoryPrefix::Any ? 1u : 0u);
+}
+
+constexpr OpcodeIndex indexByOpcode()
+{
+    // A stable counting sort; a +r form is entered under each of its eight opcodes.
+    OpcodeIndex index;
+    unsigned counts[kSlotKeys + 1] = {};
+    for (const Form& f : kCompiled.forms)
+        for (unsigned r = 0; r < ((f.flags & kFormPlusReg) != 0 ? 8u : 1u); ++r)
+            ++counts[slotKey(f, f.opcode + r) + 1];
+    for (unsigned k = 0; k < kSlotKeys; ++k)
+        counts[k + 1] += counts[k];
+    for (unsigned slot = 0; slot <= kMapCount * 256; ++slot)
+        index.first[slot] = static_cast<std::uint16_t>(counts[slot * 2]);
+    for (unsigned i = 0; i < kSizes.forms; ++i) {
+        const Form& f = kCompiled.forms[i];
+        for (unsigned r = 0; r < ((f.flags & kFormPlusReg) != 0 ? 8u : 1u); ++r)
+            index.forms[counts[slotKey(f, f.opcode + r)]++] = static_cast<std::uint16_t>(i);
+    }
+    return index;
+}
+
+constexpr OpcodeIndex kOpcodeIndex = indexByOpcode();
+
+} // namespace
+
+const Form* const kForms = kCompiled.forms;
+const std::uint32_t kFormCount = kSizes.forms;
+const char* const kFormNames = kCompiled.names;
+
+FormRange formsForOpcode(unsigned map, unsigned opcode)
+{
+    unsigned slot = map * 256 + opcode;
+    return {kOpcodeIndex.forms + kOpcodeIndex.first[slot],
+            static_cast<std::uint32_t>(kOpcodeIndex.first[slot + 1] - kOpcodeIndex.first[slot])};
+}
+
+FormRange formsNamed(const char* name, std::uint32_t length)
+{
+    // Binary search for the first form whose mnemonic is not below `name`.
+    auto compare = [&](std::uint16_t form) {
+        const char* m = kCompiled.names + kCompiled.forms[form].name;
+        for (std::uint32_t i = 0; i < length; ++i) {
+            if (m[i] == 0 || static_cast<unsigned char>(m[i]) < static_cast<unsigned char>(name[i]))
+                return -1;
+            if (m[i] != name[i])
+                return 1;
+        }
+        return m[length] == 0 ? 0 : 1;
+    };
+    std::uint32_t lo = 0, hi = kSizes.forms;
+    while (lo < hi) {
+        std::uint32_t mid = (lo + hi) / 2;
+        if (compare(kCompiled.byName[mid]) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    std::uint32_t end = lo;
+    while (end < kSizes.forms && compare(kCompiled.byName[end]) == 0)
+        ++end;
+    return {kCompiled.byName + lo, end - lo};
+}
+
+const char* formMnemonic(std::uint16_t form)
+{
+    return form < kSizes.forms ? kCompiled.names + kCompiled.forms[form].name : "";
+}
+
+} // namespace x86
