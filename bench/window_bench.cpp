@@ -1,4 +1,5 @@
 // The main window's byte list clicks on a 1 MiB list, and start-up to a shown window.
+#include "app/long_text_edit.h"
 #include "app/main_window.h"
 #include "app/program_objects.h"
 #include "bytelist/byte_list.h"
@@ -50,6 +51,15 @@ int main(int argc, char* argv[])
         std::printf("1 MiB list: to hexadecimal %.0f ms, to decimal %.0f ms (target 2000 ms each), %s\n",
                     toHex, toDecimal, qPrintable(window->byteCountLabel->text()));
     }
+
+    // a 10 MiB list pasted at the caret, counted, then one more character typed after it
+    ByteList large(10 << 20, 0xCC);
+    const QString pasted = QString::fromStdString(formatDecimalByteList(large));
+    window->setMachineCodeText("");
+    const double paste = millisecondsOf([&] { window->machineCodeBox->insertText(pasted); });
+    const double typed = millisecondsOf([&] { window->machineCodeBox->insertText(QStringLiteral(" ")); });
+    std::printf("10 MiB paste: %.0f ms, a key typed after it: %.0f ms, %s\n", paste, typed,
+                qPrintable(window->byteCountLabel->text()));
     delete window;
     return 0;
 }
