@@ -9,6 +9,7 @@
 #include "editor/highlighter.h"
 #include "platform/code_page.h"
 #include "platform/pending_events.h"
+#include "resources/about_picture.h"
 #include "settings/load_settings.h"
 #include "settings/settings_window.h"
 
@@ -150,7 +151,10 @@ void MainWindow::onSettingsClicked()
 
 void MainWindow::onAboutClicked()
 {
-    (new AboutWindow())->show();
+    // A fresh copy for every opening; assigning it releases the copy of the previous click.
+    objects_.aboutPictureCopy() =
+        QByteArray(reinterpret_cast<const char*>(aboutPicture), aboutPictureSize);
+    (new AboutWindow(objects_.pictureObject(), objects_.aboutPictureCopy()))->show();
 }
 
 void MainWindow::onExitClicked()

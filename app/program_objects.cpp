@@ -24,4 +24,5 @@ void ProgramObjects::exitStep()
     highlighter_.reset();
     engineModule_.reset();
     pictureObject_.reset();
+    aboutPictureCopy_ = QByteArray();
 }

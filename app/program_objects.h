@@ -1,6 +1,8 @@
 #pragma once
 // The three program-wide objects, created once at start-up in their order, and the exit step
 // that destroys them once when the program ends.
+#include <QByteArray>
+
 #include <memory>
 
 class Highlighter;
@@ -18,8 +20,11 @@ public:
     MemoryModule& engineModule() { return *engineModule_; }
     LayeredPictureWindow& pictureObject() { return *pictureObject_; }
 
-    // Destroys the highlighter, then the engine module, then the picture object. Runs once;
-    // later calls do nothing.
+    // The about button's copy of the about picture; each click replaces it with a fresh one.
+    QByteArray& aboutPictureCopy() { return aboutPictureCopy_; }
+
+    // Destroys the highlighter, then the engine module, then the picture object, and releases
+    // the program-wide copies. Runs once; later calls do nothing.
     void exitStep();
     bool exitStepDone() const { return exitStepDone_; }
 
@@ -27,5 +32,6 @@ private:
     std::unique_ptr<Highlighter> highlighter_;
     std::unique_ptr<MemoryModule> engineModule_;
     std::unique_ptr<LayeredPictureWindow> pictureObject_;
+    QByteArray aboutPictureCopy_;
     bool exitStepDone_ = false;
 };
