@@ -24,16 +24,19 @@ std::string_view trimBlanks(std::string_view text)
     return text;
 }
 
-// Positions of `c` as a character of its own: the second byte of a Chinese character may have the
-// value of "]" and must not count as one.
-std::vector<size_t> positionsOf(std::string_view text, char c)
+// The first or the last `c` that is a character of its own: the second byte of a Chinese
+// character may have the value of "]" and must not count as one.
+size_t findCharacter(std::string_view text, char c, bool last)
 {
-    std::vector<size_t> found;
+    size_t found = std::string_view::npos;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (isLeadByte(text[i]) && i + 1 < text.size())
+        if (isLeadByte(text[i]) && i + 1 < text.size()) {
             ++i;
-        else if (text[i] == c)
-            found.push_back(i);
+        } else if (text[i] == c) {
+            found = i;
+            if (!last)
+                break;
+        }
     }
     return found;
 }
@@ -86,22 +89,22 @@ Line readLine(std::string_view text, size_t start)
     if (content.front() == ';')
         return line;
     if (content.front() == '[') {
-        std::vector<size_t> closes = positionsOf(content, ']');
-        if (!closes.empty()) {
+        size_t close = findCharacter(content, ']', true);
+        if (close != std::string_view::npos) {
             line.kind = LineKind::Section;
-            line.name = content.substr(1, closes.back() - 1);
+            line.name = content.substr(1, close - 1);
             return line;
         }
     }
     // Any other line is an entry; one without "=" is a key without a value.
     line.kind = LineKind::Entry;
-    std::vector<size_t> equals = positionsOf(content, '=');
-    if (equals.empty()) {
+    size_t equals = findCharacter(content, '=', false);
+    if (equals == std::string_view::npos) {
         line.name = content;
         return line;
     }
-    line.name = trimBlanks(content.substr(0, equals.front()));
-    line.value = trimBlanks(content.substr(equals.front() + 1));
+    line.name = trimBlanks(content.substr(0, equals));
+    line.value = trimBlanks(content.substr(equals + 1));
     return line;
 }
 
