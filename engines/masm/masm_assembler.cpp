@@ -1,0 +1,380 @@
+#include "masm_assembler.h"
+
+#include "data_items.h"
+#include "source_text.h"
+#include "x86/assembler.h"
+#include "x86/expression.h"
+
+#include <algorithm>
+#include <map>
+
+namespace masm {
+
+namespace {
+
+// Enough for any real chain of jumps that shrink one another; a source that still moves after
+// this many passes alternates and gets an error instead.
+constexpr unsigned kMaxPasses = 64;
+constexpr std::uint32_t kMaxAlignment = 8192;
+// A section beyond this size is surely a mistyped org or dup count, not code.
+constexpr std::int64_t kMaxSectionSize = 1 << 27;
+
+x86::Text textOf(std::string_view s)
+{
+    return {s.data(), static_cast<std::uint32_t>(s.size())};
+}
+
+std::string lower(std::string_view s)
+{
+    std::string result(s);
+    for (char& c : result)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return result;
+}
+
+bool isCpuDirective(std::string_view word)
+{
+    static constexpr std::string_view kNamed[] = {".mmx", ".xmm", ".k3d", ".8087", ".287", ".387", ".no87"};
+    if (std::any_of(std::begin(kNamed), std::end(kNamed), [&](std::string_view d) { return equalsIgnoringCase(d, word); }))
+        return true;
+    // .8086 .186 .286 .386 .486 .586 .686, each also with "p"
+    std::string_view digits = word.substr(1);
+    if (digits.ends_with('p') || digits.ends_with('P'))
+        digits.remove_suffix(1);
+    return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isSegmentRegister(std::string_view word)
+{
+    for (std::string_view r : {"cs", "ds", "es", "fs", "gs", "ss"})
+        if (equalsIgnoringCase(r, word))
+            return true;
+    return false;
+}
+
+std::string codecMessage(const x86::Error& error)
+{
+    std::string message = error.message ? error.message : "syntax error";
+    if (error.column > 0)
+        message += " (column " + std::to_string(error.column) + ")";
+    return message;
+}
+
+struct SymbolEntry {
+    enum class Kind { Label, Equate, Variable } kind = Kind::Label;
+    std::int64_t value = 0;
+    bool relocatable = false;
+    bool pending = false;   // an equate whose expression used a label not placed yet
+    std::uint8_t size = 0;
+    unsigned definedInPass = 0;
+    bool isPublic = false;
+    bool isProcedure = false;
+};
+
+class Assembler {
+public:
+    explicit Assembler(std::string_view source) : lines_(splitLines(source)) {}
+
+    AssemblyResult run()
+    {
+        for (pass_ = 1; pass_ <= kMaxPasses; ++pass_) {
+            runPass();
+            if (!unsettled_)
+                return result();
+        }
+        errors_.push_back({1, ErrorCode::SizesDoNotSettle, "jump sizes do not settle"});
+        return result();
+    }
+
+private:
+    void runPass()
+    {
+        code_ = {};
+        pc_ = 0;
+        errors_.clear();
+        procedures_.clear();
+        unsettled_ = false;
+        ended_ = false;
+        for (const SourceLine& line : lines_) {
+            line_ = line.number;
+            statement(line.text);
+            if (ended_)
+                break;
+        }
+        const unsigned lastLine = lines_.empty() ? 1 : lines_.back().number;
+        for (const auto& [name, line] : procedures_)
+            errors_.push_back({line, ErrorCode::ProcNesting, "procedure is not closed by endp : " + visibleName(name)});
+        if (!ended_)
+            errors_.push_back({lastLine, ErrorCode::EndMissing, "END directive missing at end of file"});
+        std::stable_sort(errors_.begin(), errors_.end(),
+                         [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });
+    }
+
+    AssemblyResult result()
+    {
+        for (const auto& [name, symbol] : symbols_)
+            if (symbol.kind == SymbolEntry::Kind::Label && symbol.definedInPass == pass_)
+                code_.labels.push_back({visibleName(name), static_cast<std::uint32_t>(symbol.value), symbol.isPublic,
+                                        symbol.isProcedure});
+        std::sort(code_.labels.begin(), code_.labels.end(),
+                  [](const CodeLabel& a, const CodeLabel& b) { return a.offset < b.offset; });
+        return {std::move(code_), std::move(errors_)};
+    }
+
+    void error(ErrorCode code, std::string message) { errors_.push_back({line_, code, std::move(message)}); }
+
+    // --- statements ---
+
+    void statement(std::string_view line)
+    {
+        const std::string escaped = escapeWideNames(trimmed(withoutComment(line)));
+        std::string_view text = escaped;
+        if (text.empty())
+            return;
+        const std::string_view name = leadingIdentifier(text);
+        if (!name.empty() && text.size() > name.size() && text[name.size()] == ':' && !isSegmentRegister(name)) {
+            const bool isPublic = text.size() > name.size() + 1 && text[name.size() + 1] == ':';
+            defineLabel(name, isPublic, false, 0);
+            text = trimmed(text.substr(name.size() + (isPublic ? 2 : 1)));
+            if (text.empty())
+                return;
+        }
+
+        const auto [word, rest] = splitFirstWord(text);
+        if (word.starts_with('.'))
+            return dotDirective(word);
+        const std::string keyword = lower(word);
+        if (keyword == "option" || keyword == "assume")
+            return;
+        if (keyword == "end") {
+            ended_ = true;
+            return;
+        }
+        if (keyword == "align")
+            return align(rest);
+        if (keyword == "even")
+            return alignTo(2);
+        if (keyword == "org")
+            return org(rest);
+        if (const auto size = dataItemSize(keyword))
+            return data(*size, rest);
+
+        if (!name.empty() && name.size() == word.size()) {
+            const std::string_view afterName = trimmed(text.substr(name.size()));
+            if (afterName.starts_with('=') && !afterName.starts_with("=="))
+                return equate(name, trimmed(afterName.substr(1)), SymbolEntry::Kind::Variable);
+            const auto [second, arguments] = splitFirstWord(rest);
+            const std::string directive = lower(second);
+            if (directive == "equ")
+                return equate(name, arguments, SymbolEntry::Kind::Equate);
+            if (directive == "proc")
+                return procedure(name);
+            if (directive == "endp")
+                return endProcedure(name);
+            if (const auto size = dataItemSize(directive)) {
+                defineLabel(name, false, false, static_cast<std::uint8_t>(*size));
+                return data(*size, arguments);
+            }
+        } else if (!name.empty() && text.size() > name.size() && text[name.size()] == '=') {
+            return equate(name, trimmed(text.substr(name.size() + 1)), SymbolEntry::Kind::Variable);
+        }
+        instruction(text);
+    }
+
+    void dotDirective(std::string_view word)
+    {
+        if (isCpuDirective(word) || equalsIgnoringCase(word, ".model") || equalsIgnoringCase(word, ".code"))
+            return;
+        error(ErrorCode::UnsupportedDirective, "directive not supported : " + std::string(word));
+    }
+
+    void instruction(std::string_view text)
+    {
+        const x86::AssembleResult assembled = x86::assembleStatement(textOf(text), pc_, x86::kMasmDialect, resolver());
+        if (!assembled.ok)
+            return error(ErrorCode::Statement, codecMessage(assembled.error));
+        if (assembled.encoding.provisional)
+            unsettled_ = true;
+        const x86::Encoding& encoding = assembled.encoding;
+        for (unsigned i = 0; i < encoding.fixupCount; ++i) {
+            if (encoding.fixups[i].size != 4)
+                return error(ErrorCode::RelocatableNotAllowed, "a label's address needs a 32-bit field");
+            code_.relocations.push_back(pc_ + encoding.fixups[i].offset);
+        }
+        emit({encoding.bytes, encoding.length});
+    }
+
+    void data(unsigned size, std::string_view operands)
+    {
+        DataSink sink{
+            .address = [this] { return pc_; },
+            .emit = [this](std::span<const std::uint8_t> bytes) { emit(bytes); },
+            .relocate = [this] { code_.relocations.push_back(pc_); },
+            .evaluate = [this](std::string_view expression) { return evaluate(expression); },
+            .error = [this](ErrorCode code, std::string message) { error(code, std::move(message)); },
+        };
+        emitDataItems(size, operands, sink);
+    }
+
+    void align(std::string_view operand)
+    {
+        const auto value = constant(operand);
+        if (!value)
+            return;
+        if (*value <= 0 || *value > kMaxAlignment || (*value & (*value - 1)) != 0)
+            return error(ErrorCode::BadAlignment, "alignment must be a power of 2 up to " + std::to_string(kMaxAlignment));
+        alignTo(static_cast<std::uint32_t>(*value));
+    }
+
+    void alignTo(std::uint32_t alignment)
+    {
+        code_.alignment = std::max(code_.alignment, alignment);
+        const std::vector<std::uint8_t> padding((alignment - pc_ % alignment) % alignment, 0x90);
+        emit(padding);
+    }
+
+    void org(std::string_view operand)
+    {
+        const x86::ExpressionResult result = evaluate(operand);
+        if (!result.ok)
+            return error(ErrorCode::Statement, codecMessage(result.error));
+        if (result.value.value < 0 || result.value.value > kMaxSectionSize)
+            return error(ErrorCode::ValueTooLarge, "org beyond the section's reach");
+        pc_ = static_cast<std::uint32_t>(result.value.value);
+        if (code_.bytes.size() < pc_)
+            code_.bytes.resize(pc_, 0);
+    }
+
+    void equate(std::string_view name, std::string_view expression, SymbolEntry::Kind kind)
+    {
+        const x86::ExpressionResult result = evaluate(expression);
+        if (!result.ok)
+            return error(ErrorCode::Statement, codecMessage(result.error));
+        auto [it, added] = symbols_.try_emplace(std::string(name));
+        SymbolEntry& symbol = it->second;
+        if (!added && symbol.definedInPass == pass_ &&
+            (kind == SymbolEntry::Kind::Equate || symbol.kind != SymbolEntry::Kind::Variable) &&
+            !(symbol.kind == kind && symbol.value == result.value.value && !result.value.pending))
+            return error(ErrorCode::SymbolRedefinition, "symbol redefinition : " + visibleName(name));
+        symbol = {kind, result.value.value, result.value.relocatable, result.value.pending, 0, pass_};
+        if (result.value.pending)
+            unsettled_ = true;
+    }
+
+    void procedure(std::string_view name)
+    {
+        defineLabel(name, true, true, 0);
+        procedures_.emplace_back(std::string(name), line_);
+    }
+
+    void endProcedure(std::string_view name)
+    {
+        if (procedures_.empty() || procedures_.back().first != name)
+            return error(ErrorCode::ProcNesting, "endp without its proc : " + visibleName(name));
+        procedures_.pop_back();
+    }
+
+    // --- symbols ---
+
+    // Labels inside a procedure belong to it unless written "name::"; the procedure's own name
+    // and public labels are global.
+    std::string scopedName(std::string_view name, bool isPublic) const
+    {
+        if (isPublic || procedures_.empty())
+            return std::string(name);
+        return procedures_.back().first + '\x01' + std::string(name);
+    }
+
+    static std::string visibleName(std::string_view name)
+    {
+        const size_t scope = name.find('\x01');
+        return unescapeName(scope == std::string_view::npos ? name : name.substr(scope + 1));
+    }
+
+    void defineLabel(std::string_view name, bool isPublic, bool isProcedure, std::uint8_t size)
+    {
+        auto [it, added] = symbols_.try_emplace(scopedName(name, isPublic || isProcedure));
+        SymbolEntry& symbol = it->second;
+        if (!added && (symbol.definedInPass == pass_ || symbol.kind != SymbolEntry::Kind::Label))
+            return error(ErrorCode::SymbolRedefinition, "symbol redefinition : " + visibleName(name));
+        if (added || symbol.value != pc_)
+            unsettled_ = true;
+        symbol = {SymbolEntry::Kind::Label, pc_, true, false, size, pass_, isPublic || isProcedure, isProcedure};
+    }
+
+    x86::Symbol lookup(std::string_view name)
+    {
+        auto it = procedures_.empty() ? symbols_.end() : symbols_.find(scopedName(name, false));
+        if (it == symbols_.end())
+            it = symbols_.find(name);
+        if (it == symbols_.end()) {
+            if (pass_ > 1)
+                return {};
+            unsettled_ = true;
+            return {x86::SymbolState::Pending, true, 0, pc_};
+        }
+        const SymbolEntry& symbol = it->second;
+        if (symbol.pending)
+            unsettled_ = true;
+        return {symbol.pending ? x86::SymbolState::Pending : x86::SymbolState::Defined, symbol.relocatable, symbol.size,
+                symbol.value};
+    }
+
+    x86::SymbolResolver resolver()
+    {
+        return {[](void* context, x86::Text name) {
+                    return static_cast<Assembler*>(context)->lookup(std::string_view(name.data, name.size));
+                },
+                this};
+    }
+
+    x86::ExpressionResult evaluate(std::string_view expression)
+    {
+        return x86::evaluateExpression(textOf(expression), pc_, x86::kMasmDialect, resolver());
+    }
+
+    std::optional<std::int64_t> constant(std::string_view expression)
+    {
+        const x86::ExpressionResult result = evaluate(expression);
+        if (!result.ok) {
+            error(ErrorCode::Statement, codecMessage(result.error));
+            return std::nullopt;
+        }
+        if (result.value.relocatable || result.value.pending) {
+            error(ErrorCode::ConstantExpected, "constant expected : " + std::string(expression));
+            return std::nullopt;
+        }
+        return result.value.value;
+    }
+
+    // --- output ---
+
+    void emit(std::span<const std::uint8_t> bytes)
+    {
+        if (code_.bytes.size() < pc_ + bytes.size())
+            code_.bytes.resize(pc_ + bytes.size(), 0);
+        std::copy(bytes.begin(), bytes.end(), code_.bytes.begin() + pc_);
+        pc_ += static_cast<std::uint32_t>(bytes.size());
+    }
+
+    std::vector<SourceLine> lines_;
+    std::map<std::string, SymbolEntry, std::less<>> symbols_; // kept from pass to pass
+    unsigned pass_ = 0;
+    unsigned line_ = 0;
+    std::uint32_t pc_ = 0;
+    bool unsettled_ = false; // a label moved or a name was not placed yet: another pass is needed
+    bool ended_ = false;
+    std::vector<std::pair<std::string, unsigned>> procedures_; // open procedures and their lines
+    AssembledCode code_;
+    std::vector<Diagnostic> errors_;
+};
+
+} // namespace
+
+AssemblyResult assembleSource(std::string_view source)
+{
+    return Assembler(source).run();
+}
+
+} // namespace masm

@@ -1,0 +1,53 @@
+#pragma once
+// Reading the lines of a source file in code page 936: a byte from 0x81 to 0xFE starts a
+// two-byte character, whose second byte may look like ASCII punctuation ("\", "]", "|") and must
+// never be taken for it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace masm {
+
+struct SourceLine {
+    unsigned number; // from 1
+    std::string_view text;
+};
+
+// Lines end at LF; a CR before it is not part of the line.
+std::vector<SourceLine> splitLines(std::string_view source);
+
+// How many bytes the character at `text[i]` takes: 2 for a lead byte with a byte after it, else 1.
+size_t characterSize(std::string_view text, size_t i);
+
+// The text before a ";" that is not inside a quoted string.
+std::string_view withoutComment(std::string_view line);
+
+// Without leading and trailing blanks (space, tab, CR, vertical tab, form feed).
+std::string_view trimmed(std::string_view text);
+
+bool isIdentifierStart(unsigned char c);
+bool isIdentifierByte(unsigned char c);
+
+// The identifier at the start of `text` ("" when there is none), double-byte characters included.
+std::string_view leadingIdentifier(std::string_view text);
+
+// The first word (up to a blank) and the trimmed rest.
+std::pair<std::string_view, std::string_view> splitFirstWord(std::string_view text);
+
+// The comma-separated items of an operand list; commas inside quotes or parentheses do not split.
+// Each item is trimmed; nullopt-like empty result with `unterminated` set when a quote is not closed.
+struct Items {
+    std::vector<std::string_view> items;
+    bool unterminatedString = false;
+};
+Items splitItems(std::string_view text);
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+// The instruction codec reads ASCII names only: a name with double-byte characters is handed to
+// it as "?@" followed by its bytes in hexadecimal. Quoted strings are left as they are.
+std::string escapeWideNames(std::string_view text);
+// The name as the source wrote it.
+std::string unescapeName(std::string_view name);
+
+} // namespace masm

@@ -1,0 +1,107 @@
+// The assemble command from the editor's text to the machine code, with the engine the program
+// holds: the results the window shows, the message for a rejected statement, and the directory
+// left as it was.
+#include "assemble/program_assembler.h"
+#include "bytelist/byte_list.h"
+#include "platform/system_libraries.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AssembleCommand : public testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("KODREL_SYSTEM_DIR", KODREL_FIXTURE_LIBRARIES, 1); }
+
+    void SetUp() override
+    {
+        directory_ = fs::path(testing::TempDir()) / ("assemble-command-" + std::to_string(getpid()));
+        fs::remove_all(directory_);
+        fs::create_directories(directory_);
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(fs::is_empty(directory_)) << "a run left files behind";
+        fs::remove_all(directory_);
+    }
+
+    AssembleOutcome assemble(std::string_view editorText) { return assembleEditorText(editorText, directory_); }
+
+    fs::path directory_;
+};
+
+} // namespace
+
+TEST_F(AssembleCommand, WhatTheBoxShows)
+{
+    const struct {
+        const char* editorText;
+        const char* decimal;
+    } cases[] = {
+        {"nop", "{144}"},
+        {"a:\r\njmp a", "{235,254}"},
+        {"", "{}"},
+        {"nop\r\n\r\nnop\r\n", "{144,144}"},
+        {"  push ebp\r\nmov ebp,esp", "{85,139,236}"},
+        {"call 00401000", "{184,0,16,64,0,255,208}"},
+    };
+    for (const auto& c : cases) {
+        const AssembleOutcome outcome = assemble(c.editorText);
+        EXPECT_EQ(outcome.status, AssembleOutcome::Status::Assembled) << c.editorText << outcomeMessage(outcome);
+        EXPECT_EQ(formatDecimalByteList(outcome.code), c.decimal) << c.editorText;
+    }
+}
+
+TEST_F(AssembleCommand, CallBySystemFunctionName)
+{
+    SystemLibraries fixtures({KODREL_FIXTURE_LIBRARIES});
+    const std::uint32_t address = fixtures.exportAddress("kernel32.dll", "LoadLibraryA");
+    ASSERT_NE(address, 0u);
+    const AssembleOutcome outcome = assemble("call LoadLibraryA");
+    const ByteList expected{0xB8,
+                            static_cast<std::uint8_t>(address),
+                            static_cast<std::uint8_t>(address >> 8),
+                            static_cast<std::uint8_t>(address >> 16),
+                            static_cast<std::uint8_t>(address >> 24),
+                            0xFF,
+                            0xD0};
+    EXPECT_EQ(outcome.code, expected);
+}
+
+TEST_F(AssembleCommand, RejectedStatementIsNamedWithTheEngineMessage)
+{
+    const struct {
+        const char* editorText;
+        const char* statement;
+    } cases[] = {
+        {"nop\r\nfoo eax\r\nnop", "foo eax"},
+        {"call LoadLibraryA\r\njmp nowhere", "jmp nowhere"},   // after a statement made two lines
+        {"  bad one", "bad one"},                             // as the engine got it
+        {"nop\nfoo eax", "nop\nfoo eax"},                     // a lone LF does not end a statement
+        {"f proc", "f proc"},
+    };
+    for (const auto& c : cases) {
+        const AssembleOutcome outcome = assemble(c.editorText);
+        EXPECT_EQ(outcome.status, AssembleOutcome::Status::Rejected) << c.editorText;
+        EXPECT_TRUE(outcome.code.empty());
+        EXPECT_EQ(outcome.statement, c.statement) << c.editorText;
+        EXPECT_NE(outcome.message.find("error A"), std::string::npos) << outcome.message;
+        EXPECT_EQ(outcomeMessage(outcome).rfind("错误语句：" + std::string(c.statement) + "\n", 0), 0u)
+            << outcomeMessage(outcome);
+    }
+}
+
+TEST_F(AssembleCommand, AFileOfTheUserNamedAsmExeStays)
+{
+    std::FILE* file = std::fopen((directory_ / "asm.exe").c_str(), "w");
+    std::fputs("the user's own", file);
+    std::fclose(file);
+    EXPECT_EQ(assemble("nop").code, ByteList{0x90});
+    EXPECT_TRUE(fs::exists(directory_ / "asm.exe"));
+    fs::remove(directory_ / "asm.exe");
+}

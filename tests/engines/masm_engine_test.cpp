@@ -1,0 +1,146 @@
+// The MASM engine as the program runs it: its command line, the source forms it takes, the COFF
+// object it writes (read back by GNU objdump), and its diagnostics.
+#include "tests/engines/engine_run.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The code of the statements (lines joined by CR LF) in the program's source file.
+Bytes assembled(std::string_view statements)
+{
+    const EngineRun run = runEngine(programSource(statements));
+    EXPECT_EQ(run.exitStatus, 0) << statements << "\n" << run.output;
+    return run.object ? codeOf(*run.object) : Bytes{};
+}
+
+std::uint16_t u16At(const Bytes& b, size_t at) { return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8); }
+
+} // namespace
+
+TEST(MasmEngine, CommandLine)
+{
+    const std::string source = programSource("nop");
+    for (const auto& arguments : std::vector<std::vector<std::string>>{{"/c", "/coff"}, {"-c", "-coff"}, {"/C", "/COFF"}}) {
+        const EngineRun run = runEngine(source, arguments);
+        EXPECT_EQ(run.exitStatus, 0) << arguments[0];
+        ASSERT_TRUE(run.object) << arguments[0];
+        EXPECT_EQ(codeOf(*run.object), Bytes{0x90});
+    }
+    for (const auto& arguments : std::vector<std::vector<std::string>>{{"/c"}, {"/coff"}, {"/c", "/coff", "/Zi"}}) {
+        const EngineRun run = runEngine(source, arguments);
+        EXPECT_NE(run.exitStatus, 0);
+        EXPECT_FALSE(run.object);
+        EXPECT_NE(run.output.find("error A"), std::string::npos) << run.output;
+    }
+}
+
+TEST(MasmEngine, ObjectIsI386CoffWithTextFirst)
+{
+    const EngineRun run = runEngine(programSource("nop\r\nret"));
+    ASSERT_TRUE(run.object);
+    const Bytes& object = *run.object;
+    ASSERT_GE(object.size(), 60u);
+    EXPECT_EQ(u16At(object, 0), 0x14C);
+    EXPECT_EQ(std::string(object.begin() + 20, object.begin() + 25), ".text");
+    EXPECT_EQ(codeOf(object), (Bytes{0x90, 0xC3}));
+    EXPECT_NE(run.listing.find("file format pe-i386"), std::string::npos) << run.listing;
+    EXPECT_NE(run.listing.find("Disassembly of section .text"), std::string::npos) << run.listing;
+    EXPECT_NE(run.listing.find("ret"), std::string::npos) << run.listing;
+}
+
+TEST(MasmEngine, Statements)
+{
+    const struct {
+        const char* statements;
+        Bytes code;
+    } cases[] = {
+        {"", {}},
+        {"nop", {0x90}},
+        {"a:\r\njmp a", {0xEB, 0xFE}},
+        {"jmp b\r\nnop\r\nb:", {0xEB, 0x01, 0x90}},
+        {"a:\r\ncall a", {0xE8, 0xFB, 0xFF, 0xFF, 0xFF}},
+        {"call b\r\nb:", {0xE8, 0x00, 0x00, 0x00, 0x00}},
+        {"jmp short b\r\nb:", {0xEB, 0x00}},
+        {"a::\r\njne a", {0x75, 0xFE}},
+        // a forward jump that must stay near, and one that shrinks once the first has settled
+        {"jmp far1\r\ndb 130 dup (0)\r\nfar1:", [] {
+             Bytes b{0xE9, 0x82, 0, 0, 0};
+             b.resize(5 + 130, 0);
+             return b;
+         }()},
+        {"f proc\r\nret\r\nf endp\r\ncall f", {0xC3, 0xE8, 0xFA, 0xFF, 0xFF, 0xFF}},
+        {"x equ 5*2+1\r\nmov eax,x", {0xB8, 0x0B, 0, 0, 0}},
+        {"x = 1\r\nx = x shl 4\r\nmov eax,x", {0xB8, 0x10, 0, 0, 0}},
+        {"mov eax,(7 mod 4) or (not 0 and 8) xor 1", {0xB8, 0x0A, 0, 0, 0}},
+        {"mov eax,7C801D7Bh\r\ncall eax", {0xB8, 0x7B, 0x1D, 0x80, 0x7C, 0xFF, 0xD0}},
+        {"db \"ab\",0,'''',-1", {'a', 'b', 0, '\'', 0xFF}},
+        {"dw 1234h,-2", {0x34, 0x12, 0xFE, 0xFF}},
+        {"dd 12345678h,'ab'", {0x78, 0x56, 0x34, 0x12, 'b', 'a', 0, 0}},
+        {"df 1", {1, 0, 0, 0, 0, 0}},
+        {"dq -1", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"dt 1", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"db 2 dup (1,2 dup (3)),?", {1, 3, 3, 1, 3, 3, 0}},
+        {"nop\r\nalign 4\r\nint3", {0x90, 0x90, 0x90, 0x90, 0xCC}},
+        {"nop\r\neven\r\nint3", {0x90, 0x90, 0xCC}},
+        {"org 3\r\nint3", {0, 0, 0, 0xCC}},
+        {"nop\r\norg $+2\r\nint3", {0x90, 0, 0, 0xCC}},
+        {".686p\r\n.mmx\r\n.xmm\r\nnop ; a comment", {0x90}},
+        {"\xD6\xD0\xCE\xC4:\r\njmp \xD6\xD0\xCE\xC4", {0xEB, 0xFE}},  // a label in code page 936
+        {"db '\xB0\x5C;'", {0xB0, 0x5C, ';'}},                        // a trail byte that looks like "\"
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(assembled(c.statements), c.code) << c.statements;
+}
+
+TEST(MasmEngine, AbsoluteUsesOfLabelsGetDir32Relocations)
+{
+    const EngineRun run = runEngine(programSource("nop\r\nlbl: mov eax,offset lbl\r\ndd lbl+2\r\njmp lbl"));
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    ASSERT_TRUE(run.object);
+    // The fields hold the label's offset in the section (plus the addend), as the linker expects.
+    EXPECT_EQ(codeOf(*run.object), (Bytes{0x90, 0xB8, 1, 0, 0, 0, 3, 0, 0, 0, 0xEB, 0xF5}));
+    EXPECT_NE(run.listing.find("2: dir32\t.text"), std::string::npos) << run.listing;
+    EXPECT_NE(run.listing.find("6: dir32\t.text"), std::string::npos) << run.listing;
+    EXPECT_EQ(run.listing.find("a: dir32"), std::string::npos) << run.listing; // a relative jump has none
+    EXPECT_NE(run.listing.find("<lbl>:"), std::string::npos) << run.listing;
+}
+
+TEST(MasmEngine, ErrorsNameFileAndLineAndLeaveNoObject)
+{
+    const struct {
+        const char* statements; // the first statement is on line 7 of the program's file
+        const char* diagnostic;
+    } cases[] = {
+        {"nop\r\nfoo eax", "test.asm(8) : error A2001: "},
+        {"jmp nowhere", "test.asm(7) : error A2001: "},
+        {"a:\r\na:", "test.asm(8) : error A2002: symbol redefinition : a"},
+        {"x equ 1\r\nx equ 2", "test.asm(8) : error A2002: symbol redefinition : x"},
+        {"db 256", "test.asm(7) : error A2003: "},
+        {"a: dw a", "test.asm(7) : error A2004: "},
+        {"f proc", "test.asm(7) : error A2005: "},
+        {"f endp", "test.asm(7) : error A2005: "},
+        {".data", "test.asm(7) : error A2007: directive not supported : .data"},
+        {"align 3", "test.asm(7) : error A2009: "},
+        {"db 'abc", "test.asm(7) : error A2010: "},
+        {"db 1 dup", "test.asm(7) : error A2001: "},
+    };
+    for (const auto& c : cases) {
+        const EngineRun run = runEngine(programSource(c.statements));
+        EXPECT_EQ(run.exitStatus, 1) << c.statements;
+        EXPECT_FALSE(run.object) << c.statements;
+        EXPECT_EQ(run.output.substr(0, std::string(c.diagnostic).size()), c.diagnostic) << c.statements << "\n" << run.output;
+    }
+}
+
+TEST(MasmEngine, EndIsRequiredAndEndsTheSource)
+{
+    const EngineRun noEnd = runEngine(".code\r\nnop\r\n");
+    EXPECT_EQ(noEnd.exitStatus, 1);
+    EXPECT_NE(noEnd.output.find("test.asm(2) : error A2006"), std::string::npos) << noEnd.output;
+
+    const EngineRun afterEnd = runEngine(".code\r\nnop\r\nend\r\nthis is not read");
+    EXPECT_EQ(afterEnd.exitStatus, 0) << afterEnd.output;
+}
