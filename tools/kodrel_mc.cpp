@@ -1,0 +1,255 @@
+// kodrel-mc: a probe of the x86 codec, in the manner of llvm-mc.
+//   kodrel-mc decode [--style builtin|bea] [--address HEX] [--file RAW]
+//   kodrel-mc encode [--dialect builtin|masm] [--address HEX]
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "x86/assembler.h"
+#include "x86/decoder.h"
+#include "x86/formatter.h"
+
+namespace {
+
+int usage()
+{
+    std::cerr << "usage: kodrel-mc decode [--style builtin|bea] [--address HEX] [--file RAW]\n"
+                 "       kodrel-mc encode [--dialect builtin|masm] [--address HEX]\n";
+    return 2;
+}
+
+std::optional<std::uint32_t> parseHex(const std::string& s)
+{
+    if (s.empty() || s.size() > 8)
+        return std::nullopt;
+    std::uint32_t v = 0;
+    for (char c : s) {
+        int d = std::isxdigit(static_cast<unsigned char>(c)) ? std::stoi(std::string(1, c), nullptr, 16) : -1;
+        if (d < 0)
+            return std::nullopt;
+        v = v * 16 + static_cast<std::uint32_t>(d);
+    }
+    return v;
+}
+
+// Hex digit pairs from text; spaces and line breaks between pairs are allowed.
+std::optional<std::vector<std::uint8_t>> readHexBytes(std::istream& in)
+{
+    std::string digits;
+    for (char c; in.get(c);) {
+        if (std::isspace(static_cast<unsigned char>(c)))
+            continue;
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return std::nullopt;
+        digits += c;
+    }
+    if (digits.size() % 2 != 0)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i < digits.size(); i += 2)
+        bytes.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+std::string hexBytes(const std::uint8_t* b, unsigned n)
+{
+    std::string s;
+    char buf[4];
+    for (unsigned i = 0; i < n; ++i) {
+        std::snprintf(buf, sizeof buf, i == 0 ? "%02X" : " %02X", b[i]);
+        s += buf;
+    }
+    return s;
+}
+
+int decodeCommand(const std::vector<std::string>& args)
+{
+    const x86::FormatStyle* style = &x86::kBuiltinStyle;
+    std::uint32_t address = 0;
+    std::string file;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--style" && i + 1 < args.size()) {
+            const std::string& s = args[++i];
+            if (s == "builtin")
+                style = &x86::kBuiltinStyle;
+            else if (s == "bea")
+                style = &x86::kBeaStyle;
+            else
+                return usage();
+        } else if (args[i] == "--address" && i + 1 < args.size()) {
+            auto a = parseHex(args[++i]);
+            if (!a)
+                return usage();
+            address = *a;
+        } else if (args[i] == "--file" && i + 1 < args.size()) {
+            file = args[++i];
+        } else {
+            return usage();
+        }
+    }
+    std::vector<std::uint8_t> bytes;
+    if (!file.empty()) {
+        std::ifstream f(file, std::ios::binary);
+        if (!f) {
+            std::cerr << "kodrel-mc: cannot read " << file << "\n";
+            return 1;
+        }
+        bytes.assign(std::istreambuf_iterator<char>(f), {});
+    } else {
+        auto read = readHexBytes(std::cin);
+        if (!read) {
+            std::cerr << "kodrel-mc: expected pairs of hexadecimal digits on standard input\n";
+            return 1;
+        }
+        bytes = *read;
+    }
+    char text[x86::kMaxInstructionText];
+    std::string out;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        x86::Instruction insn;
+        std::uint32_t at = address + static_cast<std::uint32_t>(pos);
+        x86::decode(bytes.data() + pos, static_cast<std::uint32_t>(bytes.size() - pos), at, insn);
+        x86::formatInstruction(insn, *style, text, sizeof text);
+        char offset[16];
+        std::snprintf(offset, sizeof offset, "%08X", at);
+        out += offset;
+        out += '\t';
+        out += hexBytes(insn.bytes, insn.length);
+        out += '\t';
+        out += text;
+        out += '\n';
+        pos += insn.length;
+    }
+    std::cout << out;
+    return 0;
+}
+
+// Labels ("name:" lines) are placed as statements are assembled; a second pass resolves
+// forward references once every label has an address, and passes repeat until sizes settle.
+struct Labels {
+    std::map<std::string, std::uint32_t> addresses;
+    bool final = false;
+};
+
+x86::Symbol lookupLabel(void* context, x86::Text name)
+{
+    auto* labels = static_cast<Labels*>(context);
+    x86::Symbol s;
+    std::string key(name.data, name.size);
+    auto it = labels->addresses.find(key);
+    if (it != labels->addresses.end()) {
+        s.state = x86::SymbolState::Defined;
+        s.relocatable = true;
+        s.value = it->second;
+    } else if (!labels->final) {
+        s.state = x86::SymbolState::Pending;
+        s.relocatable = true;
+    }
+    return s;
+}
+
+// "name:" at the start of a line: the label, and the statement after it.
+std::pair<std::string, std::string> splitLabel(const std::string& line)
+{
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos)
+        return {"", line};
+    std::size_t j = i;
+    while (j < line.size() && (std::isalnum(static_cast<unsigned char>(line[j])) || line[j] == '_' ||
+                               line[j] == '@' || line[j] == '?' || line[j] == '.'))
+        ++j;
+    if (j > i && j < line.size() && line[j] == ':' && !std::isdigit(static_cast<unsigned char>(line[i]))) {
+        std::string name = line.substr(i, j - i);
+        x86::Text t{name.data(), static_cast<std::uint32_t>(name.size())};
+        bool segment = name.size() == 2 && std::string("cs ds es fs gs ss CS DS ES FS GS SS").find(name) != std::string::npos;
+        (void)t;
+        if (!segment)
+            return {name, line.substr(j + 1)};
+    }
+    return {"", line};
+}
+
+int encodeCommand(const std::vector<std::string>& args)
+{
+    const x86::Dialect* dialect = &x86::kBuiltinDialect;
+    std::uint32_t address = 0;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--dialect" && i + 1 < args.size()) {
+            const std::string& d = args[++i];
+            if (d == "builtin")
+                dialect = &x86::kBuiltinDialect;
+            else if (d == "masm")
+                dialect = &x86::kMasmDialect;
+            else
+                return usage();
+        } else if (args[i] == "--address" && i + 1 < args.size()) {
+            auto a = parseHex(args[++i]);
+            if (!a)
+                return usage();
+            address = *a;
+        } else {
+            return usage();
+        }
+    }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(std::cin, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    Labels labels;
+    x86::SymbolResolver resolver{lookupLabel, &labels};
+    std::vector<x86::AssembleResult> results(lines.size());
+    // Sizes only shrink once labels are known; a handful of passes settles any program.
+    for (int pass = 0; pass < 16; ++pass) {
+        auto before = labels.addresses;
+        std::uint32_t at = address;
+        labels.final = pass > 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            auto [label, statement] = splitLabel(lines[i]);
+            if (!label.empty())
+                labels.addresses[label] = at;
+            results[i] = x86::assembleStatement({statement.data(), static_cast<std::uint32_t>(statement.size())},
+                                                at, *dialect, resolver);
+            if (results[i].ok)
+                at += results[i].encoding.length;
+        }
+        if (pass > 0 && labels.addresses == before)
+            break;
+    }
+    bool failed = false;
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& r = results[i];
+        if (r.ok) {
+            out += hexBytes(r.encoding.bytes, r.encoding.length);
+        } else {
+            failed = true;
+            out += "error: column " + std::to_string(r.error.column) + ": " + r.error.message;
+        }
+        out += '\t' + lines[i] + '\n';
+    }
+    std::cout << out;
+    return failed ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return usage();
+    std::string command = argv[1];
+    std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "decode")
+        return decodeCommand(args);
+    if (command == "encode")
+        return encodeCommand(args);
+    return usage();
+}

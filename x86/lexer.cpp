@@ -1,0 +1,146 @@
+#include "x86/lexer.h"
+
+namespace x86 {
+namespace {
+
+bool isWordStart(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '@' || c == '?' ||
+           c == '.';
+}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isWordChar(char c) { return isWordStart(c) || isDigit(c) || c == '$'; }
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+int digitValue(char c)
+{
+    c = upper(c);
+    if (isDigit(c))
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return 99;
+}
+
+// Reads digits with an optional radix suffix; false when the text is no number of the dialect.
+bool readNumber(Text t, const Dialect& d, std::uint64_t& value)
+{
+    if (t.size == 0)
+        return false;
+    unsigned radix = d.defaultRadix;
+    std::uint32_t n = t.size;
+    char last = upper(t.data[n - 1]);
+    if (d.numberSuffixes && n > 1) {
+        if (last == 'H') {
+            radix = 16;
+            --n;
+        } else if (last == 'O' || last == 'Q') {
+            radix = 8;
+            --n;
+        } else if (last == 'Y') {
+            radix = 2;
+            --n;
+        } else if (last == 'T') {
+            radix = 10;
+            --n;
+        } else if (d.defaultRadix <= 10 && last == 'B') {
+            radix = 2;
+            --n;
+        } else if (d.defaultRadix <= 10 && last == 'D') {
+            radix = 10;
+            --n;
+        }
+    }
+    std::uint64_t v = 0;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        int digit = digitValue(t.data[i]);
+        if (digit >= static_cast<int>(radix))
+            return false;
+        if (v > (~std::uint64_t{0} - static_cast<unsigned>(digit)) / radix)
+            return false;
+        v = v * radix + static_cast<unsigned>(digit);
+    }
+    value = v;
+    return true;
+}
+
+} // namespace
+
+bool wordIs(Text word, const char* upperCaseWord)
+{
+    std::uint32_t i = 0;
+    for (; i < word.size; ++i)
+        if (upperCaseWord[i] == 0 || upper(word.data[i]) != upperCaseWord[i])
+            return false;
+    return upperCaseWord[i] == 0;
+}
+
+bool wordAsNumber(Text word, const Dialect& dialect, std::uint64_t& value)
+{
+    return dialect.defaultRadix == 16 && readNumber(word, dialect, value);
+}
+
+Lexer::Lexer(Text source, const Dialect& dialect) : source_(source), dialect_(dialect)
+{
+    current_ = scan();
+}
+
+Token Lexer::next()
+{
+    Token t = current_;
+    current_ = scan();
+    return t;
+}
+
+bool Lexer::accept(char punct)
+{
+    if (current_.type != TokenType::Punct || current_.punct != punct)
+        return false;
+    next();
+    return true;
+}
+
+bool Lexer::acceptWord(const char* upperCaseWord)
+{
+    if (current_.type != TokenType::Word || !wordIs(current_.text, upperCaseWord))
+        return false;
+    next();
+    return true;
+}
+
+Token Lexer::scan()
+{
+    while (pos_ < source_.size && (source_.data[pos_] == ' ' || source_.data[pos_] == '\t' ||
+                                   source_.data[pos_] == '\r' || source_.data[pos_] == '\n'))
+        ++pos_;
+    Token t;
+    t.column = pos_ + 1;
+    if (pos_ >= source_.size || source_.data[pos_] == ';') {
+        t.type = TokenType::End;
+        t.text = {source_.data + source_.size, 0};
+        return t;
+    }
+    std::uint32_t start = pos_;
+    char c = source_.data[pos_];
+    if (isDigit(c)) {
+        while (pos_ < source_.size && isWordChar(source_.data[pos_]))
+            ++pos_;
+        t.text = {source_.data + start, pos_ - start};
+        t.type = readNumber(t.text, dialect_, t.number) ? TokenType::Number : TokenType::Bad;
+        return t;
+    }
+    if (isWordStart(c) || c == '$') {
+        while (pos_ < source_.size && isWordChar(source_.data[pos_]))
+            ++pos_;
+        t.text = {source_.data + start, pos_ - start};
+        t.type = TokenType::Word;
+        return t;
+    }
+    ++pos_;
+    t.text = {source_.data + start, 1};
+    t.type = TokenType::Punct;
+    t.punct = c;
+    return t;
+}
+
+} // namespace x86

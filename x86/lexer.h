@@ -1,0 +1,46 @@
+#pragma once
+// Tokens of one statement. Numbers are read by the dialect's radix rules; a word made only of
+// hexadecimal digits in a radix-16 dialect stays a word, since it may also be a name.
+#include <cstdint>
+
+#include "x86/expression.h"
+#include "x86/text.h"
+
+namespace x86 {
+
+enum class TokenType : std::uint8_t { End, Word, Number, Punct, Bad };
+
+struct Token {
+    TokenType type = TokenType::End;
+    char punct = 0;
+    Text text;               // the token as written
+    std::uint32_t column = 0; // 1-based
+    std::uint64_t number = 0;
+};
+
+class Lexer {
+public:
+    Lexer(Text source, const Dialect& dialect);
+
+    const Token& peek() const { return current_; }
+    Token next();
+    bool accept(char punct);
+    bool acceptWord(const char* upperCaseWord);
+    std::uint32_t column() const { return current_.column; }
+    const Dialect& dialect() const { return dialect_; }
+
+private:
+    Token scan();
+
+    Text source_;
+    Dialect dialect_;
+    std::uint32_t pos_ = 0;
+    Token current_;
+};
+
+// Case-insensitive comparison with an upper-case word.
+bool wordIs(Text word, const char* upperCaseWord);
+// A word read as a number in the dialect (for radix-16 words such as FF or 0FFh).
+bool wordAsNumber(Text word, const Dialect& dialect, std::uint64_t& value);
+
+} // namespace x86

@@ -1,0 +1,45 @@
+#pragma once
+// Expressions as the parser evaluates them: a constant plus, inside an address, registers with
+// scales and at most one label. expression.cpp evaluates; the statement parser reads operands.
+#include <cstdint>
+
+#include "x86/expression.h"
+#include "x86/lexer.h"
+#include "x86/registers.h"
+
+namespace x86 {
+
+struct ScaledRegister {
+    Register reg = Register::None;
+    std::uint8_t scale = 1;
+};
+
+struct LinearValue {
+    std::int64_t constant = 0;
+    int labels = 0;            // + label counts 1, - label counts -1
+    bool pending = false;
+    bool addressOfLabel = false; // a label used without OFFSET: MASM reads it as memory
+    bool bracketed = false;
+    std::uint8_t size = 0;     // from "dword ptr" or a data label
+    Register segment = Register::None;
+    std::uint8_t registerCount = 0;
+    ScaledRegister registers[2];
+
+    bool isPlainNumber() const { return labels == 0 && registerCount == 0; }
+};
+
+struct ExpressionContext {
+    Lexer& lexer;
+    std::uint32_t address;
+    const SymbolResolver& symbols;
+    bool allowRegisters;
+    Error error;
+};
+
+// Parses one expression from the lexer; false with context.error set on failure.
+bool parseExpression(ExpressionContext& context, LinearValue& out);
+
+// Item size named by a size keyword (BYTE ... YMMWORD), 0 when the word is none.
+std::uint8_t sizeKeyword(Text word);
+
+} // namespace x86

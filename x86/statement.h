@@ -1,0 +1,54 @@
+#pragma once
+// A statement as the parser reads it, before a table form is chosen.
+#include <cstdint>
+
+#include "x86/expression.h"
+#include "x86/instruction.h"
+#include "x86/text.h"
+
+namespace x86 {
+
+struct ParsedOperand {
+    OperandType type = OperandType::None; // Register, Memory, Immediate or Far
+    Register reg = Register::None;
+    std::uint8_t size = 0;       // a memory operand's "ptr" size, or a data label's size
+    Register segment = Register::None;
+    Register base = Register::None;
+    Register index = Register::None;
+    std::uint8_t scale = 1;
+    std::int64_t value = 0;      // displacement, immediate or target
+    std::uint16_t selector = 0;
+    bool relocatable = false;    // value is a section address: needs a fixup in a 32-bit field
+    bool pending = false;        // value is provisional
+    bool directLabel = false;    // a label written without brackets or OFFSET
+    bool shortJump = false;      // SHORT was written
+    std::uint32_t column = 0;
+};
+
+struct ParsedStatement {
+    char mnemonic[24] = {};      // upper case, aliases resolved
+    std::uint32_t mnemonicColumn = 0;
+    bool lock = false;
+    std::uint8_t rep = 0;        // 0, 0xF3 or 0xF2 as written
+    bool waitPrefix = false;     // FINIT and the like: FWAIT, then the FN form
+    std::uint8_t operandCount = 0;
+    ParsedOperand operands[4];
+    bool dataBytes = false;      // DB: the operands are byte values
+    std::uint8_t byteCount = 0;
+    std::uint8_t bytes[16] = {};
+};
+
+struct ParseResult {
+    bool ok = false;
+    bool empty = false;
+    Error error;
+};
+
+ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dialect,
+                           const SymbolResolver& symbols, ParsedStatement& out);
+
+// Upper-cases `word` into out and replaces an alias by the table's name (JZ -> JE, SAL -> SHL).
+// False when the word is too long to be a mnemonic.
+bool canonicalMnemonic(Text word, char (&out)[24]);
+
+} // namespace x86

@@ -1,0 +1,279 @@
+// Statement text -> ParsedStatement: prefixes, mnemonic with aliases, operands.
+#include "x86/linear_value.h"
+#include "x86/statement.h"
+
+namespace x86 {
+namespace {
+
+struct Alias {
+    const char* from;
+    const char* to;
+};
+
+constexpr Alias kConditionAliases[] = {
+    {"Z", "E"},    {"NZ", "NE"}, {"C", "B"},   {"NAE", "B"}, {"NB", "AE"}, {"NC", "AE"},
+    {"NA", "BE"},  {"NBE", "A"}, {"PE", "P"},  {"PO", "NP"}, {"NGE", "L"}, {"NL", "GE"},
+    {"NG", "LE"},  {"NLE", "G"},
+};
+
+constexpr Alias kMnemonicAliases[] = {
+    {"SAL", "SHL"},       {"XLATB", "XLAT"},    {"WAIT", "FWAIT"},   {"RETN", "RET"},
+    {"LOOPZ", "LOOPE"},   {"LOOPNZ", "LOOPNE"}, {"INT03", "INT3"},   {"PUSHFW", "PUSHF"},
+    {"POPFW", "POPF"},    {"PUSHAW", "PUSHA"},  {"POPAW", "POPA"},   {"IRETW", "IRET"},
+};
+
+// FWAIT followed by the no-wait form.
+constexpr Alias kWaitForms[] = {
+    {"FINIT", "FNINIT"}, {"FCLEX", "FNCLEX"}, {"FSTSW", "FNSTSW"},
+    {"FSTCW", "FNSTCW"}, {"FSTENV", "FNSTENV"}, {"FSAVE", "FNSAVE"},
+};
+
+bool equal(const char* a, const char* b)
+{
+    while (*a != 0 && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+void copy(char (&out)[24], const char* prefix, const char* rest)
+{
+    unsigned n = 0;
+    for (; *prefix != 0 && n < 23; ++prefix)
+        out[n++] = *prefix;
+    for (; *rest != 0 && n < 23; ++rest)
+        out[n++] = *rest;
+    out[n] = 0;
+}
+
+// Jcc, SETcc and CMOVcc with an alternative condition name.
+bool replaceCondition(char (&m)[24])
+{
+    static constexpr const char* kStems[] = {"J", "SET", "CMOV"};
+    for (const char* stem : kStems) {
+        unsigned n = 0;
+        while (stem[n] != 0 && m[n] == stem[n])
+            ++n;
+        if (stem[n] != 0)
+            continue;
+        for (const Alias& a : kConditionAliases)
+            if (equal(m + n, a.from)) {
+                char out[24];
+                copy(out, stem, a.to);
+                copy(m, out, "");
+                return true;
+            }
+    }
+    return false;
+}
+
+bool failAt(ParseResult& r, std::uint32_t column, const char* message)
+{
+    r.error = {column, message};
+    return false;
+}
+
+bool parseStRegister(Lexer& lex, ParsedOperand& op, ParseResult& r)
+{
+    // ST, ST(0) .. ST(7)
+    lex.next();
+    unsigned n = 0;
+    if (lex.accept('(')) {
+        const Token t = lex.next();
+        if (t.type != TokenType::Number || t.number > 7)
+            return failAt(r, t.column, "expected a register number from 0 to 7");
+        n = static_cast<unsigned>(t.number);
+        if (!lex.accept(')'))
+            return failAt(r, lex.column(), "expected ')'");
+    }
+    op.type = OperandType::Register;
+    op.reg = makeRegister(RegClass::St, n);
+    return true;
+}
+
+bool toMemory(const LinearValue& v, ParsedOperand& op, ParseResult& r)
+{
+    op.type = OperandType::Memory;
+    op.segment = v.segment;
+    op.size = v.size;
+    op.value = v.constant;
+    op.relocatable = v.labels == 1;
+    op.pending = v.pending;
+    op.directLabel = !v.bracketed && v.registerCount == 0;
+    RegClass cls = RegClass::None;
+    for (unsigned i = 0; i < v.registerCount; ++i) {
+        RegClass c = regClass(v.registers[i].reg);
+        if ((c != RegClass::Gpr32 && c != RegClass::Gpr16) || (cls != RegClass::None && c != cls))
+            return failAt(r, op.column, "expected 32-bit or 16-bit address registers");
+        cls = c;
+    }
+    // Base is an unscaled register; ESP can only be the base.
+    if (v.registerCount == 1) {
+        if (v.registers[0].scale == 1) {
+            op.base = v.registers[0].reg;
+        } else {
+            op.index = v.registers[0].reg;
+            op.scale = v.registers[0].scale;
+        }
+    } else if (v.registerCount == 2) {
+        ScaledRegister a = v.registers[0], b = v.registers[1];
+        if (a.scale != 1 || (b.scale == 1 && regNumber(b.reg) == 4 && cls == RegClass::Gpr32)) {
+            ScaledRegister t = a;
+            a = b;
+            b = t;
+        }
+        if (a.scale != 1)
+            return failAt(r, op.column, "expected at most one scaled register");
+        op.base = a.reg;
+        op.index = b.reg;
+        op.scale = b.scale;
+    }
+    if (op.index != Register::None && cls == RegClass::Gpr32 && regNumber(op.index) == 4)
+        return failAt(r, op.column, "expected ESP as a base, not as a scaled index");
+    return true;
+}
+
+bool parseOperand(Lexer& lex, std::uint32_t address, const SymbolResolver& symbols,
+                  ParsedOperand& op, ParseResult& r)
+{
+    op.column = lex.column();
+    if (lex.acceptWord("SHORT"))
+        op.shortJump = true;
+    else
+        lex.acceptWord("NEAR");
+    const Token& first = lex.peek();
+    if (first.type == TokenType::Word && (wordIs(first.text, "ST")))
+        return parseStRegister(lex, op, r);
+    bool far = lex.acceptWord("FAR");
+    ExpressionContext context{lex, address, symbols, true, {}};
+    LinearValue v;
+    if (!parseExpression(context, v))
+        return failAt(r, context.error.column, context.error.message);
+    if (lex.accept(':')) {
+        // selector:offset of a direct far branch
+        LinearValue offset;
+        if (!v.isPlainNumber() || !parseExpression(context, offset) || !offset.isPlainNumber())
+            return failAt(r, op.column, "expected a selector:offset pair of numbers");
+        op.type = OperandType::Far;
+        op.selector = static_cast<std::uint16_t>(v.constant);
+        op.value = offset.constant;
+        return true;
+    }
+    if (far && !v.bracketed)
+        return failAt(r, op.column, "expected selector:offset after FAR");
+    if (v.labels != 0 && v.labels != 1)
+        return failAt(r, op.column, "expected at most one label address");
+    bool memory = v.bracketed || v.addressOfLabel || v.segment != Register::None;
+    if (!memory && v.registerCount == 1 && v.registers[0].scale == 1 && v.constant == 0 &&
+        v.labels == 0) {
+        op.type = OperandType::Register;
+        op.reg = v.registers[0].reg;
+        return true;
+    }
+    if (!memory && v.registerCount != 0)
+        return failAt(r, op.column, "expected '[' and ']' around an address");
+    if (memory)
+        return toMemory(v, op, r);
+    op.type = OperandType::Immediate;
+    op.value = v.constant;
+    op.relocatable = v.labels == 1;
+    op.pending = v.pending;
+    return true;
+}
+
+bool parseDataBytes(Lexer& lex, std::uint32_t address, const SymbolResolver& symbols,
+                    ParsedStatement& out, ParseResult& r)
+{
+    out.dataBytes = true;
+    do {
+        std::uint32_t column = lex.column();
+        ExpressionContext context{lex, address, symbols, false, {}};
+        LinearValue v;
+        if (!parseExpression(context, v))
+            return failAt(r, context.error.column, context.error.message);
+        if (v.labels != 0 || v.constant < -128 || v.constant > 255)
+            return failAt(r, column, "expected a byte value from -128 to 255");
+        if (out.byteCount == 15)
+            return failAt(r, column, "expected at most 15 bytes");
+        out.bytes[out.byteCount++] = static_cast<std::uint8_t>(v.constant);
+    } while (lex.accept(','));
+    return true;
+}
+
+} // namespace
+
+bool canonicalMnemonic(Text word, char (&out)[24])
+{
+    if (word.size == 0 || word.size > 22)
+        return false;
+    for (std::uint32_t i = 0; i < word.size; ++i) {
+        char c = word.data[i];
+        out[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+    }
+    out[word.size] = 0;
+    if (replaceCondition(out))
+        return true;
+    for (const Alias& a : kMnemonicAliases)
+        if (equal(out, a.from)) {
+            copy(out, a.to, "");
+            return true;
+        }
+    return true;
+}
+
+ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dialect,
+                           const SymbolResolver& symbols, ParsedStatement& out)
+{
+    ParseResult r;
+    out = ParsedStatement{};
+    Lexer lex(text, dialect);
+    if (lex.peek().type == TokenType::End) {
+        r.ok = true;
+        r.empty = true;
+        return r;
+    }
+    // Prefix words.
+    while (lex.peek().type == TokenType::Word) {
+        if (lex.acceptWord("LOCK"))
+            out.lock = true;
+        else if (lex.acceptWord("REP") || lex.acceptWord("REPE") || lex.acceptWord("REPZ"))
+            out.rep = 0xF3;
+        else if (lex.acceptWord("REPNE") || lex.acceptWord("REPNZ"))
+            out.rep = 0xF2;
+        else
+            break;
+    }
+    const Token m = lex.next();
+    if (m.type != TokenType::Word || !canonicalMnemonic(m.text, out.mnemonic)) {
+        failAt(r, m.column, "expected an instruction");
+        return r;
+    }
+    out.mnemonicColumn = m.column;
+    for (const Alias& a : kWaitForms)
+        if (equal(out.mnemonic, a.from)) {
+            copy(out.mnemonic, a.to, "");
+            out.waitPrefix = true;
+        }
+    if (equal(out.mnemonic, "DB")) {
+        if (!parseDataBytes(lex, address, symbols, out, r))
+            return r;
+    } else if (lex.peek().type != TokenType::End) {
+        do {
+            if (out.operandCount == 4) {
+                failAt(r, lex.column(), "expected at most four operands");
+                return r;
+            }
+            if (!parseOperand(lex, address, symbols, out.operands[out.operandCount++], r))
+                return r;
+        } while (lex.accept(','));
+    }
+    if (lex.peek().type != TokenType::End) {
+        failAt(r, lex.column(), "expected ',' or the end of the statement");
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+} // namespace x86
