@@ -603,7 +603,8 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
     bool tryWord = needsSixteenBitTry(s);
     for (std::uint32_t i = 0; i < forms.count; ++i) {
         const Form& f = kForms[forms.first[i]];
-        for (int word = 0; word <= (tryWord ? 1 : 0); ++word) {
+        bool wordForm = tryWord || f.opSize == 16;
+        for (int word = 0; word <= (wordForm ? 1 : 0); ++word) {
             Candidate c;
             if (!layOut(f, req, word == 1, c))
                 continue;

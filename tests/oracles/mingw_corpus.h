@@ -1,0 +1,15 @@
+#pragma once
+// Real 32-bit code for the differential tests: the .text sections of the i686 objects inside
+// mingw-w64's own static libraries (package mingw-w64-i686-dev / gcc-mingw-w64-i686).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct CodeSection {
+    std::string origin; // archive(member)
+    std::vector<std::uint8_t> bytes;
+};
+
+// Sections from the archives found on this machine, up to about maxBytes in all.
+std::vector<CodeSection> loadMingwCorpus(std::size_t maxBytes);

@@ -1,0 +1,198 @@
+#include "zydis_reference.h"
+
+#include <Zydis/Zydis.h>
+
+#include <cstring>
+
+#include "x86/decoder.h"
+#include "x86/formatter.h"
+#include "x86/table.h"
+
+namespace {
+
+struct Reference {
+    ZydisDecoder decoder;
+    ZydisFormatter formatter;
+    Reference()
+    {
+        ZydisDecoderInit(&decoder, ZYDIS_MACHINE_MODE_LEGACY_32, ZYDIS_STACK_WIDTH_32);
+        // The hint-NOP space and branch prefixes as plain x86 reads them.
+        ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_MPX, ZYAN_FALSE);
+        ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_CET, ZYAN_FALSE);
+        ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_KNC, ZYAN_FALSE);
+        ZydisFormatterInit(&formatter, ZYDIS_FORMATTER_STYLE_INTEL_MASM);
+    }
+};
+
+Reference& reference()
+{
+    static Reference r;
+    return r;
+}
+
+std::string lower(const char* s)
+{
+    std::string out;
+    for (; *s != 0; ++s)
+        out += static_cast<char>(*s >= 'A' && *s <= 'Z' ? *s + 32 : *s);
+    return out;
+}
+
+// Our mnemonic in Zydis's spelling where the two name the same instruction differently.
+std::string referenceSpelling(std::string m)
+{
+    static const char* const kConditions[][2] = {
+        {"e", "z"}, {"ne", "nz"}, {"ae", "nb"}, {"a", "nbe"}, {"ge", "nl"}, {"g", "nle"},
+    };
+    for (const char* stem : {"j", "set", "cmov"}) {
+        std::size_t n = std::strlen(stem);
+        if (m.compare(0, n, stem) != 0)
+            continue;
+        std::string cc = m.substr(n);
+        for (const auto& c : kConditions)
+            if (cc == c[0])
+                return stem + std::string(c[1]);
+    }
+    static const char* const kNames[][2] = {
+        {"fwait", "wait"}, {"int1", "int1"}, {"salc", "salc"}, {"xlat", "xlat"},
+        {"pushad", "pushad"}, {"retf", "ret"}, {"ud1", "ud1"},
+    };
+    for (const auto& n : kNames)
+        if (m == n[0])
+            return n[1];
+    return m;
+}
+
+std::string registerText(x86::Register r)
+{
+    std::string name = x86::registerName(r);
+    std::string out;
+    for (char c : name)
+        if (c != '(' && c != ')')
+            out += c;
+    return out;
+}
+
+bool sameOperand(const x86::Operand& o, const ZydisDecodedOperand& z,
+                 const ZydisDecodedInstruction& zi, std::uint32_t address)
+{
+    switch (o.type) {
+    case x86::OperandType::Register:
+        return z.type == ZYDIS_OPERAND_TYPE_REGISTER &&
+               registerText(o.reg) == ZydisRegisterGetString(z.reg.value);
+    case x86::OperandType::Memory: {
+        if (z.type != ZYDIS_OPERAND_TYPE_MEMORY)
+            return false;
+        auto name = [](x86::Register r) { return r == x86::Register::None ? std::string() : registerText(r); };
+        auto zname = [](ZydisRegister r) { return r == ZYDIS_REGISTER_NONE ? std::string() : std::string(ZydisRegisterGetString(r)); };
+        if (name(o.mem.base) != zname(z.mem.base) || name(o.mem.index) != zname(z.mem.index))
+            return false;
+        if (o.mem.index != x86::Register::None && o.mem.scale != z.mem.scale)
+            return false;
+        std::uint32_t mask = o.mem.addressSize == 16 ? 0xFFFF : 0xFFFFFFFF;
+        if ((static_cast<std::uint32_t>(o.mem.disp) & mask) != (static_cast<std::uint32_t>(z.mem.disp.value) & mask))
+            return false;
+        if (o.mem.segment != x86::Register::None && name(o.mem.segment) != zname(z.mem.segment))
+            return false;
+        if (o.size != 0 && z.size != 0 && o.size * 8u != z.size)
+            return false;
+        return true;
+    }
+    case x86::OperandType::Immediate: {
+        if (z.type != ZYDIS_OPERAND_TYPE_IMMEDIATE)
+            return false;
+        unsigned bytes = o.size != 0 ? o.size : 4;
+        std::uint32_t mask = bytes >= 4 ? 0xFFFFFFFF : (1u << (8 * bytes)) - 1;
+        return (o.imm & mask) == (static_cast<std::uint32_t>(z.imm.value.u) & mask);
+    }
+    case x86::OperandType::Relative: {
+        if (z.type != ZYDIS_OPERAND_TYPE_IMMEDIATE || !z.imm.is_relative)
+            return false;
+        ZyanU64 target = 0;
+        ZydisCalcAbsoluteAddress(&zi, &z, address, &target);
+        std::uint32_t mask = o.immSize == 2 ? 0xFFFF : 0xFFFFFFFF;
+        return o.imm == (static_cast<std::uint32_t>(target) & mask);
+    }
+    case x86::OperandType::Far:
+        return z.type == ZYDIS_OPERAND_TYPE_POINTER && z.ptr.segment == o.selector &&
+               z.ptr.offset == o.imm;
+    case x86::OperandType::None: break;
+    }
+    return false;
+}
+
+} // namespace
+
+const char* agreementName(Agreement a)
+{
+    switch (a) {
+    case Agreement::Same: return "same";
+    case Agreement::BothInvalid: return "both invalid";
+    case Agreement::LengthDiffers: return "length differs";
+    case Agreement::MnemonicDiffers: return "mnemonic differs";
+    case Agreement::OperandsDiffer: return "operands differ";
+    case Agreement::LengthOnly: return "not in our table, same length";
+    case Agreement::ReferenceOnly: return "only Zydis decodes";
+    case Agreement::OursOnly: return "only we decode";
+    }
+    return "";
+}
+
+Comparison compareWithZydis(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t address)
+{
+    Comparison c;
+    x86::Instruction ours;
+    x86::decode(bytes, size, address, ours);
+    char text[x86::kMaxInstructionText];
+    x86::formatInstruction(ours, x86::kBeaStyle, text, sizeof text);
+    c.ours = text;
+    c.ourLength = ours.length;
+
+    Reference& ref = reference();
+    ZydisDecodedInstruction zi;
+    ZydisDecodedOperand zo[ZYDIS_MAX_OPERAND_COUNT];
+    bool valid = ZYAN_SUCCESS(ZydisDecoderDecodeFull(&ref.decoder, bytes, size, &zi, zo));
+    if (valid) {
+        char buf[256];
+        ZydisFormatterFormatInstruction(&ref.formatter, &zi, zo, zi.operand_count_visible, buf,
+                                        sizeof buf, address, nullptr);
+        c.reference = buf;
+        c.referenceLength = zi.length;
+    }
+    bool oursOk = ours.status == x86::DecodeStatus::Ok;
+    if (!valid) {
+        c.agreement = oursOk ? Agreement::OursOnly : Agreement::BothInvalid;
+        return c;
+    }
+    if (ours.status == x86::DecodeStatus::Invalid || ours.status == x86::DecodeStatus::Truncated) {
+        c.agreement = Agreement::ReferenceOnly;
+        return c;
+    }
+    if (ours.length != zi.length) {
+        c.agreement = Agreement::LengthDiffers;
+        return c;
+    }
+    if (!oursOk) {
+        c.agreement = Agreement::LengthOnly;
+        return c;
+    }
+    const x86::Form& form = x86::kForms[ours.form];
+    if (referenceSpelling(lower(x86::mnemonicOf(form))) != ZydisMnemonicGetString(zi.mnemonic)) {
+        c.agreement = Agreement::MnemonicDiffers;
+        return c;
+    }
+    // String instructions: Zydis hides their memory operands.
+    if ((form.flags & (x86::kFormRep | x86::kFormRepe)) != 0)
+        return c;
+    unsigned visible = zi.operand_count_visible;
+    if (visible != ours.operandCount) {
+        c.agreement = Agreement::OperandsDiffer;
+        return c;
+    }
+    for (unsigned i = 0; i < visible; ++i)
+        if (!sameOperand(ours.operands[i], zo[i], zi, address)) {
+            c.agreement = Agreement::OperandsDiffer;
+            return c;
+        }
+    return c;
+}

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "test_bytes.h"
+#include "x86/assembler.h"
+
+namespace {
+
+// lbl: a data label at 1000h holding dwords; code: a code label at 2000h; cnst: absolute 5;
+// fwd: a label not yet placed.
+x86::Symbol lookup(void*, x86::Text name)
+{
+    std::string n(name.data, name.size);
+    if (n == "lbl")
+        return {x86::SymbolState::Defined, true, 4, 0x1000};
+    if (n == "code")
+        return {x86::SymbolState::Defined, true, 0, 0x2000};
+    if (n == "cnst")
+        return {x86::SymbolState::Defined, false, 0, 5};
+    if (n == "fwd")
+        return {x86::SymbolState::Pending, true, 0, 0};
+    return {};
+}
+
+x86::AssembleResult assemble(const char* text, std::uint32_t address, const x86::Dialect& d)
+{
+    return x86::assembleStatement({text, static_cast<std::uint32_t>(std::strlen(text))}, address, d,
+                                  {lookup, nullptr});
+}
+
+struct EncodeCase {
+    const char* statement;
+    std::uint32_t address;
+    const char* bytes;
+};
+
+void expectBytes(const EncodeCase& c, const x86::Dialect& d)
+{
+    auto r = assemble(c.statement, c.address, d);
+    ASSERT_TRUE(r.ok) << c.statement << ": column " << r.error.column << " " << r.error.message;
+    EXPECT_EQ(hexOf(r.encoding.bytes, r.encoding.length), c.bytes) << c.statement;
+}
+
+class BuiltinDialect : public testing::TestWithParam<EncodeCase> {};
+TEST_P(BuiltinDialect, EncodesShortestForm) { expectBytes(GetParam(), x86::kBuiltinDialect); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BuiltinDialect,
+    testing::Values(EncodeCase{"mov eax,1", 0, "B8 01 00 00 00"}, EncodeCase{"add eax,1", 0, "83 C0 01"},
+                    EncodeCase{"add eax,100", 0, "05 00 01 00 00"}, EncodeCase{"add al,1", 0, "04 01"},
+                    EncodeCase{"mov eax,7C801D7B", 0, "B8 7B 1D 80 7C"},
+                    EncodeCase{"MOV EAX,DWORD PTR [EBP+8]", 0, "8B 45 08"},
+                    EncodeCase{"mov eax,[ebp]", 0, "8B 45 00"}, EncodeCase{"mov eax,[esp]", 0, "8B 04 24"},
+                    EncodeCase{"mov eax,[ebx+esi*4+10]", 0, "8B 44 B3 10"},
+                    EncodeCase{"mov eax,[10+esi*4+ebx]", 0, "8B 44 B3 10"},
+                    EncodeCase{"mov eax,[4*esi][ebx]+10", 0, "8B 44 B3 10"},
+                    EncodeCase{"mov eax,[esi*4]", 0, "8B 04 B5 00 00 00 00"},
+                    EncodeCase{"mov eax,[401000]", 0, "A1 00 10 40 00"},
+                    EncodeCase{"mov ecx,[401000]", 0, "8B 0D 00 10 40 00"},
+                    EncodeCase{"mov ax,word ptr es:[di]", 0, "26 66 67 8B 05"},
+                    EncodeCase{"mov eax,dword ptr fs:[0]", 0, "64 A1 00 00 00 00"},
+                    EncodeCase{"jmp 00401000", 0x401000, "EB FE"},
+                    EncodeCase{"jmp 00402000", 0x401000, "E9 FB 0F 00 00"},
+                    EncodeCase{"call 401005", 0x401000, "E8 00 00 00 00"},
+                    EncodeCase{"je 401000", 0x401000, "74 FE"}, EncodeCase{"jz 401100", 0x401000, "0F 84 FA 00 00 00"},
+                    EncodeCase{"push -1", 0, "6A FF"}, EncodeCase{"push 100", 0, "68 00 01 00 00"},
+                    EncodeCase{"shl eax,1", 0, "D1 E0"}, EncodeCase{"shl eax,2", 0, "C1 E0 02"},
+                    EncodeCase{"imul eax,5", 0, "6B C0 05"}, EncodeCase{"xchg ecx,eax", 0, "91"},
+                    EncodeCase{"lock add dword ptr [eax],1", 0, "F0 83 00 01"},
+                    EncodeCase{"rep movsb", 0, "F3 A4"}, EncodeCase{"repne scasb", 0, "F2 AE"},
+                    EncodeCase{"movs dword ptr es:[edi],dword ptr fs:[esi]", 0, "64 A5"},
+                    EncodeCase{"fadd st,st(1)", 0, "D8 C1"}, EncodeCase{"fstp tbyte ptr [eax]", 0, "DB 38"},
+                    EncodeCase{"fstsw ax", 0, "9B DF E0"}, EncodeCase{"aam", 0, "D4 0A"},
+                    EncodeCase{"movdqa xmm0,[esp]", 0, "66 0F 6F 04 24"},
+                    EncodeCase{"vaddps ymm0,ymm1,[eax]", 0, "C5 F4 58 00"},
+                    EncodeCase{"vblendvps xmm0,xmm1,xmm2,xmm3", 0, "C4 E3 71 4A C2 30"},
+                    EncodeCase{"andn eax,ebx,ecx", 0, "C4 E2 60 F2 C1"},
+                    EncodeCase{"popcnt ax,bx", 0, "66 F3 0F B8 C3"},
+                    EncodeCase{"crc32 eax,byte ptr [ecx]", 0, "F2 0F 38 F0 01"},
+                    EncodeCase{"jmp far 0008:00401000", 0, "EA 00 10 40 00 08 00"},
+                    EncodeCase{"DB E8", 0, "E8"}, EncodeCase{"", 0, ""}));
+
+class MasmDialect : public testing::TestWithParam<EncodeCase> {};
+TEST_P(MasmDialect, EncodesShortestForm) { expectBytes(GetParam(), x86::kMasmDialect); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MasmDialect,
+    testing::Values(EncodeCase{"mov eax,10", 0, "B8 0A 00 00 00"}, EncodeCase{"mov eax,10h", 0, "B8 10 00 00 00"},
+                    EncodeCase{"mov eax,0FFh", 0, "B8 FF 00 00 00"}, EncodeCase{"mov eax,101b", 0, "B8 05 00 00 00"},
+                    EncodeCase{"mov eax,17o", 0, "B8 0F 00 00 00"}, EncodeCase{"mov eax,17q", 0, "B8 0F 00 00 00"},
+                    EncodeCase{"mov eax,12d", 0, "B8 0C 00 00 00"}, EncodeCase{"mov eax,cnst", 0, "B8 05 00 00 00"},
+                    EncodeCase{"mov eax,offset lbl", 0, "B8 00 10 00 00"},
+                    EncodeCase{"mov eax,lbl", 0, "A1 00 10 00 00"},
+                    EncodeCase{"mov eax,[lbl+4]", 0, "A1 04 10 00 00"},
+                    EncodeCase{"mov lbl,5", 0, "C7 05 00 10 00 00 05 00 00 00"},
+                    EncodeCase{"mov ecx,lbl[ebx]", 0, "8B 8B 00 10 00 00"},
+                    EncodeCase{"jmp code", 0x1FF0, "EB 0E"}, EncodeCase{"call code", 0x1000, "E8 FB 0F 00 00"},
+                    EncodeCase{"jmp fwd", 0, "E9 FB FF FF FF"}, EncodeCase{"jmp short fwd", 0, "EB 00"},
+                    EncodeCase{"loop fwd", 0, "E2 00"}, EncodeCase{"jmp $", 0x10, "EB FE"}));
+
+TEST(Assembler, ReportsFixupsForRelocatableFields)
+{
+    auto r = assemble("mov dword ptr [lbl+8],offset code", 0, x86::kMasmDialect);
+    ASSERT_TRUE(r.ok) << r.error.message;
+    EXPECT_EQ(hexOf(r.encoding.bytes, r.encoding.length), "C7 05 08 10 00 00 00 20 00 00");
+    ASSERT_EQ(r.encoding.fixupCount, 2u);
+    EXPECT_EQ(r.encoding.fixups[0].offset, 2u);
+    EXPECT_EQ(r.encoding.fixups[1].offset, 6u);
+    EXPECT_EQ(r.encoding.fixups[1].size, 4u);
+
+    auto absolute = assemble("mov eax,cnst", 0, x86::kMasmDialect);
+    EXPECT_EQ(absolute.encoding.fixupCount, 0u);
+    auto branch = assemble("jmp code", 0, x86::kMasmDialect);
+    EXPECT_EQ(branch.encoding.fixupCount, 0u);
+}
+
+TEST(Assembler, MarksEncodingsOfPendingSymbolsProvisional)
+{
+    EXPECT_TRUE(assemble("jmp fwd", 0, x86::kMasmDialect).encoding.provisional);
+    EXPECT_FALSE(assemble("jmp code", 0, x86::kMasmDialect).encoding.provisional);
+}
+
+struct ErrorCase {
+    const char* statement;
+    std::uint32_t column;
+    const char* message;
+};
+
+class AssemblerErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(AssemblerErrors, NameColumnAndExpectation)
+{
+    auto r = assemble(GetParam().statement, 0, x86::kMasmDialect);
+    ASSERT_FALSE(r.ok) << GetParam().statement;
+    EXPECT_EQ(r.error.column, GetParam().column) << GetParam().statement;
+    EXPECT_STREQ(r.error.message, GetParam().message) << GetParam().statement;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AssemblerErrors,
+    testing::Values(ErrorCase{"mov eax,", 9, "expected an expression"},
+                    ErrorCase{"mov eax,[ebx", 13, "expected ']'"},
+                    ErrorCase{"frob eax", 1, "expected a known instruction"},
+                    ErrorCase{"inc [eax]", 5, "expected an operand size (byte ptr, word ptr, dword ptr ...)"},
+                    ErrorCase{"mov al,eax", 5, "expected operands that suit this instruction"},
+                    ErrorCase{"mov al,300", 5, "expected operands that suit this instruction"},
+                    ErrorCase{"jmp short code", 5, "expected a target within reach of a short jump"},
+                    ErrorCase{"mov eax,[eax+ebx+ecx]", 17, "expected at most two registers in an address"},
+                    ErrorCase{"mov eax,[esp*2]", 9, "expected ESP as a base, not as a scaled index"},
+                    ErrorCase{"mov eax,[eax*3]", 13, "expected a scale of 1, 2, 4 or 8"},
+                    ErrorCase{"mov eax,ebx+1", 9, "expected '[' and ']' around an address"},
+                    ErrorCase{"mov eax,1 2", 11, "expected ',' or the end of the statement"},
+                    ErrorCase{"lock mov eax,ebx", 10, "expected operands that suit this instruction"},
+                    ErrorCase{"mov eax,FFh", 9, "expected a defined symbol"},
+                    ErrorCase{"123", 1, "expected an instruction"}));
+
+} // namespace

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "test_bytes.h"
+#include "x86/decoder.h"
+
+namespace {
+
+struct LengthCase {
+    const char* bytes;
+    unsigned length;
+    x86::DecodeStatus status;
+};
+
+class DecoderLength : public testing::TestWithParam<LengthCase> {};
+
+TEST_P(DecoderLength, GivesTheExactLength)
+{
+    auto b = bytesOf(GetParam().bytes);
+    x86::Instruction insn;
+    EXPECT_EQ(x86::decode(b.data(), static_cast<std::uint32_t>(b.size()), 0, insn), GetParam().status);
+    EXPECT_EQ(insn.length, GetParam().length);
+}
+
+TEST_P(DecoderLength, NeverUsesBytesPastTheEnd)
+{
+    // Every cut-off prefix of an instruction is one data byte, not a shorter instruction.
+    auto b = bytesOf(GetParam().bytes);
+    if (GetParam().status != x86::DecodeStatus::Ok && GetParam().status != x86::DecodeStatus::Unknown)
+        return;
+    for (unsigned n = 1; n < GetParam().length; ++n) {
+        std::vector<std::uint8_t> cut(b.begin(), b.begin() + n);
+        x86::Instruction insn;
+        EXPECT_EQ(x86::decode(cut.data(), n, 0, insn), x86::DecodeStatus::Truncated) << n;
+        EXPECT_EQ(insn.length, 1u);
+    }
+}
+
+using S = x86::DecodeStatus;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecoderLength,
+    testing::Values(LengthCase{"55", 1, S::Ok}, LengthCase{"8B 45 08", 3, S::Ok},
+                    LengthCase{"8B 84 24 00 01 00 00", 7, S::Ok},        // SIB + disp32
+                    LengthCase{"8B 05 00 10 40 00", 6, S::Ok},           // absolute
+                    LengthCase{"67 8B 46 02", 4, S::Ok},                 // 16-bit addressing
+                    LengthCase{"67 8B 06 34 12", 5, S::Ok},              // [disp16]
+                    LengthCase{"66 B8 34 12", 4, S::Ok},                 // imm16
+                    LengthCase{"A1 00 10 40 00", 5, S::Ok}, LengthCase{"67 A1 00 10", 4, S::Ok},
+                    LengthCase{"C8 10 00 01", 4, S::Ok},                 // ENTER iw, ib
+                    LengthCase{"9A 00 10 40 00 08 00", 7, S::Ok},        // far call
+                    LengthCase{"F6 05 00 10 40 00 01", 7, S::Ok},        // TEST has an immediate
+                    LengthCase{"F6 15 00 10 40 00", 6, S::Ok},           // NOT has none
+                    LengthCase{"0F 3A 0F C1 08", 5, S::Ok},              // PALIGNR
+                    LengthCase{"C4 E3 71 4A C2 30", 6, S::Ok},           // VBLENDVPS with is4
+                    LengthCase{"C5 FC 58 44 24 10", 6, S::Ok},
+                    LengthCase{"62 F1 7C 48 58 C1", 6, S::Unknown},      // EVEX: length only
+                    LengthCase{"62 F3 7D 48 03 C1 05", 7, S::Unknown},
+                    LengthCase{"0F 0F C1 B4", 4, S::Unknown},            // 3DNow!
+                    LengthCase{"C7", 1, S::Truncated}, LengthCase{"E8 00 00", 1, S::Truncated},
+                    LengthCase{"F0 90", 1, S::Invalid},                  // LOCK NOP
+                    LengthCase{"F0 01 C0", 1, S::Invalid},               // LOCK with a register
+                    LengthCase{"8E C8", 1, S::Invalid},                  // MOV CS,AX
+                    LengthCase{"66 66 66 66 66 66 66 66 66 66 66 66 66 66 66 90", 1, S::Invalid},
+                    LengthCase{"66 66 66 66 66 66 66 66 66 66 66 66 66 66 90", 15, S::Ok}));
+
+TEST(Decoder, EmptyInputIsTruncatedWithNoLength)
+{
+    x86::Instruction insn;
+    EXPECT_EQ(x86::decode(nullptr, 0, 0, insn), x86::DecodeStatus::Truncated);
+    EXPECT_EQ(insn.length, 0u);
+}
+
+TEST(Decoder, BranchTargetsAreAbsolute)
+{
+    auto b = bytesOf("E8 FB FF FF FF"); // call to itself
+    x86::Instruction insn;
+    x86::decode(b.data(), 5, 0x401000, insn);
+    ASSERT_EQ(insn.operands[0].type, x86::OperandType::Relative);
+    EXPECT_EQ(insn.operands[0].imm, 0x401000u);
+}
+
+} // namespace
