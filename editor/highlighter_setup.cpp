@@ -1,0 +1,44 @@
+#include "highlighter_setup.h"
+
+#include "editor/editor_control.h"
+#include "editor/highlighter.h"
+#include "editor/highlighter_text.h"
+#include "editor/keyword_join.h"
+#include "resources/keyword_tables.h"
+#include "settings/colour_settings.h"
+
+namespace {
+
+constexpr int kCommentStyle = 2;
+constexpr int kNumberStyle = 4;
+constexpr int kRegisterStyle = 20;
+constexpr int kInstructionStyle = 21;
+constexpr std::int32_t kWhite = 0xFFFFFF;
+
+// Colours are 0x00BBGGRR.
+constexpr std::int32_t kDefaultInstructionColour = 0xFF0000;  // blue
+constexpr std::int32_t kDefaultRegisterColour = 0x0000FF;     // red
+constexpr std::int32_t kDefaultCommentColour = 0x008000;      // green
+constexpr std::int32_t kDefaultNumberColour = 0x000080;       // dark red
+
+} // namespace
+
+void setUpHighlighter(Highlighter& highlighter, EditorControl& editor, bool settingsFileExists)
+{
+    ColourSettings& colours = colourSettings;
+    if (!settingsFileExists) {
+        colours.instructionColour = kDefaultInstructionColour;
+        colours.registerColour = kDefaultRegisterColour;
+        colours.commentColour = kDefaultCommentColour;
+        colours.numberColour = kDefaultNumberColour;
+    }
+    highlighter.attach(editor);
+    highlighter.setStyleColours(kCommentStyle, colours.commentColour, kWhite);
+    highlighter.setStyleColours(kRegisterStyle, colours.registerColour, kWhite);
+    highlighter.addKeywords(registerNames, kRegisterStyle);
+    highlighter.setStyleColours(kInstructionStyle, colours.instructionColour, kWhite);
+    highlighter.addKeywords(lowerAscii(joinKeywordTable()), kInstructionStyle);
+    highlighter.setStyleColours(kNumberStyle, colours.numberColour, kWhite);
+    editor.gotoPos(editor.getLength());
+    editor.clearAll();
+}

@@ -1,0 +1,217 @@
+#include "editor/code_editor.h"
+#include "editor/highlighter.h"
+#include "editor/highlighter_setup.h"
+#include "settings/colour_settings.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+constexpr int kRegister = 20;
+constexpr int kInstruction = 21;
+constexpr int kCall = 30;
+
+// A shown editor with the highlighter set up as at start-up (no settings file), and the
+// character-added event wired to the highlighter as in the main window.
+class HighlighterTest : public testing::Test {
+protected:
+    HighlighterTest()
+    {
+        editor.resize(400, 200);
+        editor.show();
+        setUpHighlighter(highlighter, ed(), false);
+        QObject::connect(&editor, &CodeEditor::charAdded,
+                         [this](const std::string& text) { highlighter.onCharAdded(text); });
+    }
+    EditorControl& ed() { return editor.control(); }
+    std::string text() { return ed().getText(ed().getLength()); }
+    int styleAt(long position) { return static_cast<int>(editor.SendScintilla(Sci::SCI_GETSTYLEAT, position)); }
+    std::vector<int> styles()
+    {
+        std::vector<int> result;
+        for (long p = 0; p < ed().getLength(); ++p)
+            result.push_back(styleAt(p));
+        return result;
+    }
+
+    CodeEditor editor;
+    Highlighter highlighter;
+};
+
+struct Span {
+    long start;
+    long length;
+    int style;
+};
+
+struct ColourCase {
+    const char* line;  // UTF-8, as in the document
+    std::vector<Span> spans;
+};
+
+// What colourLine adds on top of the lexer: the spans get their style, every other byte keeps the
+// lexer's.
+TEST_F(HighlighterTest, ColourLineStylesKeywordsAndCalls)
+{
+    const ColourCase cases[] = {
+        {"MOV EAX,1", {{0, 3, kInstruction}, {4, 3, kRegister}}},
+        {"mov ax,1", {{0, 3, kInstruction}, {4, 2, kInstruction}}},
+        {"mov eip,esp", {{0, 3, kInstruction}, {4, 3, kRegister}, {8, 3, kRegister}}},
+        {"mov dword ptr [ebx],0", {{0, 3, kInstruction}, {4, 5, kInstruction}, {10, 3, kInstruction}, {15, 3, kRegister}}},
+        {"call foo(1)", {{0, 4, kInstruction}, {5, 3, kCall}}},
+        {"call foo (1)", {{0, 4, kInstruction}, {5, 3, kCall}}},
+        {"call foo  (1)", {{0, 4, kInstruction}}},
+        {"push \"eax\"", {{0, 4, kInstruction}}},
+        {"push \"eax", {{0, 4, kInstruction}}},
+        {"// mov eax", {}},
+        {"nop ' mov eax", {{0, 3, kInstruction}}},
+        {"nop /* mov eax */", {{0, 3, kInstruction}}},
+        {"mov eax,10h", {{0, 3, kInstruction}, {4, 3, kRegister}}},
+        {"mov eax,1,ecx", {{0, 3, kInstruction}, {4, 3, kRegister}}},
+        {"mov eax,1 ,ecx", {{0, 3, kInstruction}, {4, 3, kRegister}, {11, 3, kRegister}}},
+        {"%macro", {{1, 5, kInstruction}}},
+        {".data", {{0, 5, kInstruction}}},
+        {".386p", {{0, 5, kInstruction}}},
+        {"@data", {}},
+        {"ST(0)", {{0, 2, kInstruction}}},
+        {"#define x", {}},
+        {"\tmov eax,1", {{1, 3, kInstruction}, {5, 3, kRegister}}},
+        {"数据 mov", {{7, 3, kInstruction}}},
+        {"数据mov eax", {{10, 3, kRegister}}},          // "数据mov" is one word
+        {"，mov eax", {{3, 3, kInstruction}, {7, 3, kRegister}}},  // a full-width comma before
+        {"mov eax ☃", {}},                              // outside GB2312: the lexer alone
+        {"   ", {}},
+    };
+    for (const ColourCase& c : cases) {
+        ed().setText(c.line);
+        editor.SendScintilla(Sci::SCI_COLOURISE, 0UL, -1L);
+        std::vector<int> expected = styles();
+        for (const Span& span : c.spans)
+            for (long p = span.start; p < span.start + span.length; ++p)
+                expected[static_cast<size_t>(p)] = span.style;
+        highlighter.colourLine(0);
+        EXPECT_EQ(styles(), expected) << c.line;
+    }
+}
+
+TEST_F(HighlighterTest, ColourVisibleLinesReachesTheShownLinesOnly)
+{
+    std::string document;
+    for (int i = 0; i < 500; ++i)
+        document += "mov eax,1\r\n";
+    ed().setText(document);
+    editor.SendScintilla(Sci::SCI_COLOURISE, 0UL, -1L);
+    const long lastShown = ed().getFirstVisibleLine() + ed().linesOnScreen() - 1;
+    highlighter.colourVisibleLines();
+    EXPECT_EQ(styleAt(ed().positionFromLine(0)), kInstruction);
+    EXPECT_EQ(styleAt(ed().positionFromLine(lastShown)), kInstruction);
+    EXPECT_NE(styleAt(ed().positionFromLine(lastShown + 1)), kInstruction);
+}
+
+TEST_F(HighlighterTest, StartUpLeavesAnEmptyEditorWithDefaultColours)
+{
+    EXPECT_EQ(text(), "");
+    EXPECT_EQ(editor.SendScintilla(Sci::SCI_GETLEXER), 3);
+    EXPECT_EQ(editor.SendScintilla(Sci::SCI_GETCODEPAGE), 65001);
+    const std::pair<int, long> colours[] = {{2, 0x008000}, {4, 0x000080}, {kRegister, 0x0000FF}, {kInstruction, 0xFF0000}};
+    for (auto [style, fore] : colours) {
+        EXPECT_EQ(editor.SendScintilla(Sci::SCI_STYLEGETFORE, style), fore) << style;
+        EXPECT_EQ(editor.SendScintilla(Sci::SCI_STYLEGETBACK, style), 0xFFFFFF) << style;
+    }
+}
+
+TEST_F(HighlighterTest, StartUpWithASettingsFileKeepsTheLoadedColours)
+{
+    colourSettings = {};
+    colourSettings.registerColour = 0x123456;
+    Highlighter other;
+    setUpHighlighter(other, ed(), true);
+    EXPECT_EQ(editor.SendScintilla(Sci::SCI_STYLEGETFORE, kRegister), 0x123456);
+    EXPECT_EQ(editor.SendScintilla(Sci::SCI_STYLEGETFORE, kInstruction), 0);
+    colourSettings = {};
+}
+
+TEST_F(HighlighterTest, StartUpKeywords)
+{
+    const auto& keywords = highlighter.keywords();
+    ASSERT_EQ(keywords.size(), 9u + 786u);
+    EXPECT_EQ(std::count_if(keywords.begin(), keywords.end(), [](const KeywordEntry& e) { return e.style == kRegister; }), 9);
+    int largest = 0;
+    unsigned char largestKey = 0;
+    for (int c = 1; c < 256; ++c) {
+        if (highlighter.bucket(static_cast<unsigned char>(c)).count > largest) {
+            largest = highlighter.bucket(static_cast<unsigned char>(c)).count;
+            largestKey = static_cast<unsigned char>(c);
+        }
+    }
+    EXPECT_EQ(largestKey, 'f');
+    EXPECT_EQ(largest, 94);
+
+    struct Case {
+        const char* word;
+        std::optional<int> style;
+    };
+    const Case cases[] = {
+        {"eax", kRegister}, {"EAX", kRegister}, {"eip", kRegister}, {"ax", kInstruction},
+        {"AX", kInstruction}, {"ptr", kInstruction}, {"byte", kInstruction}, {"st", kInstruction},
+        {".data", kInstruction}, {"mm7", kInstruction}, {"__nasm_major__", kInstruction},
+        {"data", std::nullopt}, {"byte ptr", std::nullopt}
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(highlighter.findKeyword(c.word), c.style) << c.word;
+}
+
+TEST_F(HighlighterTest, EnterIndentsLikeTheLineAboveInEveryLineEndMode)
+{
+    struct Case {
+        int mode;
+        const char* lineEnd;
+    };
+    for (const Case c : {Case{0, "\r\n"}, Case{1, "\r"}, Case{2, "\n"}}) {
+        editor.SendScintilla(Sci::SCI_SETEOLMODE, static_cast<unsigned long>(c.mode));
+        ed().setText("    mov eax,1");
+        ed().gotoPos(ed().getLength());
+        QTest::keyClick(&editor, Qt::Key_Return);
+        EXPECT_EQ(text(), std::string("    mov eax,1") + c.lineEnd + "    ") << c.mode;
+        EXPECT_EQ(ed().getCurrentPos(), ed().getLength()) << c.mode;
+    }
+}
+
+TEST_F(HighlighterTest, EnterAfterAnUnindentedLineChangesNothing)
+{
+    ed().setText("mov eax,1");
+    ed().gotoPos(ed().getLength());
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_EQ(text(), "mov eax,1\r\n");
+    ed().setText("");
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_EQ(text(), "\r\n");
+}
+
+TEST_F(HighlighterTest, IndentationChangeKeepsTheSelectionOnItsText)
+{
+    ed().setText("        mov eax,1");
+    ed().setSel(10, 13);  // "ov "
+    highlighter.setLineIndentation(0, 4);
+    EXPECT_EQ(text(), "    mov eax,1");
+    EXPECT_EQ(ed().getSelection().start, 6);
+    EXPECT_EQ(ed().getSelection().end, 9);
+    ed().setSel(2, 8);  // from inside the indentation to after "mov "
+    highlighter.setLineIndentation(0, 6);
+    EXPECT_EQ(text(), "      mov eax,1");
+    EXPECT_EQ(ed().getSelection().start, 2);
+    EXPECT_EQ(ed().getSelection().end, 10);
+    ed().setSel(5, 10);  // from inside the indentation that goes away
+    highlighter.setLineIndentation(0, 2);
+    EXPECT_EQ(ed().getSelection().start, 2);
+    EXPECT_EQ(ed().getSelection().end, 6);
+}
+
+} // namespace
