@@ -30,10 +30,10 @@ void showSettingsSaved()
 }
 
 // The window stays open after this, so that the user can try again without choosing anew.
-void showSettingsFailed(const QString& what)
+void showSettingsFailed(const QString& failure)
 {
-    showMessageBox(what.arg(QFile::decodeName(settingsPath().c_str())), kMessageBoxIconError,
-                   QStringLiteral("设置失败"));
+    showMessageBox(failure + QLatin1Char('\n') + QFile::decodeName(settingsPath().c_str()),
+                   kMessageBoxIconError, QStringLiteral("设置失败"));
 }
 
 } // namespace
@@ -82,7 +82,7 @@ void SettingsWindow::onSettingsCreated()
 void SettingsWindow::onSettingsOk()
 {
     if (!writeSettingsFile(chosenSettings())) {
-        showSettingsFailed(QStringLiteral("配置写入失败 无法写入文件：\n%1"));
+        showSettingsFailed(QStringLiteral("配置写入失败 无法写入文件："));
         return;
     }
     showSettingsSaved();
@@ -92,7 +92,7 @@ void SettingsWindow::onSettingsOk()
 void SettingsWindow::onRestoreDefaults()
 {
     if (!deleteSettingsFile()) {
-        showSettingsFailed(QStringLiteral("还原默认失败 无法删除文件：\n%1"));
+        showSettingsFailed(QStringLiteral("还原默认失败 无法删除文件："));
         return;
     }
     showSettingsSaved();
