@@ -3,10 +3,11 @@
 #include "about/layered_picture_window.h"
 #include "editor/highlighter.h"
 #include "engine/memory_module.h"
+#include "platform/sandbox_libraries.h"
 
 ProgramObjects::ProgramObjects()
     : highlighter_(std::make_unique<Highlighter>()),
-      engineModule_(std::make_unique<MemoryModule>()),
+      engineModule_(std::make_unique<MemoryModule>(programSandbox(), &programLibraries())),
       pictureObject_(std::make_unique<LayeredPictureWindow>())
 {
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,41 +46,73 @@ std::optional<std::int32_t> ordinalOf(std::string_view name)
     return value;
 }
 
-// Consecutive zero-terminated names in the mapping, read a page at a time so that a long walk
-// over a malformed table stays quick.
+// The walk over consecutive zero-terminated names in the mapping for one wanted name. It reads
+// the mapping in large chunks and skips from zero to zero, so that even a malformed table that
+// spans the whole mapping is walked quickly.
 class NameWalk {
 public:
-    NameWalk(const Sandbox32& sandbox, std::uint64_t position, std::uint64_t end)
-        : sandbox_(sandbox), position_(position), end_(end) {}
-
-    // The next name, nullopt when it does not end inside the mapping.
-    std::optional<std::string> next()
+    NameWalk(const Sandbox32& sandbox, std::uint64_t start, std::uint64_t end, std::uint32_t count,
+             std::string_view wanted)
+        : sandbox_(sandbox), position_(start), end_(end), count_(count), wanted_(wanted),
+          chunkSize_(std::max<std::size_t>(kChunk, wanted.size() + 1))
     {
-        std::string name;
-        while (position_ < end_) {
-            if (position_ >= chunkStart_ + chunk_.size() && !fill())
+    }
+
+    // The index of the next name equal to the wanted one; nullopt when none of the remaining
+    // names is, or a name runs to the end of the mapping.
+    std::optional<std::uint32_t> next()
+    {
+        while (index_ < count_) {
+            if (!load())
                 return std::nullopt;
-            const std::uint8_t byte = chunk_[position_ - chunkStart_];
-            ++position_;
-            if (byte == 0)
-                return name;
-            name.push_back(static_cast<char>(byte));
+            const std::uint8_t* from = chunk_.data() + (position_ - chunkStart_);
+            const std::size_t available = static_cast<std::size_t>(chunkStart_ + chunk_.size() - position_);
+            const auto* zero = static_cast<const std::uint8_t*>(std::memchr(from, 0, available));
+            if (!zero) {
+                if (chunkStart_ + chunk_.size() >= end_)
+                    return std::nullopt;
+                if (position_ == chunkStart_) {
+                    // A name longer than a chunk, so longer than the wanted one: skip it.
+                    tooLong_ = true;
+                    position_ += available;
+                }
+                chunk_.clear();  // read again from the start of this name
+                continue;
+            }
+            const auto length = static_cast<std::size_t>(zero - from);
+            const bool equal = !tooLong_ && length == wanted_.size() && std::memcmp(from, wanted_.data(), length) == 0;
+            tooLong_ = false;
+            position_ += length + 1;
+            const std::uint32_t index = index_++;
+            if (equal)
+                return index;
         }
         return std::nullopt;
     }
 
 private:
-    bool fill()
+    static constexpr std::size_t kChunk = 0x10000;
+
+    // Makes the chunk hold the byte at position_.
+    bool load()
     {
-        constexpr std::uint64_t kChunk = 4096;
+        if (!chunk_.empty() && position_ >= chunkStart_ && position_ < chunkStart_ + chunk_.size())
+            return true;
+        if (position_ >= end_)
+            return false;
         chunkStart_ = position_;
-        chunk_.resize(static_cast<std::size_t>(std::min(kChunk, end_ - position_)));
+        chunk_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(chunkSize_, end_ - position_)));
         return sandbox_.read(static_cast<std::uint32_t>(chunkStart_), chunk_);
     }
 
     const Sandbox32& sandbox_;
     std::uint64_t position_;
     std::uint64_t end_;
+    std::uint32_t count_;
+    std::string_view wanted_;
+    std::size_t chunkSize_;
+    std::uint32_t index_ = 0;
+    bool tooLong_ = false;
     std::uint64_t chunkStart_ = 0;
     std::vector<std::uint8_t> chunk_;
 };
@@ -356,15 +389,14 @@ std::uint32_t MemoryModule::findExport(std::string_view name) const
     std::array<std::uint8_t, 4> firstName{};
     if (numberOfNames == 0 || !mappingReader()(addressOfNames, firstName))
         return 0;
-    NameWalk names(*sandbox_, std::uint64_t(base_) + readLe32(firstName, 0), std::uint64_t(base_) + size);
-    for (std::uint32_t i = 0; i < numberOfNames; ++i) {
-        const std::optional<std::string> candidate = names.next();
-        if (!candidate)
-            return 0;
-        if (*candidate != name)
-            continue;
+    // Ordinals are 16 bits, so no image names more functions than this; the cap keeps a
+    // malformed count from making the walk long.
+    constexpr std::uint32_t kMostNames = 0x10000;
+    NameWalk names(*sandbox_, std::uint64_t(base_) + readLe32(firstName, 0), std::uint64_t(base_) + size,
+                   std::min(numberOfNames, kMostNames), name);
+    while (const std::optional<std::uint32_t> i = names.next()) {
         std::array<std::uint8_t, 2> index{};
-        if (!mappingReader()(addressOfNameOrdinals + 2 * std::uint64_t(i), index))
+        if (!mappingReader()(addressOfNameOrdinals + 2 * std::uint64_t(*i), index))
             return 0;
         if (const std::uint32_t address = function(readLe16(index, 0)))
             return address;

@@ -42,6 +42,8 @@ Sandbox32::Sandbox32() = default;
 
 Sandbox32::~Sandbox32()
 {
+    if (freshCpu_)
+        uc_context_free(freshCpu_);
     if (engine_)
         uc_close(engine_);
 }
@@ -65,8 +67,12 @@ bool Sandbox32::start()
         && uc_mem_map(engine, kReturnSentinel, kPageSize, UC_PROT_READ | UC_PROT_EXEC) == UC_ERR_OK
         && uc_mem_write(engine, kReturnSentinel, &sentinelCode, 1) == UC_ERR_OK
         && uc_hook_add(engine, &hook, UC_HOOK_INTR, reinterpret_cast<void*>(&Sandbox32::onInterrupt),
-                       this, 1, 0) == UC_ERR_OK;
+                       this, 1, 0) == UC_ERR_OK
+        && uc_context_alloc(engine, &freshCpu_) == UC_ERR_OK && uc_context_save(engine, freshCpu_) == UC_ERR_OK;
     if (!mapped) {
+        if (freshCpu_)
+            uc_context_free(freshCpu_);
+        freshCpu_ = nullptr;
         uc_close(engine);
         startFailed_ = true;
         return false;
@@ -98,7 +104,11 @@ std::uint32_t Sandbox32::allocate(std::uint32_t size, std::uint32_t wishedAddres
 bool Sandbox32::release(std::uint32_t address)
 {
     const auto block = blocks_.find(address);
-    if (block == blocks_.end() || uc_mem_unmap(engine_, block->first, block->second) != UC_ERR_OK)
+    if (block == blocks_.end())
+        return false;
+    // Code translated from this block must not run when other code is mapped here later.
+    uc_ctl_remove_cache(engine_, std::uint64_t(block->first), std::uint64_t(block->first) + block->second);
+    if (uc_mem_unmap(engine_, block->first, block->second) != UC_ERR_OK)
         return false;
     allocatedBytes_ -= block->second;
     blocks_.erase(block);
@@ -169,7 +179,11 @@ bool Sandbox32::write(std::uint32_t address, std::span<const std::uint8_t> bytes
 {
     if (!rangeAllocated(address, bytes.size()))
         return false;
-    return bytes.empty() || uc_mem_write(engine_, address, bytes.data(), bytes.size()) == UC_ERR_OK;
+    if (bytes.empty())
+        return true;
+    // The CPU keeps translated code until told; new bytes in place of old code must be run.
+    uc_ctl_remove_cache(engine_, std::uint64_t(address), std::uint64_t(address) + bytes.size());
+    return uc_mem_write(engine_, address, bytes.data(), bytes.size()) == UC_ERR_OK;
 }
 
 std::optional<std::uint32_t> Sandbox32::read32(std::uint32_t address) const
@@ -227,11 +241,9 @@ SandboxCall Sandbox32::callAddress(std::uint32_t address, const Arguments& argum
     std::copy(arguments.begin(), arguments.end(), frame.begin() + 1);
     const std::uint32_t esp = kStackBase + kStackSize - 64;
     uc_mem_write(engine_, esp, frame.data(), sizeof frame);
-    const std::uint32_t zero = 0;
     const std::uint32_t flags = kInitialFlags;
+    uc_context_restore(engine_, freshCpu_);
     uc_reg_write(engine_, UC_X86_REG_ESP, &esp);
-    uc_reg_write(engine_, UC_X86_REG_EBP, &zero);
-    uc_reg_write(engine_, UC_X86_REG_EAX, &zero);
     uc_reg_write(engine_, UC_X86_REG_EFLAGS, &flags);
 
     running_ = true;
@@ -248,7 +260,7 @@ SandboxCall Sandbox32::callAddress(std::uint32_t address, const Arguments& argum
     uc_reg_read(engine_, UC_X86_REG_EIP, &eip);
     uc_reg_read(engine_, UC_X86_REG_EAX, &eax);
     if (eip != kReturnSentinel)
-        return {SandboxStatus::BudgetExhausted, 0};
+        return {SandboxStatus::Unfinished, 0};
     return {SandboxStatus::Ok, eax};
 }
 

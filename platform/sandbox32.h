@@ -13,6 +13,7 @@
 #include <vector>
 
 struct uc_struct;
+struct uc_context;
 
 enum class SandboxStatus {
     Ok,
@@ -20,7 +21,7 @@ enum class SandboxStatus {
     BadAddress,          // the call read, wrote or ran outside the allocated memory
     InvalidInstruction,
     UnexpectedInterrupt, // an interrupt or CPU exception other than a host function's
-    BudgetExhausted,     // the call ran past the instruction budget
+    Unfinished,          // the call ran past the instruction budget, or halted the CPU
     Busy,                // a call was made from inside a host function
 };
 
@@ -102,6 +103,9 @@ private:
     void runHost(std::uint32_t number);
 
     uc_struct* engine_ = nullptr;
+    // The CPU as it started; every call begins from it, whatever the call before did to the
+    // segment or control registers.
+    uc_context* freshCpu_ = nullptr;
     bool startFailed_ = false;
     std::map<std::uint32_t, std::uint32_t> blocks_;  // start -> size
     std::uint64_t allocatedBytes_ = 0;

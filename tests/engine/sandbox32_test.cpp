@@ -137,7 +137,11 @@ TEST(Sandbox32, CallsThatFaultOrRunTooLongEndWithTheirStatus)
         {"ud2", {0x0F, 0x0B}, SandboxStatus::InvalidInstruction},
         {"breakpoint", {0xCC, 0xC3}, SandboxStatus::UnexpectedInterrupt},
         {"division by zero", {0x31, 0xC9, 0xF7, 0xF1, 0xC3}, SandboxStatus::UnexpectedInterrupt},
-        {"endless loop", {0xEB, 0xFE}, SandboxStatus::BudgetExhausted},
+        {"endless loop", {0xEB, 0xFE}, SandboxStatus::Unfinished},
+        {"hlt", {0xF4, 0xC3}, SandboxStatus::Unfinished},
+        // Segment and control registers changed by one call must not break the next.
+        {"null data segment", {0x31, 0xC0, 0x8E, 0xD8, 0xC3}, SandboxStatus::BadAddress},
+        {"protection off", {0x31, 0xC0, 0x0F, 0x22, 0xC0, 0xC3}, SandboxStatus::Ok},
     };
     Sandbox32 sandbox;
     sandbox.setInstructionBudget(1'000'000);  // more than the calls that fill the stack
@@ -145,10 +149,27 @@ TEST(Sandbox32, CallsThatFaultOrRunTooLongEndWithTheirStatus)
     for (const Case& c : cases) {
         const SandboxCall call = sandbox.callAddress(place(sandbox, c.code), {});
         EXPECT_EQ(call.status, c.status) << c.what;
-        EXPECT_EQ(call.value, 0u) << c.what;
+        if (c.status != SandboxStatus::Ok) {
+            EXPECT_EQ(call.value, 0u) << c.what;
+        }
         EXPECT_EQ(sandbox.callAddress(add, {2, 3}).value, 5u) << "after " << c.what;
     }
     EXPECT_EQ(sandbox.callAddress(0x90000000, {}).status, SandboxStatus::BadAddress);
+}
+
+TEST(Sandbox32, RunsNewCodeWrittenWhereOtherCodeRanBefore)
+{
+    Sandbox32 sandbox;
+    const std::uint32_t block = place(sandbox, kAddCdecl);
+    ASSERT_EQ(sandbox.callAddress(block, {2, 3}).value, 5u);
+    const Code returnSeven = {0xB8, 7, 0, 0, 0, 0xC3};
+    ASSERT_TRUE(sandbox.write(block, returnSeven));
+    EXPECT_EQ(sandbox.callAddress(block, {2, 3}).value, 7u);
+
+    ASSERT_TRUE(sandbox.release(block));
+    ASSERT_EQ(sandbox.allocate(0x1000, block), block);
+    ASSERT_TRUE(sandbox.write(block, kAddStdcall));
+    EXPECT_EQ(sandbox.callAddress(block, {2, 3}).value, 5u);
 }
 
 TEST(Sandbox32, ACallFromInsideAHostFunctionIsRefused)
