@@ -134,7 +134,7 @@ std::unique_ptr<MemoryModule> MemoryModule::copy() const
     return std::unique_ptr<MemoryModule>(new MemoryModule(*this));
 }
 
-bool MemoryModule::load(std::span<const std::uint8_t> image, std::uint32_t resolver, std::uint32_t userValue)
+bool MemoryModule::load(std::span<const std::uint8_t> image, ImportResolver resolver, std::uint32_t userValue)
 {
     if (base_ != 0)
         unload();
@@ -143,7 +143,7 @@ bool MemoryModule::load(std::span<const std::uint8_t> image, std::uint32_t resol
     return base_ != 0;
 }
 
-LoadStatus MemoryModule::map(std::span<const std::uint8_t> image, std::uint32_t resolver, std::uint32_t userValue)
+LoadStatus MemoryModule::map(std::span<const std::uint8_t> image, ImportResolver resolver, std::uint32_t userValue)
 {
     PeHeaders headers;
     if (const LoadStatus status = readPeHeaders(imageReader(image), headers); status != LoadStatus::Ok)
@@ -250,7 +250,7 @@ bool MemoryModule::relocate(std::uint32_t mapping, std::uint32_t size, std::uint
 }
 
 bool MemoryModule::linkImports(std::uint32_t mapping, std::uint32_t size, std::uint32_t tableRva,
-                               std::uint32_t resolver, std::uint32_t userValue)
+                               ImportResolver resolver, std::uint32_t userValue)
 {
     // Sandbox memory for the decimal text of an ordinal, made when a resolver first needs one.
     std::uint32_t scratch = 0;
@@ -296,7 +296,7 @@ bool MemoryModule::linkImports(std::uint32_t mapping, std::uint32_t size, std::u
 
 std::uint32_t MemoryModule::importAddress(std::uint32_t library, std::uint32_t libraryNameAddress,
                                           std::uint32_t mapping, std::uint32_t size, std::uint32_t slot,
-                                          std::uint32_t resolver, std::uint32_t userValue,
+                                          ImportResolver resolver, std::uint32_t userValue,
                                           std::uint32_t& scratch)
 {
     const bool byOrdinal = (slot & kImportByOrdinal) != 0;

@@ -11,6 +11,10 @@
 #include <span>
 #include <string_view>
 
+// The sandbox address of a routine (library name, function name or ordinal text, user value) ->
+// the function's address or 0, asked for every import before the libraries; 0 for none.
+using ImportResolver = std::uint32_t;
+
 class MemoryModule {
 public:
     // Imports are looked up in `libraries` when a resolver gives no address; without libraries
@@ -20,11 +24,10 @@ public:
     virtual ~MemoryModule();
     // Another object referring to the same mapping; the program never copies its module.
     virtual std::unique_ptr<MemoryModule> copy() const;
-    // Maps `image` (a PE32 file as it lies on disk; only read). `resolver` is the sandbox address
-    // of a routine (library name, function name or ordinal text, userValue) -> address, called
-    // for each import first; 0 for none. Any module held before is unloaded first. True when a
-    // module is held afterwards; lastLoadStatus() tells why not.
-    virtual bool load(std::span<const std::uint8_t> image, std::uint32_t resolver = 0,
+    // Maps `image` (a PE32 file as it lies on disk; only read), handing `userValue` to the
+    // resolver. Any module held before is unloaded first. True when a module is held afterwards;
+    // lastLoadStatus() tells why not.
+    virtual bool load(std::span<const std::uint8_t> image, ImportResolver resolver = 0,
                       std::uint32_t userValue = 0);
     // Runs the entry routine's detach and releases the mapping. True when no module is held
     // afterwards; false when the mapping's headers are no longer recognised and it is kept.
@@ -45,13 +48,13 @@ private:
     MemoryModule(const MemoryModule&) = default;
     MemoryModule& operator=(const MemoryModule&) = delete;
 
-    LoadStatus map(std::span<const std::uint8_t> image, std::uint32_t resolver, std::uint32_t userValue);
+    LoadStatus map(std::span<const std::uint8_t> image, ImportResolver resolver, std::uint32_t userValue);
     bool relocate(std::uint32_t mapping, std::uint32_t size, std::uint32_t tableRva, std::uint32_t delta);
     bool linkImports(std::uint32_t mapping, std::uint32_t size, std::uint32_t tableRva,
-                     std::uint32_t resolver, std::uint32_t userValue);
+                     ImportResolver resolver, std::uint32_t userValue);
     std::uint32_t importAddress(std::uint32_t library, std::uint32_t libraryNameAddress,
                                 std::uint32_t mapping, std::uint32_t size, std::uint32_t slot,
-                                std::uint32_t resolver, std::uint32_t userValue, std::uint32_t& scratch);
+                                ImportResolver resolver, std::uint32_t userValue, std::uint32_t& scratch);
     std::uint32_t mappingSize() const;
     ReadBytes mappingReader() const;
 

@@ -64,6 +64,17 @@ TEST_F(SandboxLibrariesTest, NamesThatAreNotPlainFilesOfTheFolderLoadNothing)
     EXPECT_TRUE(host.notes.empty());
 }
 
+TEST_F(SandboxLibrariesTest, AnImportCycleLoadsNothing)
+{
+    // Without a provided "hostlib.dll", the file of that name is a copy of the fixture, which
+    // imports from "hostlib.dll": from itself.
+    SandboxLibraries withoutHost(sandbox, [this] { return path; });
+    ASSERT_TRUE(writeWholeFile(path / "hostlib.dll", fixtureImage("fixture.dll")));
+    EXPECT_EQ(withoutHost.loadLibrary("fixture.dll"), 0u);
+    EXPECT_EQ(withoutHost.loadLibrary("hostlib.dll"), 0u);
+    EXPECT_EQ(sandbox.allocatedBytes(), 0u);
+}
+
 TEST_F(SandboxLibrariesTest, SandboxCodeLoadsLibrariesThroughKernel32)
 {
     libraries.provideKernel32();
