@@ -2,7 +2,9 @@
 
 #include "about/about_window.h"
 #include "app/long_text_edit.h"
+#include "app/message_box.h"
 #include "app/program_objects.h"
+#include "assemble/program_assembler.h"
 #include "bytelist/byte_list.h"
 #include "editor/code_editor.h"
 #include "editor/editor_handlers.h"
@@ -20,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <filesystem>
 
 namespace {
 
@@ -89,6 +93,7 @@ void MainWindow::connectEvents()
     connect(settingsButton, &QPushButton::clicked, this, &MainWindow::onSettingsClicked);
     connect(aboutButton, &QPushButton::clicked, this, &MainWindow::onAboutClicked);
     connect(exitButton, &QPushButton::clicked, this, &MainWindow::onExitClicked);
+    connect(assembleButton, &QPushButton::clicked, this, &MainWindow::assembleCommand);
 }
 
 void MainWindow::onCreated()
@@ -155,6 +160,27 @@ void MainWindow::onAboutClicked()
     objects_.aboutPictureCopy() =
         QByteArray(reinterpret_cast<const char*>(aboutPicture), aboutPictureSize);
     (new AboutWindow(objects_.pictureObject(), objects_.aboutPictureCopy()))->show();
+}
+
+void MainWindow::assembleCommand()
+{
+    setMachineCodeText({});
+    if (!masmCheck->isChecked()) {
+        showMessageBox(QStringLiteral("内置汇编引擎尚未加入本程序，请勾选“使用MASM引擎”。"));
+        return;
+    }
+    // The document is UTF-8; the engine reads code page 936.
+    EditorControl& editor = codeEditor->control();
+    const std::string text = utf8ToCp936(editor.getText(editor.getLength()));
+    // Start-up made the executable's directory the current one: the run's files go there. Should
+    // it be gone, the run fails and says so.
+    std::error_code ignored;
+    const AssembleOutcome outcome = assembleEditorText(text, std::filesystem::current_path(ignored));
+    if (outcome.status != AssembleOutcome::Status::Assembled)
+        showMessageBox(QString::fromStdString(outcomeMessage(outcome)));
+    const PendingEvents pending = windowPendingEvents();
+    setMachineCodeText(decimalRadio->isChecked() ? formatDecimalByteList(outcome.code, pending)
+                                                 : formatHexByteList(outcome.code, pending));
 }
 
 void MainWindow::onExitClicked()

@@ -49,6 +49,7 @@ private:
     void onHexClicked();
     void onDecimalClicked();
     void onMachineCodeChanged();
+    void assembleCommand();
     void onEditorUpdate();
     void onEditorCharAdded(const std::string& addedText);
     void onSettingsClicked();

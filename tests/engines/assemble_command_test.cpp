@@ -47,7 +47,7 @@ TEST_F(AssembleCommand, WhatTheBoxShows)
         {"a:\r\njmp a", "{235,254}"},
         {"", "{}"},
         {"nop\r\n\r\nnop\r\n", "{144,144}"},
-        {"  push ebp\r\nmov ebp,esp", "{85,139,236}"},
+        {"  push ebp\r\nleave\r\nret", "{85,201,195}"},
         {"call 00401000", "{184,0,16,64,0,255,208}"},
     };
     for (const auto& c : cases) {
@@ -81,7 +81,7 @@ TEST_F(AssembleCommand, RejectedStatementIsNamedWithTheEngineMessage)
     } cases[] = {
         {"nop\r\nfoo eax\r\nnop", "foo eax"},
         {"call LoadLibraryA\r\njmp nowhere", "jmp nowhere"},   // after a statement made two lines
-        {"  bad one", "bad one"},                             // as the engine got it
+        {"  bad one", "  bad one"},                           // as the user typed it
         {"nop\nfoo eax", "nop\nfoo eax"},                     // a lone LF does not end a statement
         {"f proc", "f proc"},
     };

@@ -1,0 +1,85 @@
+// The assemble button in the main window: the box text it leaves, the message for a rejected
+// statement, and the program's directory as clean as before.
+#include "app/main_window.h"
+#include "app/program_objects.h"
+#include "editor/code_editor.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AssembleWindow : public testing::Test {
+protected:
+    AssembleWindow()
+    {
+        setenv("KODREL_SYSTEM_DIR", KODREL_FIXTURE_LIBRARIES, 1);
+        fs::create_directories(directory_);
+        fs::current_path(directory_); // the program's directory, as start-up makes it
+        window.show();
+    }
+    ~AssembleWindow() override
+    {
+        EXPECT_TRUE(fs::is_empty(directory_)) << "a run left files behind";
+        fs::current_path(previous_);
+        fs::remove_all(directory_);
+    }
+
+    // Clicks the button on the editor text; a message box that opens is read and closed.
+    QString click(const char* editorText)
+    {
+        window.codeEditor->control().setText(editorText);
+        message.clear();
+        QTimer::singleShot(0, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        window.assembleButton->click();
+        return QString::fromStdString(window.machineCodeText());
+    }
+
+    fs::path previous_ = fs::current_path();
+    fs::path directory_ = fs::path(testing::TempDir()) / ("assemble-window-" + std::to_string(getpid()));
+    ProgramObjects objects;
+    MainWindow window{objects};
+    QString message;
+};
+
+} // namespace
+
+TEST_F(AssembleWindow, BoxShowsTheCodeInTheSelectedForm)
+{
+    EXPECT_EQ(click("nop"), "{144}");
+    EXPECT_EQ(click("a:\r\njmp a"), "{235,254}");
+    window.hexRadio->click();
+    EXPECT_EQ(click("push ebp\r\nret"), "55 C3");
+    EXPECT_TRUE(message.isEmpty());
+}
+
+TEST_F(AssembleWindow, RejectedStatementIsShownByName)
+{
+    EXPECT_EQ(click("nop\r\nfoo eax"), "{}");
+    EXPECT_TRUE(message.startsWith(QStringLiteral("错误语句：foo eax\n"))) << message.toStdString();
+    EXPECT_TRUE(message.contains("error A")) << message.toStdString();
+}
+
+TEST_F(AssembleWindow, WithoutTheMasmEngineTheUserIsTold)
+{
+    window.masmCheck->setChecked(false);
+    EXPECT_EQ(click("nop"), "");
+    EXPECT_FALSE(message.isEmpty());
+}
