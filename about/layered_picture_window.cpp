@@ -86,8 +86,12 @@ bool LayeredPictureWindow::showPicture(QWidget* window, QByteArrayView picture, 
     // The window's own size after the resize is the layer's: the platform may bound it.
     window->resize(image.size());
     const QSize layerSize = window->size();
-    layerSurfaceOf(window).setLayer(composeLayer(image, layerSize, constantOpacity(alpha)));
+    QImage layer = composeLayer(image, layerSize, constantOpacity(alpha));
     makeLayered(window);
+    // Fully transparent pixels are left out of the window: there the desktop shows through even
+    // without a compositing manager, and clicks go to what lies behind.
+    window->setMask(visibleRegion(layer));
+    layerSurfaceOf(window).setLayer(std::move(layer));
     // The window has no frame now, so its own rectangle is the one to place.
     window->setGeometry(QRect(centredPosition(screen->size(), layerSize), layerSize));
     return true;

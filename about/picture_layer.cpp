@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <array>
+#include <vector>
 
 bool hasPngSignature(QByteArrayView picture)
 {
@@ -31,4 +32,28 @@ QImage composeLayer(const QImage& picture, QSize layerSize, std::uint8_t opacity
     painter.setOpacity(opacity / 255.0);
     painter.drawImage(QRect(QPoint(0, 0), picture.size()), picture);
     return layer;
+}
+
+QRegion visibleRegion(const QImage& layer)
+{
+    const QImage argb = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // One rectangle per run of visible pixels in a row: rows top to bottom, runs left to right,
+    // the banded order that QRegion takes as it is.
+    std::vector<QRect> runs;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width();) {
+            if (qAlpha(row[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < argb.width() && qAlpha(row[x]) != 0)
+                ++x;
+            runs.emplace_back(start, y, x - start, 1);
+        }
+    }
+    QRegion region;
+    region.setRects(runs.data(), int(runs.size()));
+    return region;
 }

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QSize>
 
 #include <cstdint>
@@ -21,3 +22,7 @@ QPoint centredPosition(QSize screenSize, QSize layerSize);
 // A transparent premultiplied layer of layerSize with picture drawn at (0, 0) in its own size,
 // every pixel's alpha scaled by opacity / 255.
 QImage composeLayer(const QImage& picture, QSize layerSize, std::uint8_t opacity);
+
+// The pixels of layer that are not fully transparent: the part of the window that is drawn and
+// that takes the mouse, as on a desktop with layered windows.
+QRegion visibleRegion(const QImage& layer);

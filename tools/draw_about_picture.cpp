@@ -81,12 +81,12 @@ void drawHole(QPainter& p)
 void drawHalo(QPainter& p)
 {
     // A translucent glow reaching past the card's corner into the transparent margin.
-    QRadialGradient glow(QPointF(500, 370), 60);
+    QRadialGradient glow(QPointF(482, 344), 54);
     glow.setColorAt(0.0, QColor(255, 200, 80, 200));
     glow.setColorAt(1.0, QColor(255, 160, 40, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
-    p.drawEllipse(QPointF(500, 370), 60, 60);
+    p.drawEllipse(QPointF(482, 344), 54, 54);
 }
 
 void drawText(QPainter& p)

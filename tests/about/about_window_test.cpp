@@ -54,6 +54,10 @@ TEST_F(AboutWindowTest, ShowsThePictureCentredOnTheScreen)
     EXPECT_TRUE(isLayered(*window));
     EXPECT_TRUE(window->windowTitle().isEmpty());
     EXPECT_EQ(window->parentWidget(), nullptr);
+    // The round cut-out of the picture and its transparent corner are not part of the window.
+    EXPECT_TRUE(window->mask().contains(QPoint(270, 200)));
+    EXPECT_FALSE(window->mask().contains(QPoint(448, 88)));
+    EXPECT_FALSE(window->mask().contains(QPoint(0, 0)));
 
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));

@@ -62,4 +62,26 @@ TEST(PictureLayerTest, LayerBeyondThePictureIsTransparent)
     EXPECT_EQ(qAlpha(layer.pixel(0, 2)), 0);
 }
 
+TEST(PictureLayerTest, VisibleRegionIsEveryPixelThatIsNotFullyTransparent)
+{
+    const int alphas[3][5] = {
+        {0, 10, 255, 0, 0},
+        {0, 0, 0, 0, 0},
+        {255, 255, 0, 1, 1},
+    };
+    QImage layer(5, 3, QImage::Format_ARGB32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            layer.setPixel(x, y, qRgba(0, 0, 0, alphas[y][x]));
+    const QRegion region = visibleRegion(layer);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(region.contains(QPoint(x, y)), alphas[y][x] != 0) << x << "," << y;
+    EXPECT_EQ(region.boundingRect(), QRect(0, 0, 5, 3));
+
+    QImage transparent(4, 4, QImage::Format_ARGB32_Premultiplied);
+    transparent.fill(Qt::transparent);
+    EXPECT_TRUE(visibleRegion(transparent).isEmpty());
+}
+
 } // namespace
