@@ -212,6 +212,16 @@ bool formMatches(const Form& f, unsigned opcode, const Prefixes& p, const Vex& v
     return true;
 }
 
+// MOV to and from control and debug registers reads ModRM as registers whatever its mod.
+bool registerWhateverMod(FormRange candidates)
+{
+    const Form& f = kForms[candidates.first[0]];
+    for (unsigned i = 0; i < f.operandCount; ++i)
+        if (kOperandKinds[f.operands[i]].access == Access::RegAnyMod)
+            return true;
+    return false;
+}
+
 // Bytes of immediate data that follow ModRM for this form.
 unsigned immediateBytes(const Form& f, bool opSize16, bool addr16)
 {
@@ -400,7 +410,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         m.mod = m.byte >> 6;
         m.reg = (m.byte >> 3) & 7;
         m.rm = m.byte & 7;
-        if (m.mod != 3 && !readAddress(in, m, p.addrSize))
+        if (m.mod != 3 && !registerWhateverMod(candidates) && !readAddress(in, m, p.addrSize))
             return stop();
     }
 
@@ -457,6 +467,8 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
             o.reg = makeRegister(cls, m.reg);
             if (cls == RegClass::Segment && (m.reg > 5 || (i == 0 && m.reg == 1)))
                 return fail(out, bytes, DecodeStatus::Invalid);
+            if (cls == RegClass::Control && m.reg != 0 && (m.reg < 2 || m.reg > 4))
+                return fail(out, bytes, DecodeStatus::Invalid); // CR0, CR2, CR3, CR4 exist
             break;
         case Loc::OpReg:
             o.type = OperandType::Register;

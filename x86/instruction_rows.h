@@ -247,6 +247,8 @@ LES               | C4 /r                     | Gv,Mp           | 386
 LDS               | C5 /r                     | Gv,Mp           | 386
 MOV               | C6 /0                     | Eb,Ib           | 386
 MOV               | C7 /0                     | Ev,Iz           | 386
+XABORT            | C6 F8                     | Ib              | RTM
+XBEGIN            | C7 F8                     | Jz              | RTM
 ENTER             | C8                        | Iw,Ib           | 386
 LEAVE             | C9                        |                 | 386
 RETF              | CB                        |                 | 386
@@ -349,19 +351,24 @@ WBINVD            | 0F 09                     |                 | 386
 UD2               | 0F 0B                     |                 | 386
 PREFETCH          | 0F 0D /0                  | Mb              | 386
 PREFETCHW         | 0F 0D /1                  | Mb              | 386
+PREFETCHWT1       | 0F 0D /2                  | Mb              | 386
+PREFETCH          | 0F 0D /x                  | Mb              | 386
+NOP               | 0F 0D /r                  | Ev,Gv           | 686
 PREFETCHNTA       | 0F 18 /0                  | Mb              | SSE
 PREFETCHT0        | 0F 18 /1                  | Mb              | SSE
 PREFETCHT1        | 0F 18 /2                  | Mb              | SSE
 PREFETCHT2        | 0F 18 /3                  | Mb              | SSE
-NOP               | 0F 1F /0                  | Ev              | 686
-NOP               | 0F 18 /r                  | Ev,Gv           | 686
+NOP               | 0F 18 /x                  | Ev              | 686
+NOP               | 0F 1A /r                  | Mv              | 686
+NOP               | 0F 1A /r                  | Gv              | 686
+NOP               | 0F 1B /r                  | Mv              | 686
+NOP               | 0F 1B /r                  | Gv              | 686
 NOP               | 0F 19 /r                  | Ev,Gv           | 686
-NOP               | 0F 1A /r                  | Ev,Gv           | 686
-NOP               | 0F 1B /r                  | Ev,Gv           | 686
 NOP               | 0F 1C /r                  | Ev,Gv           | 686
 NOP               | 0F 1D /r                  | Ev,Gv           | 686
 NOP               | 0F 1E /r                  | Ev,Gv           | 686
 NOP               | 0F 1F /r                  | Ev,Gv           | 686
+NOP               | 0F 1F /0                  | Ev              | 686
 MOV               | 0F 20 /r                  | Ry,Cd           | 386
 MOV               | 0F 21 /r                  | Ry,Dd           | 386
 MOV               | 0F 22 /r                  | Cd,Ry           | 386
@@ -388,17 +395,19 @@ RSM               | 0F AA                     |                 | 386
 BTS               | 0F AB /r                  | Ev,Gv           | 386 lock
 SHRD              | 0F AC /r                  | Ev,Gv,Ib        | 386
 SHRD              | 0F AD /r                  | Ev,Gv,CL        | 386
-LFENCE            | 0F AE E8                  |                 | SSE2
-MFENCE            | 0F AE F0                  |                 | SSE2
-SFENCE            | 0F AE F8                  |                 | SSE
-FXSAVE            | 0F AE /0                  | M               | SSE
-FXRSTOR           | 0F AE /1                  | M               | SSE
-LDMXCSR           | 0F AE /2                  | Md              | SSE
-STMXCSR           | 0F AE /3                  | Md              | SSE
-XSAVE             | 0F AE /4                  | M               | SSE
-XRSTOR            | 0F AE /5                  | M               | SSE
-XSAVEOPT          | 0F AE /6                  | M               | SSE
-CLFLUSH           | 0F AE /7                  | Mb              | SSE
+LFENCE            | NP 0F AE E8               |                 | SSE2
+MFENCE            | NP 0F AE F0               |                 | SSE2
+SFENCE            | NP 0F AE F8               |                 | SSE
+CLWB              | 66 0F AE /6               | M               | CLWB
+PTWRITE           | F3 0F AE /4               | Ed              | PTWRITE
+FXSAVE            | NP 0F AE /0               | M               | SSE
+FXRSTOR           | NP 0F AE /1               | M               | SSE
+LDMXCSR           | NP 0F AE /2               | Md              | SSE
+STMXCSR           | NP 0F AE /3               | Md              | SSE
+XSAVE             | NP 0F AE /4               | M               | SSE
+XRSTOR            | NP 0F AE /5               | M               | SSE
+XSAVEOPT          | NP 0F AE /6               | M               | SSE
+CLFLUSH           | NP 0F AE /7               | M               | SSE
 IMUL              | 0F AF /r                  | Gv,Ev           | 386
 CMPXCHG           | 0F B0 /r                  | Eb,Gb           | 486 lock
 CMPXCHG           | 0F B1 /r                  | Ev,Gv           | 486 lock
@@ -410,6 +419,7 @@ MOVZX             | 0F B6 /r                  | Gv,Eb           | 386
 MOVZX             | 0F B7 /r                  | Gv,Ew           | 386
 POPCNT            | F3 0F B8 /r               | Gv,Ev           | POPCNT
 UD1               | 0F B9 /r                  | Gv,Ev           | 386
+UD0               | 0F FF /r                  | Gv,Ev           | 386
 BT                | 0F BA /4                  | Ev,Ib           | 386
 BTS               | 0F BA /5                  | Ev,Ib           | 386 lock
 BTR               | 0F BA /6                  | Ev,Ib           | 386 lock
@@ -426,8 +436,9 @@ XADD              | 0F C1 /r                  | Ev,Gv           | 486 lock
 MOVNTI            | 0F C3 /r                  | Md,Gd           | SSE2
 CMPXCHG8B         | 0F C7 /1                  | Mq              | 586 lock
 RDRAND            | 0F C7 /6                  | Rv              | RDRAND
+RDPID             | F3 0F C7 /7               | Rd              | RDPID
 RDSEED            | 0F C7 /7                  | Rv              | RDSEED
-BSWAP             | 0F C8+r                   | Zd              | 486
+BSWAP             | 0F C8+r                   | Zv              | 486
 MOVBE             | 0F 38 F0 /r               | Gv,Mv           | MOVBE
 MOVBE             | 0F 38 F1 /r               | Mv,Gv           | MOVBE
 CRC32             | F2 0F 38 F0 /r            | Gd,Eb           | SSE42
@@ -459,6 +470,7 @@ FNSTENV           | D9 /6                     | M               | X87
 FNSTCW            | D9 /7                     | Mw              | X87
 FLD               | D9 /0                     | STi             | X87
 FXCH              | D9 /1                     | STi             | X87
+FSTPNCE           | D9 /3                     | STi             | X87
 FNOP              | D9 D0                     |                 | X87
 FCHS              | D9 E0                     |                 | X87
 FABS              | D9 E1                     |                 | X87
@@ -511,6 +523,9 @@ FCMOVNE           | DB /1                     | ST0,STi         | 686
 FCMOVNBE          | DB /2                     | ST0,STi         | 686
 FCMOVNU           | DB /3                     | ST0,STi         | 686
 FNCLEX            | DB E2                     |                 | X87
+FENI8087_NOP      | DB E0                     |                 | X87
+FDISI8087_NOP     | DB E1                     |                 | X87
+FSETPM287_NOP     | DB E4                     |                 | X87
 FNINIT            | DB E3                     |                 | X87
 FUCOMI            | DB /5                     | ST0,STi         | 686
 FCOMI             | DB /6                     | ST0,STi         | 686
@@ -528,6 +543,8 @@ FSUBR             | DC /4                     | STi,ST0         | X87
 FSUB              | DC /5                     | STi,ST0         | X87
 FDIVR             | DC /6                     | STi,ST0         | X87
 FDIV              | DC /7                     | STi,ST0         | X87
+FCOM              | DC /2                     | STi             | X87
+FCOMP             | DC /3                     | STi             | X87
 FLD               | DD /0                     | Mq              | X87
 FISTTP            | DD /1                     | Mq              | X87
 FST               | DD /2                     | Mq              | X87
@@ -536,6 +553,7 @@ FRSTOR            | DD /4                     | M               | X87
 FNSAVE            | DD /6                     | M               | X87
 FNSTSW            | DD /7                     | Mw              | X87
 FFREE             | DD /0                     | STi             | X87
+FXCH              | DD /1                     | STi             | X87
 FST               | DD /2                     | STi             | X87
 FSTP              | DD /3                     | STi             | X87
 FUCOM             | DD /4                     | STi             | X87
@@ -555,6 +573,7 @@ FSUBP             | DE /5                     | STi,ST0         | X87
 FDIVRP            | DE /6                     | STi,ST0         | X87
 FDIVP             | DE /7                     | STi,ST0         | X87
 FCOMPP            | DE D9                     |                 | X87
+FCOMP             | DE /2                     | STi             | X87
 FILD              | DF /0                     | Mw              | X87
 FISTTP            | DF /1                     | Mw              | X87
 FIST              | DF /2                     | Mw              | X87
@@ -565,6 +584,9 @@ FBSTP             | DF /6                     | Mt              | X87
 FISTP             | DF /7                     | Mq              | X87
 FNSTSW            | DF E0                     | AX              | X87
 FFREEP            | DF /0                     | STi             | X87
+FXCH              | DF /1                     | STi             | X87
+FSTP              | DF /2                     | STi             | X87
+FSTP              | DF /3                     | STi             | X87
 FUCOMIP           | DF /5                     | ST0,STi         | 686
 FCOMIP            | DF /6                     | ST0,STi         | 686
 
@@ -785,6 +807,14 @@ VHSUBPD           | VEX.Lx.66.0F.WIG 7D /r    | Vx,Hx,Wx        | AVX
 HSUBPS            | F2 0F 7D /r               | Vx,Wx           | SSE3
 VHSUBPS           | VEX.Lx.F2.0F.WIG 7D /r    | Vx,Hx,Wx        | AVX
 LDDQU             | F2 0F F0 /r               | Vx,Mx           | SSE3
+VMREAD            | NP 0F 78 /r               | Ed,Gd           | VMX
+VMWRITE           | NP 0F 79 /r               | Gd,Ed           | VMX
+EXTRQ             | 66 0F 78 /0               | Udq,Ib,Ib       | SSE4A
+INSERTQ           | F2 0F 78 /r               | Vdq,Udq,Ib,Ib   | SSE4A
+EXTRQ             | 66 0F 79 /r               | Vdq,Udq         | SSE4A
+INSERTQ           | F2 0F 79 /r               | Vdq,Udq         | SSE4A
+MOVNTSS           | F3 0F 2B /r               | Md,Vdq          | SSE4A
+MOVNTSD           | F2 0F 2B /r               | Mq,Vdq          | SSE4A
 VLDDQU            | VEX.Lx.F2.0F.WIG F0 /r    | Vx,Mx           | AVX
 CVTTPD2DQ         | 66 0F E6 /r               | Vdq,Wdq         | SSE2
 CVTDQ2PD          | F3 0F E6 /r               | Vdq,Wsd         | SSE2
@@ -858,15 +888,16 @@ VPSLLQ            | VEX.Lx.66.0F.WIG 73 /6    | Hx,Ux,Ib        | AVX
 PSLLDQ            | 66 0F 73 /7               | Ux,Ib           | SSE2
 VPSLLDQ           | VEX.Lx.66.0F.WIG 73 /7    | Hx,Ux,Ib        | AVX
 EMMS              | NP 0F 77                  |                 | MMX
+FEMMS             | 0F 0E                     |                 | MMX
 VZEROUPPER        | VEX.L0.0F.WIG 77          |                 | AVX
 VZEROALL          | VEX.L1.0F.WIG 77          |                 | AVX
-PUNPCKLBW         | NP 0F 60 /r               | Pq,Qq           | MMX
+PUNPCKLBW         | NP 0F 60 /r               | Pq,Qd           | MMX
 PUNPCKLBW         | 66 0F 60 /r               | Vx,Wx           | SSE2
 VPUNPCKLBW        | VEX.Lx.66.0F.WIG 60 /r    | Vx,Hx,Wx        | AVX
-PUNPCKLWD         | NP 0F 61 /r               | Pq,Qq           | MMX
+PUNPCKLWD         | NP 0F 61 /r               | Pq,Qd           | MMX
 PUNPCKLWD         | 66 0F 61 /r               | Vx,Wx           | SSE2
 VPUNPCKLWD        | VEX.Lx.66.0F.WIG 61 /r    | Vx,Hx,Wx        | AVX
-PUNPCKLDQ         | NP 0F 62 /r               | Pq,Qq           | MMX
+PUNPCKLDQ         | NP 0F 62 /r               | Pq,Qd           | MMX
 PUNPCKLDQ         | 66 0F 62 /r               | Vx,Wx           | SSE2
 VPUNPCKLDQ        | VEX.Lx.66.0F.WIG 62 /r    | Vx,Hx,Wx        | AVX
 PACKSSWB          | NP 0F 63 /r               | Pq,Qq           | MMX
@@ -1214,7 +1245,7 @@ VAESKEYGENASSIST  | VEX.L0.66.0F3A.WIG DF /r  | Vdq,Wdq,Ib      | AVX
 # AVX and AVX2 only
 VBROADCASTSS      | VEX.Lx.66.0F38.W0 18 /r   | Vx,Md           | AVX
 VBROADCASTSD      | VEX.L1.66.0F38.W0 19 /r   | Vqq,Mq          | AVX
-VBROADCASTF128    | VEX.L1.66.0F38.W0 1A /r   | Vqq,Mx          | AVX
+VBROADCASTF128    | VEX.L1.66.0F38.W0 1A /r   | Vqq,Mdq         | AVX
 VINSERTF128       | VEX.L1.66.0F3A.W0 18 /r   | Vqq,Hqq,Wdq,Ib  | AVX
 VEXTRACTF128      | VEX.L1.66.0F3A.W0 19 /r   | Wdq,Vqq,Ib      | AVX
 VPERM2F128        | VEX.L1.66.0F3A.W0 06 /r   | Vqq,Hqq,Wqq,Ib  | AVX
@@ -1239,7 +1270,7 @@ VPBROADCASTD      | VEX.Lx.66.0F38.W0 58 /r   | Vx,Wss          | AVX2
 VPBROADCASTQ      | VEX.Lx.66.0F38.W0 59 /r   | Vx,Wsd          | AVX2
 VBROADCASTSS      | VEX.Lx.66.0F38.W0 18 /r   | Vx,Udq          | AVX2
 VBROADCASTSD      | VEX.L1.66.0F38.W0 19 /r   | Vqq,Udq         | AVX2
-VBROADCASTI128    | VEX.L1.66.0F38.W0 5A /r   | Vqq,Mx          | AVX2
+VBROADCASTI128    | VEX.L1.66.0F38.W0 5A /r   | Vqq,Mdq         | AVX2
 VINSERTI128       | VEX.L1.66.0F3A.W0 38 /r   | Vqq,Hqq,Wdq,Ib  | AVX2
 VEXTRACTI128      | VEX.L1.66.0F3A.W0 39 /r   | Wdq,Vqq,Ib      | AVX2
 VPERM2I128        | VEX.L1.66.0F3A.W0 46 /r   | Vqq,Hqq,Wqq,Ib  | AVX2

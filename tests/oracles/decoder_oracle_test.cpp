@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "mingw_corpus.h"
@@ -16,13 +17,16 @@ struct Tally {
     std::map<Agreement, std::size_t> counts;
     std::map<Agreement, std::vector<std::string>> examples;
     std::size_t total = 0;
+    std::set<std::string> seen;
 
     void add(const std::uint8_t* bytes, std::size_t size, const Comparison& c)
     {
         ++total;
         ++counts[c.agreement];
         auto& list = examples[c.agreement];
-        if (list.size() < 12) {
+        // One example per opcode, so that each distinct fault shows.
+        std::string key(reinterpret_cast<const char*>(bytes), size < 3 ? size : 3);
+        if (list.size() < 100 && seen.insert(agreementName(c.agreement) + key.substr(0, bytes[0] == 0x0F || bytes[0] >= 0xC4 ? 3 : 2)).second) {
             std::string hex;
             char b[4];
             for (std::size_t i = 0; i < size && i < 15; ++i) {

@@ -20,6 +20,7 @@ struct Reference {
         ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_MPX, ZYAN_FALSE);
         ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_CET, ZYAN_FALSE);
         ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_KNC, ZYAN_FALSE);
+        ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_CLDEMOTE, ZYAN_FALSE);
         ZydisFormatterInit(&formatter, ZYDIS_FORMATTER_STYLE_INTEL_MASM);
     }
 };
@@ -54,8 +55,7 @@ std::string referenceSpelling(std::string m)
                 return stem + std::string(c[1]);
     }
     static const char* const kNames[][2] = {
-        {"fwait", "wait"}, {"int1", "int1"}, {"salc", "salc"}, {"xlat", "xlat"},
-        {"pushad", "pushad"}, {"retf", "ret"}, {"ud1", "ud1"},
+        {"retf", "ret"},
     };
     for (const auto& n : kNames)
         if (m == n[0])
@@ -92,7 +92,9 @@ bool sameOperand(const x86::Operand& o, const ZydisDecodedOperand& z,
         std::uint32_t mask = o.mem.addressSize == 16 ? 0xFFFF : 0xFFFFFFFF;
         if ((static_cast<std::uint32_t>(o.mem.disp) & mask) != (static_cast<std::uint32_t>(z.mem.disp.value) & mask))
             return false;
-        if (o.mem.segment != x86::Register::None && name(o.mem.segment) != zname(z.mem.segment))
+        // Zydis drops the segment of an address that is only computed (LEA).
+        if (o.mem.segment != x86::Register::None && z.mem.type != ZYDIS_MEMOP_TYPE_AGEN &&
+            name(o.mem.segment) != zname(z.mem.segment))
             return false;
         if (o.size != 0 && z.size != 0 && o.size * 8u != z.size)
             return false;
@@ -134,6 +136,7 @@ const char* agreementName(Agreement a)
     case Agreement::LengthOnly: return "not in our table, same length";
     case Agreement::ReferenceOnly: return "only Zydis decodes";
     case Agreement::OursOnly: return "only we decode";
+    case Agreement::PrefixReadDifferently: return "Zydis reads a prefix differently";
     }
     return "";
 }
@@ -162,6 +165,12 @@ Comparison compareWithZydis(const std::uint8_t* bytes, std::uint32_t size, std::
     bool oursOk = ours.status == x86::DecodeStatus::Ok;
     if (!valid) {
         c.agreement = oursOk ? Agreement::OursOnly : Agreement::BothInvalid;
+        // A CPU ignores a repeat or operand-size prefix on an instruction that has no use for
+        // it; Zydis refuses such encodings of some two-byte-map instructions.
+        if (oursOk && x86::kForms[ours.form].prefix == x86::MandatoryPrefix::Any &&
+            x86::kForms[ours.form].map != x86::kMapOne &&
+            (ours.prefixes & (x86::kPrefixRep | x86::kPrefixRepne | x86::kPrefixOpSize)) != 0)
+            c.agreement = Agreement::PrefixReadDifferently;
         return c;
     }
     if (ours.status == x86::DecodeStatus::Invalid || ours.status == x86::DecodeStatus::Truncated) {
@@ -184,13 +193,25 @@ Comparison compareWithZydis(const std::uint8_t* bytes, std::uint32_t size, std::
     // String instructions: Zydis hides their memory operands.
     if ((form.flags & (x86::kFormRep | x86::kFormRepe)) != 0)
         return c;
+    // Zydis keeps 32-bit operands on hint NOPs and UD1 under a 66 prefix.
+    std::string mnemonic = x86::mnemonicOf(form);
+    if ((mnemonic == "NOP" || mnemonic == "UD1") && (ours.prefixes & x86::kPrefixOpSize) != 0 &&
+        form.map != x86::kMapOne) {
+        c.agreement = Agreement::PrefixReadDifferently;
+        return c;
+    }
     unsigned visible = zi.operand_count_visible;
-    if (visible != ours.operandCount) {
+    // Zydis writes the implied ST(0) of some x87 compares ("fucomp st0, st3").
+    unsigned skip = visible == ours.operandCount + 1u && zo[0].type == ZYDIS_OPERAND_TYPE_REGISTER &&
+                            zo[0].reg.value == ZYDIS_REGISTER_ST0
+                        ? 1
+                        : 0;
+    if (visible != ours.operandCount + skip) {
         c.agreement = Agreement::OperandsDiffer;
         return c;
     }
-    for (unsigned i = 0; i < visible; ++i)
-        if (!sameOperand(ours.operands[i], zo[i], zi, address)) {
+    for (unsigned i = 0; i < ours.operandCount; ++i)
+        if (!sameOperand(ours.operands[i], zo[i + skip], zi, address)) {
             c.agreement = Agreement::OperandsDiffer;
             return c;
         }

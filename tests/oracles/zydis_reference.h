@@ -12,6 +12,7 @@ enum class Agreement {
     LengthOnly,      // Zydis decodes an instruction our table lacks; our exact length agrees
     ReferenceOnly,   // Zydis decodes an instruction we list as a data byte
     OursOnly,        // we decode what Zydis rejects
+    PrefixReadDifferently, // Zydis rejects or ignores a 66/F2/F3 prefix that we apply
 };
 
 struct Comparison {
