@@ -193,26 +193,28 @@ Comparison compareWithZydis(const std::uint8_t* bytes, std::uint32_t size, std::
     // String instructions: Zydis hides their memory operands.
     if ((form.flags & (x86::kFormRep | x86::kFormRepe)) != 0)
         return c;
-    // Zydis keeps 32-bit operands on hint NOPs and UD1 under a 66 prefix.
-    std::string mnemonic = x86::mnemonicOf(form);
-    if ((mnemonic == "NOP" || mnemonic == "UD1") && (ours.prefixes & x86::kPrefixOpSize) != 0 &&
-        form.map != x86::kMapOne) {
-        c.agreement = Agreement::PrefixReadDifferently;
-        return c;
-    }
     unsigned visible = zi.operand_count_visible;
     // Zydis writes the implied ST(0) of some x87 compares ("fucomp st0, st3").
     unsigned skip = visible == ours.operandCount + 1u && zo[0].type == ZYDIS_OPERAND_TYPE_REGISTER &&
                             zo[0].reg.value == ZYDIS_REGISTER_ST0
                         ? 1
                         : 0;
-    if (visible != ours.operandCount + skip) {
+    // ...and hides the implied XMM0 of PBLENDVB and BLENDVPS/PD, which we write.
+    unsigned compared = ours.operandCount;
+    if (visible + 1 == ours.operandCount && ours.operands[compared - 1].type == x86::OperandType::Register &&
+        ours.operands[compared - 1].reg == x86::makeRegister(x86::RegClass::Xmm, 0))
+        --compared;
+    if (visible != compared + skip) {
         c.agreement = Agreement::OperandsDiffer;
         return c;
     }
-    for (unsigned i = 0; i < ours.operandCount; ++i)
+    for (unsigned i = 0; i < compared; ++i)
         if (!sameOperand(ours.operands[i], zo[i + skip], zi, address)) {
-            c.agreement = Agreement::OperandsDiffer;
+            // Zydis keeps 32-bit operands on hint NOPs, UD0 and UD1 under a 66 prefix.
+            std::string mnemonic = x86::mnemonicOf(form);
+            bool ignoredOpSize = (mnemonic == "NOP" || mnemonic == "UD0" || mnemonic == "UD1") &&
+                                 (ours.prefixes & x86::kPrefixOpSize) != 0;
+            c.agreement = ignoredOpSize ? Agreement::PrefixReadDifferently : Agreement::OperandsDiffer;
             return c;
         }
     return c;
