@@ -9,10 +9,12 @@
 #include "editor/code_editor.h"
 #include "editor/editor_handlers.h"
 #include "editor/highlighter.h"
+#include "editor/highlighter_setup.h"
 #include "platform/code_page.h"
 #include "platform/pending_events.h"
 #include "resources/about_picture.h"
 #include "settings/load_settings.h"
+#include "settings/settings_file.h"
 #include "settings/settings_window.h"
 
 #include <QApplication>
@@ -102,10 +104,7 @@ void MainWindow::onCreated()
     decimalRadio->setChecked(true);
     builtinDisasmCheck->setChecked(true);
     loadSettings(codeEditor->control());
-    objects_.highlighter().attach(codeEditor->control());
-    EditorControl& editor = codeEditor->control();
-    editor.gotoPos(editor.getLength());
-    editor.clearAll();
+    setUpHighlighter(objects_.highlighter(), codeEditor->control(), settingsFileExists());
 }
 
 std::string MainWindow::machineCodeText() const

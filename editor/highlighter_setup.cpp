@@ -15,22 +15,16 @@ constexpr int kRegisterStyle = 20;
 constexpr int kInstructionStyle = 21;
 constexpr std::int32_t kWhite = 0xFFFFFF;
 
-// Colours are 0x00BBGGRR.
-constexpr std::int32_t kDefaultInstructionColour = 0xFF0000;  // blue
-constexpr std::int32_t kDefaultRegisterColour = 0x0000FF;     // red
-constexpr std::int32_t kDefaultCommentColour = 0x008000;      // green
-constexpr std::int32_t kDefaultNumberColour = 0x000080;       // dark red
-
 } // namespace
 
 void setUpHighlighter(Highlighter& highlighter, EditorControl& editor, bool settingsFileExists)
 {
     ColourSettings& colours = colourSettings;
     if (!settingsFileExists) {
-        colours.instructionColour = kDefaultInstructionColour;
-        colours.registerColour = kDefaultRegisterColour;
-        colours.commentColour = kDefaultCommentColour;
-        colours.numberColour = kDefaultNumberColour;
+        colours.instructionColour = kDefaultColourSettings.instructionColour;
+        colours.registerColour = kDefaultColourSettings.registerColour;
+        colours.commentColour = kDefaultColourSettings.commentColour;
+        colours.numberColour = kDefaultColourSettings.numberColour;
     }
     highlighter.attach(editor);
     highlighter.setStyleColours(kCommentStyle, colours.commentColour, kWhite);
