@@ -13,10 +13,12 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -34,6 +36,35 @@ const char* const kCorpusLibraries[] = {
 double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Processor time of the children waited for so far: on a busy machine the fairer measure.
+double childCpuMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Wall and processor time of one run of a program.
+struct RunTime {
+    double wallMs;
+    double cpuMs;
+};
+
+std::optional<RunTime> timedRun(const fs::path& program, const std::vector<std::string>& arguments,
+                                const fs::path& directory, std::string& output)
+{
+    const double cpuBefore = childCpuMilliseconds();
+    const auto start = Clock::now();
+    const auto result = runProcess(program, arguments, directory);
+    const RunTime time{millisecondsSince(start), childCpuMilliseconds() - cpuBefore};
+    if (!result || result->exitStatus != 0) {
+        output = result ? result->output.substr(0, 400) : "cannot start " + program.string();
+        return std::nullopt;
+    }
+    return time;
 }
 
 std::string commandOutput(const std::string& command)
@@ -141,15 +172,12 @@ void engineAgainstGnuAs(const fs::path& directory)
     writeWholeFile(directory / "corpus.asm", {reinterpret_cast<const std::uint8_t*>(masm.data()), masm.size()});
     writeWholeFile(directory / "corpus.s", {reinterpret_cast<const std::uint8_t*>(gas.data()), gas.size()});
 
-    const auto oursStart = Clock::now();
-    const auto ours = runProcess(directory / "asm", {"/c", "/coff", "corpus.asm"}, directory);
-    const double oursMs = millisecondsSince(oursStart);
-    const auto gasStart = Clock::now();
-    const auto theirs = runProcess("/usr/bin/as", {"--32", "-o", "corpus.o", "corpus.s"}, directory);
-    const double gasMs = millisecondsSince(gasStart);
-    if (!ours || ours->exitStatus != 0 || !theirs || theirs->exitStatus != 0) {
-        std::printf("engine vs GNU as: a run failed\n%s%s\n", ours ? ours->output.substr(0, 400).c_str() : "",
-                    theirs ? theirs->output.substr(0, 400).c_str() : "");
+    std::string failure;
+    const auto ours = timedRun(directory / "asm", {"/c", "/coff", "corpus.asm"}, directory, failure);
+    const auto theirs = ours ? timedRun("/usr/bin/as", {"--32", "-o", "corpus.o", "corpus.s"}, directory, failure)
+                             : std::nullopt;
+    if (!ours || !theirs) {
+        std::printf("engine vs GNU as: a run failed\n%s\n", failure.c_str());
         return;
     }
     const auto ourCode = disassembly(directory / "corpus.obj");
@@ -157,12 +185,15 @@ void engineAgainstGnuAs(const fs::path& directory)
     size_t same = 0;
     for (size_t i = 0; i < std::min(ourCode.size(), theirCode.size()); ++i)
         same += ourCode[i] == theirCode[i];
-    const double oursRate = kCorpusLines / (oursMs / 1000), gasRate = kCorpusLines / (gasMs / 1000);
+    const auto rate = [](double ms) { return kCorpusLines / (ms / 1000); };
     std::printf("engine vs GNU as, %zu lines (%zu distinct instructions of real code):\n", kCorpusLines,
                 distinct.masm.size());
-    std::printf("  ours   %8.1f ms  %10.0f lines/s\n", oursMs, oursRate);
-    std::printf("  GNU as %8.1f ms  %10.0f lines/s\n", gasMs, gasRate);
-    std::printf("  ratio  %.2f (target at least 2)\n", oursRate / gasRate);
+    std::printf("  ours   %8.1f ms wall %10.0f lines/s, %8.1f ms processor %10.0f lines/s\n", ours->wallMs,
+                rate(ours->wallMs), ours->cpuMs, rate(ours->cpuMs));
+    std::printf("  GNU as %8.1f ms wall %10.0f lines/s, %8.1f ms processor %10.0f lines/s\n", theirs->wallMs,
+                rate(theirs->wallMs), theirs->cpuMs, rate(theirs->cpuMs));
+    std::printf("  ratio  %.2f wall, %.2f processor (target at least 2)\n", theirs->wallMs / ours->wallMs,
+                theirs->cpuMs / ours->cpuMs);
     std::printf("  same code: %zu of %zu instructions read back alike (%zu and %zu listed)\n", same,
                 std::max(ourCode.size(), theirCode.size()), ourCode.size(), theirCode.size());
 }

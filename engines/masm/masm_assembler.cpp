@@ -128,10 +128,14 @@ private:
 
     void statement(std::string_view line)
     {
-        const std::string escaped = escapeWideNames(trimmed(withoutComment(line)));
-        std::string_view text = escaped;
+        std::string_view text = trimmed(withoutComment(line));
         if (text.empty())
             return;
+        std::string escaped;
+        if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+            escaped = escapeWideNames(text);
+            text = escaped;
+        }
         const std::string_view name = leadingIdentifier(text);
         if (!name.empty() && text.size() > name.size() && text[name.size()] == ':' && !isSegmentRegister(name)) {
             const bool isPublic = text.size() > name.size() + 1 && text[name.size() + 1] == ':';
