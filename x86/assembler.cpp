@@ -312,6 +312,12 @@ bool layOut(const Form& f, const Request& req, bool opSize16, Candidate& out)
             l.addr16 = true;
     if (f.addrSize != kAnyValue && (f.addrSize == 16) != l.addr16)
         return false;
+    // VEX.L follows any ymm register or 32-byte memory operand, wherever it stands.
+    for (unsigned i = 0; i < count; ++i)
+        if ((ops[i].type == OperandType::Register && regClass(ops[i].reg) == RegClass::Ymm) ||
+            (ops[i].type == OperandType::Memory && ops[i].size == 32))
+            l.vexL = 1;
+    l.lSet = l.vexL != 0;
     for (unsigned i = 0; i < count; ++i)
         if (!operandFits(kOperandKinds[kinds[i]], ops[i], l, req.branch))
             return false;

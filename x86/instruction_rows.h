@@ -358,7 +358,13 @@ PREFETCHNTA       | 0F 18 /0                  | Mb              | SSE
 PREFETCHT0        | 0F 18 /1                  | Mb              | SSE
 PREFETCHT1        | 0F 18 /2                  | Mb              | SSE
 PREFETCHT2        | 0F 18 /3                  | Mb              | SSE
-NOP               | 0F 18 /x                  | Ev              | 686
+NOP               | 0F 1F /r                  | Ev,Gv           | 686
+NOP               | 0F 1F /0                  | Ev              | 686
+NOP               | 0F 18 /x                  | Rv              | 686
+NOP               | 0F 18 /4                  | Mv              | 686
+NOP               | 0F 18 /5                  | Mv              | 686
+NOP               | 0F 18 /6                  | Mv              | 686
+NOP               | 0F 18 /7                  | Mv              | 686
 NOP               | 0F 1A /r                  | Mv              | 686
 NOP               | 0F 1A /r                  | Gv              | 686
 NOP               | 0F 1B /r                  | Mv              | 686
@@ -367,8 +373,6 @@ NOP               | 0F 19 /r                  | Ev,Gv           | 686
 NOP               | 0F 1C /r                  | Ev,Gv           | 686
 NOP               | 0F 1D /r                  | Ev,Gv           | 686
 NOP               | 0F 1E /r                  | Ev,Gv           | 686
-NOP               | 0F 1F /r                  | Ev,Gv           | 686
-NOP               | 0F 1F /0                  | Ev              | 686
 MOV               | 0F 20 /r                  | Ry,Cd           | 386
 MOV               | 0F 21 /r                  | Ry,Dd           | 386
 MOV               | 0F 22 /r                  | Cd,Ry           | 386
@@ -399,7 +403,6 @@ LFENCE            | NP 0F AE E8               |                 | SSE2
 MFENCE            | NP 0F AE F0               |                 | SSE2
 SFENCE            | NP 0F AE F8               |                 | SSE
 CLWB              | 66 0F AE /6               | M               | CLWB
-PTWRITE           | F3 0F AE /4               | Ed              | PTWRITE
 FXSAVE            | NP 0F AE /0               | M               | SSE
 FXRSTOR           | NP 0F AE /1               | M               | SSE
 LDMXCSR           | NP 0F AE /2               | Md              | SSE
