@@ -27,12 +27,12 @@ std::string textOf(const fs::path& file)
 // A COFF object whose first section header says `size` bytes at file offset `pointer`.
 std::vector<std::uint8_t> object(std::int32_t size, std::int32_t pointer, std::vector<std::uint8_t> tail)
 {
-    std::vector<std::uint8_t> bytes(60, 0);
+    std::vector<std::uint8_t> bytes(60 + tail.size(), 0);
     for (int i = 0; i < 4; ++i) {
         bytes[36 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(size) >> (8 * i));
         bytes[40 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(pointer) >> (8 * i));
     }
-    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    std::copy(tail.begin(), tail.end(), bytes.begin() + 60);
     return bytes;
 }
 
