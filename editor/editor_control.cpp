@@ -145,6 +145,11 @@ void EditorControl::setLexer(int lexer)
     editor_.SendScintilla(Sci::SCI_SETLEXER, static_cast<unsigned long>(lexer));
 }
 
+void EditorControl::styleClearAll()
+{
+    editor_.SendScintilla(Sci::SCI_STYLECLEARALL);
+}
+
 void EditorControl::startStyling(long position, int mask)
 {
     editor_.SendScintilla(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(position), static_cast<long>(mask));

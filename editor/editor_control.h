@@ -41,6 +41,8 @@ public:
     void styleSetFore(int style, unsigned colour);
     void styleSetBack(int style, unsigned colour);
     void setLexer(int lexer);
+    // every style takes the look of the default style
+    void styleClearAll();
     void startStyling(long position, int mask);
     void setStyling(long length, int style);
     void setCodePage(int codePage);

@@ -50,6 +50,8 @@ void Highlighter::attach(EditorControl& editor)
 {
     editor_ = &editor;
     editor.setLexer(kCppLexer);
+    // The lexer's styles look like the editor's default text; only the four coloured ones differ.
+    editor.styleClearAll();
     editor.setCodePage(kUtf8CodePage);
     insertText(utf8ToCp936(kBanner));
 }

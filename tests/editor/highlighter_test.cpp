@@ -125,6 +125,17 @@ TEST_F(HighlighterTest, StartUpLeavesAnEmptyEditorWithDefaultColours)
         EXPECT_EQ(editor.SendScintilla(Sci::SCI_STYLEGETFORE, style), fore) << style;
         EXPECT_EQ(editor.SendScintilla(Sci::SCI_STYLEGETBACK, style), 0xFFFFFF) << style;
     }
+    // the lexer's other styles (11 is an identifier) draw like the default text
+    auto fontOf = [this](unsigned long style) {
+        char font[128] = {};
+        editor.SendScintilla(Sci::SCI_STYLEGETFONT, style, font);
+        return std::string(font);
+    };
+    for (unsigned long style : {0UL, 10UL, 11UL, 30UL}) {
+        EXPECT_EQ(fontOf(style), fontOf(Sci::STYLE_DEFAULT)) << style;
+        EXPECT_EQ(editor.SendScintilla(Sci::SCI_STYLEGETSIZE, style),
+                  editor.SendScintilla(Sci::SCI_STYLEGETSIZE, static_cast<unsigned long>(Sci::STYLE_DEFAULT))) << style;
+    }
 }
 
 TEST_F(HighlighterTest, StartUpWithASettingsFileKeepsTheLoadedColours)
