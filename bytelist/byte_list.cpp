@@ -1,5 +1,7 @@
 #include "byte_list.h"
 
+#include "platform/text_number.h"
+
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
@@ -27,48 +29,10 @@ void forEachItem(std::string_view text, char separator, ItemFn&& onItem)
     }
 }
 
-// One item of the decimal form, with code page 936 full-width forms read as their ASCII ones.
-std::string toHalfWidth(std::string_view item)
-{
-    std::string out;
-    out.reserve(item.size());
-    for (size_t i = 0; i < item.size(); ++i) {
-        unsigned char lead = static_cast<unsigned char>(item[i]);
-        if (lead < 0x81 || i + 1 == item.size()) {
-            out += item[i];
-            continue;
-        }
-        unsigned char trail = static_cast<unsigned char>(item[i + 1]);
-        if (lead == 0xA3 && trail >= 0xA1 && trail <= 0xFE)
-            out += static_cast<char>(trail - 0x80);
-        else if (lead == 0xA1 && trail == 0xA1)
-            out += ' ';
-        else
-            out.append(item.substr(i, 2));
-        ++i;
-    }
-    return out;
-}
-
-bool isCSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// Blanks, a sign, then digits up to the first other character; the number modulo 256.
+// An item of the decimal form is a number as the program reads every number, taken modulo 256.
 std::uint8_t readDecimalItem(std::string_view item)
 {
-    std::string text = toHalfWidth(item);
-    size_t i = 0;
-    while (i < text.size() && isCSpace(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    unsigned value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = (value * 10 + static_cast<unsigned>(text[i] - '0')) & 0xFF;
-    return static_cast<std::uint8_t>(negative ? 0u - value : value);
+    return static_cast<std::uint8_t>(readTextNumber(item));
 }
 
 int hexDigitValue(char c)

@@ -2,7 +2,7 @@
 
 #include "platform/code_page.h"
 #include "platform/profile.h"
-#include "settings/text_number.h"
+#include "platform/text_number.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "settings/text_number.h"
+#include "platform/text_number.h"
 
 #include <gtest/gtest.h>
 
