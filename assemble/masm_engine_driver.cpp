@@ -11,11 +11,12 @@
 
 namespace {
 
-constexpr std::string_view kSourceName = "cciniasm.asm";
-constexpr std::string_view kObjectName = "cciniasm.obj";
-constexpr std::string_view kEngineName = "asm.exe";
-// Names tried for the engine when "asm.exe" belongs to someone else.
-constexpr int kOtherEngineNames = 100;
+// The run's names. When a file of one of them is already there, the next free one of "asm1.exe",
+// "asm2.exe" ... (and "cciniasm1.asm" with "cciniasm1.obj" ...) is taken instead, so that the run
+// never runs, replaces, reads or removes a file it did not write.
+constexpr std::string_view kSourceStem = "cciniasm";
+constexpr std::string_view kEngineStem = "asm";
+constexpr int kOtherNames = 100;
 
 std::int32_t signedFieldAt(std::span<const std::uint8_t> bytes, size_t offset)
 {
@@ -26,17 +27,20 @@ std::int32_t signedFieldAt(std::span<const std::uint8_t> bytes, size_t offset)
     return static_cast<std::int32_t>(value);
 }
 
-// Writes the engine under a name that no file has, so that the run starts and later removes only
-// its own copy.
-std::optional<std::filesystem::path> writeEngine(const std::filesystem::path& directory,
-                                                 std::span<const std::uint8_t> image)
+// Creates stem + extension, or the first free numbered name, holding `bytes`; a name is free when
+// neither it nor its companion (the same stem with `companionExtension`, if any) exists.
+std::optional<std::filesystem::path> createUnderFreeName(const std::filesystem::path& directory, std::string_view stem,
+                                                         std::string_view extension, std::string_view companionExtension,
+                                                         std::span<const std::uint8_t> bytes, NewFileMode mode)
 {
-    for (int n = 0; n <= kOtherEngineNames; ++n) {
-        const std::filesystem::path path =
-            directory / (n == 0 ? std::string(kEngineName) : "asm" + std::to_string(n) + ".exe");
-        if (createExecutableFile(path, image))
-            return path;
+    for (int n = 0; n <= kOtherNames; ++n) {
+        const std::string name = std::string(stem) + (n == 0 ? "" : std::to_string(n));
+        const std::filesystem::path path = directory / (name + std::string(extension));
         std::error_code error;
+        if (!companionExtension.empty() && std::filesystem::exists(directory / (name + std::string(companionExtension)), error))
+            continue;
+        if (createNewFile(path, bytes, mode))
+            return path;
         if (!std::filesystem::exists(path, error))
             return std::nullopt; // not a name taken by another file: the directory refuses the write
     }
@@ -98,40 +102,38 @@ ByteList firstSectionBytes(std::span<const std::uint8_t> object)
 MasmRun runMasmEngine(std::string_view masmSource, const std::filesystem::path& directory,
                       std::span<const std::uint8_t> engineImage)
 {
-    const std::filesystem::path sourcePath = directory / kSourceName;
-    const std::filesystem::path objectPath = directory / kObjectName;
-    std::error_code ignored;
-    const bool objectWasThere = std::filesystem::exists(objectPath, ignored);
-
     const std::string sourceFile = composeMasmSourceFile(masmSource);
     const std::span sourceBytes(reinterpret_cast<const std::uint8_t*>(sourceFile.data()), sourceFile.size());
     MasmRun run;
     std::optional<ProcessResult> process;
-    std::optional<std::filesystem::path> enginePath;
-    if (!writeWholeFile(sourcePath, sourceBytes)) {
-        run = failed("cannot write " + sourcePath.string());
-    } else if (!(enginePath = writeEngine(directory, engineImage))) {
+    const auto sourcePath = createUnderFreeName(directory, kSourceStem, ".asm", ".obj", sourceBytes, NewFileMode::Plain);
+    const auto enginePath =
+        sourcePath ? createUnderFreeName(directory, kEngineStem, ".exe", {}, engineImage, NewFileMode::Executable)
+                   : std::nullopt;
+    const std::filesystem::path objectPath =
+        sourcePath ? std::filesystem::path(*sourcePath).replace_extension(".obj") : std::filesystem::path();
+    if (!sourcePath) {
+        run = failed("cannot write the source file into " + directory.string());
+    } else if (!enginePath) {
         run = failed("cannot write the engine into " + directory.string());
-    } else if (!(process = runProcess(*enginePath, {"/c", "/coff", std::string(kSourceName)}, directory))) {
+    } else if (!(process = runProcess(*enginePath, {"/c", "/coff", sourcePath->filename().string()}, directory))) {
         run = failed("cannot start " + enginePath->string());
     } else if (process->exitStatus != 0) {
-        // A failed run leaves no object of its own; one that was there before is not read.
         const auto diagnostic = firstDiagnostic(process->output);
         run = diagnostic ? *diagnostic
                          : failed("the engine stopped with status " + std::to_string(process->exitStatus) + ": " +
                                   firstLine(process->output));
-    } else if (const auto object = readWholeFile(objectPath)) {
-        run.status = MasmRun::Status::Assembled;
-        run.code = firstSectionBytes(*object);
     } else {
-        run.status = MasmRun::Status::Assembled; // no object: no code, as the program always took it
+        // No object at all reads as no code, as the program has always taken it.
+        run.status = MasmRun::Status::Assembled;
+        run.code = firstSectionBytes(readWholeFile(objectPath).value_or(std::vector<std::uint8_t>{}));
     }
 
-    std::filesystem::remove(sourcePath, ignored);
-    if (enginePath)
-        std::filesystem::remove(*enginePath, ignored);
-    // The object is the engine's when it succeeded or when there was none before the run.
-    if ((process && process->exitStatus == 0) || !objectWasThere)
-        std::filesystem::remove(objectPath, ignored);
+    std::error_code ignored;
+    for (const auto& path : {sourcePath, enginePath})
+        if (path)
+            std::filesystem::remove(*path, ignored);
+    if (sourcePath)
+        std::filesystem::remove(objectPath, ignored); // the name was free before the run
     return run;
 }

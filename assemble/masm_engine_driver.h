@@ -23,9 +23,9 @@ struct MasmRun {
     std::string message;
 };
 
-// `directory` receives "cciniasm.asm", the engine and "cciniasm.obj" for the length of the run.
-// The engine is "asm.exe" unless a file of that name is already there; that file is neither run
-// nor removed, and the engine is written under a free name instead.
+// `directory` receives "cciniasm.asm", the engine "asm.exe" and the engine's "cciniasm.obj" for the
+// length of the run. A file of one of these names that is already there is not run, replaced,
+// read or removed: the run takes free names instead ("asm1.exe", "cciniasm1.asm", ...).
 MasmRun runMasmEngine(std::string_view masmSource, const std::filesystem::path& directory,
                       std::span<const std::uint8_t> engineImage);
 

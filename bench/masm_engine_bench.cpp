@@ -168,7 +168,7 @@ void engineAgainstGnuAs(const fs::path& directory)
     }
     masm += "end\r\n";
     const auto engine = masmEngineImage();
-    createExecutableFile(directory / "asm", engine);
+    createNewFile(directory / "asm", engine, NewFileMode::Executable);
     writeWholeFile(directory / "corpus.asm", {reinterpret_cast<const std::uint8_t*>(masm.data()), masm.size()});
     writeWholeFile(directory / "corpus.s", {reinterpret_cast<const std::uint8_t*>(gas.data()), gas.size()});
 

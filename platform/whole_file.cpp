@@ -64,7 +64,7 @@ bool writeWholeFile(const std::filesystem::path& path, std::span<const std::uint
     return writeNewOrReplaced(path, bytes, O_TRUNC, 0644);
 }
 
-bool createExecutableFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
+bool createNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, NewFileMode mode)
 {
-    return writeNewOrReplaced(path, bytes, O_EXCL, 0755);
+    return writeNewOrReplaced(path, bytes, O_EXCL, mode == NewFileMode::Executable ? 0755 : 0644);
 }

@@ -12,7 +12,9 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::pa
 // Creates or replaces the file; false when it cannot be written completely.
 bool writeWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
-// Creates a new file that no one else has (it fails when the name exists) and can be run by its
-// owner. False when the name exists, or when the file cannot be written completely (it is then
-// removed again).
-bool createExecutableFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+enum class NewFileMode { Plain, Executable };
+
+// Creates a file that does not exist yet (it fails when the name exists, so no one else's file is
+// ever replaced); an Executable one can be run by its owner. False when the name exists, or when
+// the file cannot be written completely (it is then removed again).
+bool createNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, NewFileMode mode);

@@ -72,7 +72,7 @@ protected:
 TEST_F(MasmEngineDriver, RunsTheEngineOnTheSourceFileAndTakesTheFirstSection)
 {
     const MasmRun result = run("mkdir seen; cp cciniasm.asm seen/; echo \"$0 $*\" > seen/command\n"
-                               "cp object.fixture cciniasm.obj\n",
+                               "cp object.fixture \"${3%.asm}.obj\"\n",
                                "\r\nnop\r\n");
     EXPECT_EQ(result.status, MasmRun::Status::Assembled);
     EXPECT_EQ(result.code, (ByteList{0x55, 0x8B, 0xEC}));
@@ -107,9 +107,10 @@ TEST_F(MasmEngineDriver, AnEngineThatFailsWithoutDiagnosticIsAFailure)
 
 TEST_F(MasmEngineDriver, AnAsmExeOfSomeoneElseIsNeitherRunNorRemoved)
 {
-    ASSERT_TRUE(createExecutableFile(directory_ / "asm.exe", bytesOf("#!/bin/sh\ntouch ran-the-wrong-one\n")));
+    ASSERT_TRUE(createNewFile(directory_ / "asm.exe", bytesOf("#!/bin/sh\ntouch ran-the-wrong-one\n"),
+                              NewFileMode::Executable));
     ASSERT_TRUE(writeWholeFile(directory_ / "asm1.exe", bytesOf("not ours either")));
-    const MasmRun result = run("echo \"$0\" > seen; cp object.fixture cciniasm.obj\n");
+    const MasmRun result = run("echo \"$0\" > seen; cp object.fixture \"${3%.asm}.obj\"\n");
     EXPECT_EQ(result.status, MasmRun::Status::Assembled);
     EXPECT_EQ(result.code, (ByteList{0x55, 0x8B, 0xEC}));
     EXPECT_EQ(textOf(directory_ / "seen"), (directory_ / "asm2.exe").string() + "\n");
@@ -117,12 +118,16 @@ TEST_F(MasmEngineDriver, AnAsmExeOfSomeoneElseIsNeitherRunNorRemoved)
     EXPECT_EQ(textOf(directory_ / "asm1.exe"), "not ours either");
 }
 
-TEST_F(MasmEngineDriver, AnObjectFromBeforeTheRunIsNotTakenForAFailedRun)
+TEST_F(MasmEngineDriver, SourceAndObjectFilesOfSomeoneElseStay)
 {
-    ASSERT_TRUE(writeWholeFile(directory_ / "cciniasm.obj", object(1, 60, {0x90})));
-    const MasmRun result = run("echo 'cciniasm.asm(7) : error A2008: syntax error'; exit 1\n");
-    EXPECT_EQ(result.status, MasmRun::Status::Rejected);
-    EXPECT_EQ(leftOver(), std::vector<std::string>{"cciniasm.obj"});
+    ASSERT_TRUE(writeWholeFile(directory_ / "cciniasm.asm", bytesOf("the user's source")));
+    ASSERT_TRUE(writeWholeFile(directory_ / "cciniasm1.obj", object(1, 60, {0x90})));
+    const MasmRun result = run("echo \"$3\" > seen; cp object.fixture \"${3%.asm}.obj\"\n");
+    EXPECT_EQ(result.status, MasmRun::Status::Assembled);
+    EXPECT_EQ(result.code, (ByteList{0x55, 0x8B, 0xEC}));
+    EXPECT_EQ(textOf(directory_ / "seen"), "cciniasm2.asm\n");
+    EXPECT_EQ(leftOver(), (std::vector<std::string>{"cciniasm.asm", "cciniasm1.obj"}));
+    EXPECT_EQ(textOf(directory_ / "cciniasm.asm"), "the user's source");
 }
 
 TEST_F(MasmEngineDriver, SuccessWithoutObjectGivesNoCode)
