@@ -10,7 +10,6 @@ namespace {
 constexpr int kCppLexer = 3;
 constexpr int kUtf8CodePage = 65001;
 constexpr int kStyleMask = 31;
-constexpr int kCallStyle = 30;
 constexpr int kEolCrLf = 0;
 constexpr int kEolCr = 1;
 constexpr int kEolLf = 2;

@@ -15,6 +15,13 @@
 
 class EditorControl;
 
+// The editor styles the program colours: two of the C/C++ lexer's and the highlighter's three.
+inline constexpr int kCommentStyle = 2;       // "//" to the end of the line, by the lexer
+inline constexpr int kNumberStyle = 4;        // numbers, by the lexer
+inline constexpr int kRegisterStyle = 20;     // the register names
+inline constexpr int kInstructionStyle = 21;  // instructions, directives and the other keywords
+inline constexpr int kCallStyle = 30;         // a word that is not a keyword, before "("
+
 struct KeywordEntry {
     std::string text;          // as added; lookups compare it with a lower-cased word
     std::int16_t length = 0;   // bytes of text

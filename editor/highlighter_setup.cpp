@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr int kCommentStyle = 2;
-constexpr int kNumberStyle = 4;
-constexpr int kRegisterStyle = 20;
-constexpr int kInstructionStyle = 21;
 constexpr std::int32_t kWhite = 0xFFFFFF;
 
 } // namespace

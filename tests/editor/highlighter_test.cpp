@@ -3,6 +3,7 @@
 #include "editor/highlighter_setup.h"
 #include "settings/colour_settings.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -14,9 +15,9 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-constexpr int kRegister = 20;
-constexpr int kInstruction = 21;
-constexpr int kCall = 30;
+constexpr int kRegister = kRegisterStyle;
+constexpr int kInstruction = kInstructionStyle;
+constexpr int kCall = kCallStyle;
 
 // A shown editor with the highlighter set up as at start-up (no settings file), and the
 // character-added event wired to the highlighter as in the main window.
@@ -101,6 +102,19 @@ TEST_F(HighlighterTest, ColourLineStylesKeywordsAndCalls)
     }
 }
 
+// Wired as in the main window: the colours are put back after every repaint, when the lexer has
+// styled the line again.
+TEST_F(HighlighterTest, TypedStatementKeepsItsColoursAcrossRepaints)
+{
+    QObject::connect(&editor, &CodeEditor::updated, [this] { highlighter.colourVisibleLines(); });
+    QTest::keyClicks(&editor, "mov eax,1");
+    QApplication::processEvents();
+    editor.viewport()->repaint();
+    EXPECT_EQ(styleAt(0), kInstruction);
+    EXPECT_EQ(styleAt(4), kRegister);
+    EXPECT_EQ(styleAt(8), kNumberStyle);
+}
+
 TEST_F(HighlighterTest, ColourVisibleLinesReachesTheShownLinesOnly)
 {
     std::string document;
@@ -120,7 +134,7 @@ TEST_F(HighlighterTest, StartUpLeavesAnEmptyEditorWithDefaultColours)
     EXPECT_EQ(text(), "");
     EXPECT_EQ(editor.SendScintilla(Sci::SCI_GETLEXER), 3);
     EXPECT_EQ(editor.SendScintilla(Sci::SCI_GETCODEPAGE), 65001);
-    const std::pair<int, long> colours[] = {{2, 0x008000}, {4, 0x000080}, {kRegister, 0x0000FF}, {kInstruction, 0xFF0000}};
+    const std::pair<int, long> colours[] = {{kCommentStyle, 0x008000}, {kNumberStyle, 0x000080}, {kRegister, 0x0000FF}, {kInstruction, 0xFF0000}};
     for (auto [style, fore] : colours) {
         EXPECT_EQ(editor.SendScintilla(Sci::SCI_STYLEGETFORE, style), fore) << style;
         EXPECT_EQ(editor.SendScintilla(Sci::SCI_STYLEGETBACK, style), 0xFFFFFF) << style;
