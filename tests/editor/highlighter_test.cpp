@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,28 @@ TEST_F(HighlighterTest, StartUpLeavesAnEmptyEditorWithDefaultColours)
         EXPECT_EQ(editor.SendScintilla(Sci::SCI_STYLEGETSIZE, style),
                   editor.SendScintilla(Sci::SCI_STYLEGETSIZE, static_cast<unsigned long>(Sci::STYLE_DEFAULT))) << style;
     }
+}
+
+TEST_F(HighlighterTest, InsertTextTakesGb2312ElseTheLocaleCodeset)
+{
+    const std::string oldLocale = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    highlighter.insertText("\xCA\xFD\xBE\xDD ");  // "数据 " in GB2312
+    highlighter.insertText("☃");                    // not GB2312, but the locale's UTF-8
+    std::setlocale(LC_CTYPE, oldLocale.c_str());
+    EXPECT_EQ(text(), "数据 ☃");
+    EXPECT_EQ(ed().getCurrentPos(), ed().getLength());
+}
+
+TEST_F(HighlighterTest, AttachLeavesTheBannerOfTwoCommentLines)
+{
+    CodeEditor fresh;
+    Highlighter other;
+    other.attach(fresh.control());
+    const std::string banner = fresh.control().getText(fresh.control().getLength());
+    EXPECT_TRUE(banner.starts_with("//"));
+    EXPECT_EQ(fresh.control().getLineCount(), 2);
+    EXPECT_TRUE(fresh.control().getLine(1).starts_with("//"));
 }
 
 TEST_F(HighlighterTest, StartUpWithASettingsFileKeepsTheLoadedColours)
