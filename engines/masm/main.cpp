@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -27,15 +27,15 @@ std::optional<CommandLine> parseCommandLine(int argc, char* argv[])
     bool assembleOnly = false, coff = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument.starts_with('/') || argument.starts_with('-')) {
-            const std::string_view option = argument.substr(1);
-            if (masm::equalsIgnoringCase(option, "c"))
-                assembleOnly = true;
-            else if (masm::equalsIgnoringCase(option, "coff"))
-                coff = true;
-            else
-                return std::nullopt;
-        } else if (line.sourceFile.empty()) {
+        const bool optionForm = argument.starts_with('/') || argument.starts_with('-');
+        const std::string_view option = argument.substr(1);
+        if (optionForm && masm::equalsIgnoringCase(option, "c")) {
+            assembleOnly = true;
+        } else if (optionForm && masm::equalsIgnoringCase(option, "coff")) {
+            coff = true;
+        } else if (argument.starts_with('-')) {
+            return std::nullopt;
+        } else if (line.sourceFile.empty()) { // "/home/..." is an absolute path here, not an option
             line.sourceFile = argument;
         } else {
             return std::nullopt;
@@ -56,10 +56,11 @@ std::optional<std::string> readFile(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream text;
+    text << in.rdbuf();
     if (in.bad())
         return std::nullopt;
-    return text;
+    return std::move(text).str();
 }
 
 bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
