@@ -166,14 +166,6 @@ bool prefixMatches(const Form& f, const Prefixes& p, const Vex& vex)
     return false;
 }
 
-bool usesVvvv(const Form& f)
-{
-    for (unsigned i = 0; i < f.operandCount; ++i)
-        if (kOperandKinds[f.operands[i]].loc == Loc::Vvvv)
-            return true;
-    return false;
-}
-
 bool formMatches(const Form& f, unsigned opcode, const Prefixes& p, const Vex& vex,
                  const Modrm& m, bool hasModrm)
 {
@@ -191,7 +183,7 @@ bool formMatches(const Form& f, unsigned opcode, const Prefixes& p, const Vex& v
             return false;
         if (f.vexW != kAnyValue && f.vexW != vex.w)
             return false;
-        if (!usesVvvv(f) && vex.vvvv != 0xF)
+        if ((f.flags & kFormVvvv) == 0 && vex.vvvv != 0xF)
             return false;
     }
     if (hasModrm) {
@@ -199,15 +191,10 @@ bool formMatches(const Form& f, unsigned opcode, const Prefixes& p, const Vex& v
             return false;
         if (f.modrm == ModrmUse::Fixed && m.byte != f.modrmValue)
             return false;
-        for (unsigned i = 0; i < f.operandCount; ++i) {
-            const OperandKind& k = kOperandKinds[f.operands[i]];
-            if (k.loc != Loc::Rm)
-                continue;
-            if (k.access == Access::MemOnly && m.mod == 3)
-                return false;
-            if (k.access == Access::RegOnly && m.mod != 3)
-                return false;
-        }
+        if (f.rmAccess == RmAccess::MemoryOnly && m.mod == 3)
+            return false;
+        if (f.rmAccess == RmAccess::RegisterOnly && m.mod != 3)
+            return false;
     }
     return true;
 }
@@ -225,19 +212,7 @@ bool registerWhateverMod(FormRange candidates)
 // Bytes of immediate data that follow ModRM for this form.
 unsigned immediateBytes(const Form& f, bool opSize16, bool addr16)
 {
-    unsigned n = 0;
-    for (unsigned i = 0; i < f.operandCount; ++i) {
-        const OperandKind& k = kOperandKinds[f.operands[i]];
-        switch (k.loc) {
-        case Loc::Imm:
-        case Loc::Rel: n += resolveSize(k.size, opSize16, 0); break;
-        case Loc::Is4: n += 1; break;
-        case Loc::Far: n += (opSize16 ? 2 : 4) + 2; break;
-        case Loc::Moffs: n += addr16 ? 2 : 4; break;
-        default: break;
-        }
-    }
-    return n;
+    return f.immBytes[opSize16 ? 1 : 0] - ((f.flags & kFormMoffs) != 0 && addr16 ? 2 : 0);
 }
 
 // The opcodes of the two-byte map that take no ModRM byte; used for opcodes the table lacks.

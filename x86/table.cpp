@@ -265,6 +265,43 @@ constexpr void parseOperands(Span s, Form& f)
     }
 }
 
+constexpr std::uint8_t fieldBytes(std::uint8_t code, bool opSize16)
+{
+    if (code == kSizeV)
+        return opSize16 ? 2 : 4;
+    return code;
+}
+
+// What the decoder needs of the operands without looking at them one by one.
+constexpr void deriveDecodeFacts(Form& f)
+{
+    f.rmAccess = RmAccess::Any;
+    f.immBytes[0] = f.immBytes[1] = 0;
+    for (unsigned i = 0; i < f.operandCount; ++i) {
+        const OperandKind& k = kOperandKinds[f.operands[i]];
+        if (k.loc == Loc::Rm && k.access == Access::MemOnly)
+            f.rmAccess = RmAccess::MemoryOnly;
+        if (k.loc == Loc::Rm && k.access == Access::RegOnly)
+            f.rmAccess = RmAccess::RegisterOnly;
+        if (k.loc == Loc::Vvvv)
+            f.flags |= kFormVvvv;
+        if (k.loc == Loc::Moffs)
+            f.flags |= kFormMoffs;
+        for (unsigned word = 0; word < 2; ++word) {
+            unsigned n = 0;
+            switch (k.loc) {
+            case Loc::Imm:
+            case Loc::Rel: n = fieldBytes(k.size, word == 1); break;
+            case Loc::Is4: n = 1; break;
+            case Loc::Far: n = (word == 1 ? 2 : 4) + 2; break;
+            case Loc::Moffs: n = 4; break;
+            default: break;
+            }
+            f.immBytes[word] = static_cast<std::uint8_t>(f.immBytes[word] + n);
+        }
+    }
+}
+
 constexpr void parseCpu(Span s, Form& f)
 {
     Span cpu = takeWord(s);
@@ -345,6 +382,7 @@ constexpr Compiled compile()
         parseOpcode(opcode, base);
         parseOperands(operands, base);
         parseCpu(cpu, base);
+        deriveDecodeFacts(base);
         bool conditional = hasConditionSlot(mnemonic);
         for (unsigned cc = 0; cc < (conditional ? 16u : 1u); ++cc) {
             Form f = base;

@@ -28,7 +28,11 @@ enum FormFlags : std::uint8_t {
     kFormRepe = 4,     // REPE/REPNE apply
     kFormPlusReg = 8,  // +r: register in the opcode's low bits
     kFormVex = 16,
+    kFormVvvv = 32,  // an operand lives in VEX.vvvv
+    kFormMoffs = 64, // a memory offset whose size follows the address size
 };
+
+enum class RmAccess : std::uint8_t { Any, MemoryOnly, RegisterOnly };
 
 struct Form {
     std::uint16_t name;   // offset of the zero-terminated mnemonic in kFormNames
@@ -45,6 +49,9 @@ struct Form {
     std::uint8_t flags;
     std::uint8_t operandCount;
     std::uint8_t operands[4]; // indices into kOperandKinds
+    // Derived from the operands, for the decoder's inner loop:
+    RmAccess rmAccess;         // what ModRM.mod may say
+    std::uint8_t immBytes[2];  // bytes after ModRM with 32-bit and with 16-bit operand size
 };
 
 struct FormRange {

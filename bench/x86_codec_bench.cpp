@@ -1,0 +1,211 @@
+// Throughput of the x86 codec against its peers, on the same inputs:
+//  - decode + format of the real code of mingw-w64's libraries: ours, Zydis, Capstone;
+//  - assembling the same statements: ours (in process), GNU as and NASM (whole runs).
+#include <Zydis/Zydis.h>
+#include <capstone/capstone.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "mingw_corpus.h"
+#include "x86/assembler.h"
+#include "x86/decoder.h"
+#include "x86/formatter.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+struct Rate {
+    std::size_t items = 0;
+    double seconds = 0;
+    double perSecond() const { return seconds > 0 ? items / seconds : 0; }
+};
+
+// Best of three runs, to keep other load on the machine out of the figures.
+template <typename F> Rate bestOf(F run)
+{
+    Rate best;
+    for (int i = 0; i < 3; ++i) {
+        auto start = Clock::now();
+        std::size_t n = run();
+        Rate r{n, seconds(start)};
+        if (best.items == 0 || r.perSecond() > best.perSecond())
+            best = r;
+    }
+    return best;
+}
+
+std::size_t sink = 0; // keeps the formatted text observable
+
+Rate ours(const std::vector<CodeSection>& corpus)
+{
+    return bestOf([&] {
+        std::size_t count = 0;
+        char text[x86::kMaxInstructionText];
+        for (const auto& s : corpus)
+            for (std::size_t pos = 0; pos < s.bytes.size(); ++count) {
+                x86::Instruction insn;
+                x86::decode(s.bytes.data() + pos, static_cast<std::uint32_t>(s.bytes.size() - pos),
+                            static_cast<std::uint32_t>(0x401000 + pos), insn);
+                sink += x86::formatInstruction(insn, x86::kBuiltinStyle, text, sizeof text);
+                pos += insn.length;
+            }
+        return count;
+    });
+}
+
+Rate zydis(const std::vector<CodeSection>& corpus)
+{
+    ZydisDecoder decoder;
+    ZydisDecoderInit(&decoder, ZYDIS_MACHINE_MODE_LEGACY_32, ZYDIS_STACK_WIDTH_32);
+    ZydisFormatter formatter;
+    ZydisFormatterInit(&formatter, ZYDIS_FORMATTER_STYLE_INTEL);
+    return bestOf([&] {
+        std::size_t count = 0;
+        char text[256];
+        ZydisDecodedInstruction insn;
+        ZydisDecodedOperand ops[ZYDIS_MAX_OPERAND_COUNT];
+        for (const auto& s : corpus)
+            for (std::size_t pos = 0; pos < s.bytes.size(); ++count) {
+                if (ZYAN_SUCCESS(ZydisDecoderDecodeFull(&decoder, s.bytes.data() + pos, s.bytes.size() - pos, &insn, ops))) {
+                    ZydisFormatterFormatInstruction(&formatter, &insn, ops, insn.operand_count_visible,
+                                                    text, sizeof text, 0x401000 + pos, nullptr);
+                    sink += text[0];
+                    pos += insn.length;
+                } else {
+                    ++pos;
+                }
+            }
+        return count;
+    });
+}
+
+Rate capstone(const std::vector<CodeSection>& corpus)
+{
+    csh handle;
+    if (cs_open(CS_ARCH_X86, CS_MODE_32, &handle) != CS_ERR_OK)
+        return {};
+    cs_insn* insn = cs_malloc(handle);
+    Rate r = bestOf([&] {
+        std::size_t count = 0;
+        for (const auto& s : corpus) {
+            std::size_t pos = 0;
+            while (pos < s.bytes.size()) {
+                const std::uint8_t* code = s.bytes.data() + pos;
+                std::size_t size = s.bytes.size() - pos;
+                std::uint64_t address = 0x401000 + pos;
+                if (cs_disasm_iter(handle, &code, &size, &address, insn)) {
+                    sink += insn->op_str[0];
+                    pos = s.bytes.size() - size;
+                } else {
+                    ++pos;
+                }
+                ++count;
+            }
+        }
+        return count;
+    });
+    cs_free(insn, 1);
+    cs_close(&handle);
+    return r;
+}
+
+// The same statements in the spelling of each assembler.
+struct Template {
+    const char* ours;
+    const char* gas;
+    const char* nasm;
+};
+
+const Template kTemplates[] = {
+    {"mov eax,dword ptr [ebp+8]", "mov eax,dword ptr [ebp+8]", "mov eax,dword [ebp+8]"},
+    {"add eax,1", "add eax,1", "add eax,1"},
+    {"push ebp", "push ebp", "push ebp"},
+    {"lea ecx,[esi+edi*4+16]", "lea ecx,[esi+edi*4+16]", "lea ecx,[esi+edi*4+16]"},
+    {"cmp dword ptr [eax+12],0", "cmp dword ptr [eax+12],0", "cmp dword [eax+12],0"},
+    {"mov dword ptr [esp+4],ecx", "mov dword ptr [esp+4],ecx", "mov dword [esp+4],ecx"},
+    {"xor edx,edx", "xor edx,edx", "xor edx,edx"},
+    {"call dword ptr [ebx+8]", "call dword ptr [ebx+8]", "call dword [ebx+8]"},
+    {"movzx eax,byte ptr [ecx]", "movzx eax,byte ptr [ecx]", "movzx eax,byte [ecx]"},
+    {"sub esp,1024", "sub esp,1024", "sub esp,1024"},
+    {"test al,1", "test al,1", "test al,1"},
+    {"imul eax,ecx,12", "imul eax,ecx,12", "imul eax,ecx,12"},
+    {"shl edx,3", "shl edx,3", "shl edx,3"},
+    {"fld qword ptr [eax]", "fld qword ptr [eax]", "fld qword [eax]"},
+    {"movdqu xmm0,xmmword ptr [esi]", "movdqu xmm0,xmmword ptr [esi]", "movdqu xmm0,oword [esi]"},
+    {"pop ebp", "pop ebp", "pop ebp"},
+};
+constexpr int kRepeats = 20000;
+
+Rate oursAssembling()
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < kRepeats; ++i)
+        for (const auto& t : kTemplates)
+            lines.push_back(t.ours);
+    return bestOf([&] {
+        std::uint32_t address = 0;
+        for (const auto& l : lines) {
+            auto r = x86::assembleStatement({l.data(), static_cast<std::uint32_t>(l.size())}, address,
+                                            x86::kMasmDialect, {});
+            address += r.encoding.length;
+        }
+        sink += address;
+        return lines.size();
+    });
+}
+
+Rate toolAssembling(const char* header, const char* Template::*spelling, const std::string& command)
+{
+    auto dir = std::filesystem::temp_directory_path() / "kodrel-x86-bench";
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream f(dir / "in.s");
+        f << header;
+        for (int i = 0; i < kRepeats; ++i)
+            for (const auto& t : kTemplates)
+                f << t.*spelling << "\n";
+    }
+    std::string run = "cd " + dir.string() + " && " + command + " > /dev/null 2>&1";
+    Rate r = bestOf([&] { return std::system(run.c_str()) == 0 ? kRepeats * std::size(kTemplates) : 0; });
+    std::filesystem::remove_all(dir);
+    return r;
+}
+
+void row(const char* name, const Rate& r, const Rate& base)
+{
+    std::printf("  %-14s %12.0f per second  (%.2fx)\n", name, r.perSecond(),
+                base.perSecond() > 0 ? r.perSecond() / base.perSecond() : 0.0);
+}
+
+} // namespace
+
+int main()
+{
+    auto corpus = loadMingwCorpus(8u << 20);
+    std::size_t bytes = 0;
+    for (const auto& s : corpus)
+        bytes += s.bytes.size();
+    std::printf("decode + format, %zu bytes of mingw-w64 library code (instructions per second, "
+                "ratio to Zydis):\n", bytes);
+    Rate z = zydis(corpus);
+    row("kodrel x86", ours(corpus), z);
+    row("Zydis", z, z);
+    row("Capstone", capstone(corpus), z);
+
+    std::printf("assembling %zu statements (statements per second, ratio to GNU as):\n",
+                kRepeats * std::size(kTemplates));
+    Rate gas = toolAssembling(".intel_syntax noprefix\n", &Template::gas, "as --32 -o out.o in.s");
+    row("kodrel x86", oursAssembling(), gas);
+    row("GNU as", gas, gas);
+    row("NASM", toolAssembling("bits 32\n", &Template::nasm, "nasm -f elf32 -o out.o in.s"), gas);
+    return sink == 42 ? 1 : 0;
+}
