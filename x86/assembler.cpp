@@ -71,9 +71,19 @@ bool registerFits(RegSet set, Register reg, Layout& l)
     return false;
 }
 
+bool isVector(Register r)
+{
+    return regClass(r) == RegClass::Xmm || regClass(r) == RegClass::Ymm;
+}
+
 bool memoryFits(const OperandKind& k, const ParsedOperand& o, const Layout& l)
 {
     if (o.type != OperandType::Memory)
+        return false;
+    // A vector index belongs to gathers only, and then it must be of the gather's width.
+    if (k.vectorIndex == RegSet::None ? isVector(o.index)
+                                      : (!isVector(o.index) || l.addr16 ||
+                                         regClass(o.index) != (k.vectorIndex == RegSet::Ymm ? RegClass::Ymm : RegClass::Xmm)))
         return false;
     std::uint8_t size = resolveSize(k.size, l);
     return o.size == 0 || size == 0 || o.size == size;
@@ -224,7 +234,7 @@ void encodeMemory(Bytes& out, const ParsedOperand& m, unsigned reg, bool addr16,
     Register index = m.index;
     unsigned scale = m.scale;
     // [reg*2] is shorter as [reg+reg].
-    if (base == Register::None && index != Register::None && scale == 2) {
+    if (base == Register::None && index != Register::None && scale == 2 && !isVector(index)) {
         base = index;
         scale = 1;
     }

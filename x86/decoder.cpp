@@ -27,6 +27,8 @@ struct Vex {
 
 struct Modrm {
     std::uint8_t mod = 0, reg = 0, rm = 0, byte = 0;
+    bool hasSib = false;
+    std::uint8_t sibIndex = 0; // as encoded: a vector register under VSIB
     MemoryRef mem;
 };
 
@@ -129,6 +131,8 @@ bool readAddress(Reader& in, Modrm& m, bool addr16)
             std::uint8_t sib = in.byte();
             base = sib & 7;
             unsigned index = (sib >> 3) & 7;
+            m.hasSib = true;
+            m.sibIndex = static_cast<std::uint8_t>(index);
             mem.scale = static_cast<std::uint8_t>(1u << (sib >> 6));
             if (index != 4)
                 mem.index = gpr32(index);
@@ -435,6 +439,12 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
                 o.type = OperandType::Memory;
                 o.mem = m.mem;
                 o.mem.segment = p.segment;
+                if (k.vectorIndex != RegSet::None) {
+                    // VSIB: the index is a vector register, and there must be one.
+                    if (!m.hasSib || addr16)
+                        return fail(out, bytes, DecodeStatus::Invalid);
+                    o.mem.index = makeRegister(resolveClass(k.vectorIndex, opSize16, l), m.sibIndex);
+                }
             }
             break;
         case Loc::Reg:

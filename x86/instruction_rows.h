@@ -1291,6 +1291,22 @@ VPMASKMOVD        | VEX.Lx.66.0F38.W0 8C /r   | Vx,Hx,Mx        | AVX2
 VPMASKMOVQ        | VEX.Lx.66.0F38.W1 8C /r   | Vx,Hx,Mx        | AVX2
 VPMASKMOVD        | VEX.Lx.66.0F38.W0 8E /r   | Mx,Hx,Vx        | AVX2
 VPMASKMOVQ        | VEX.Lx.66.0F38.W1 8E /r   | Mx,Hx,Vx        | AVX2
+VPGATHERDD        | VEX.L0.66.0F38.W0 90 /r   | Vdq,VMxd,Hdq    | AVX2
+VPGATHERDD        | VEX.L1.66.0F38.W0 90 /r   | Vqq,VMyd,Hqq    | AVX2
+VPGATHERDQ        | VEX.L0.66.0F38.W1 90 /r   | Vdq,VMxq,Hdq    | AVX2
+VPGATHERDQ        | VEX.L1.66.0F38.W1 90 /r   | Vqq,VMxq,Hqq    | AVX2
+VPGATHERQD        | VEX.L0.66.0F38.W0 91 /r   | Vdq,VMxd,Hdq    | AVX2
+VPGATHERQD        | VEX.L1.66.0F38.W0 91 /r   | Vdq,VMyd,Hdq    | AVX2
+VPGATHERQQ        | VEX.L0.66.0F38.W1 91 /r   | Vdq,VMxq,Hdq    | AVX2
+VPGATHERQQ        | VEX.L1.66.0F38.W1 91 /r   | Vqq,VMyq,Hqq    | AVX2
+VGATHERDPS        | VEX.L0.66.0F38.W0 92 /r   | Vdq,VMxd,Hdq    | AVX2
+VGATHERDPS        | VEX.L1.66.0F38.W0 92 /r   | Vqq,VMyd,Hqq    | AVX2
+VGATHERDPD        | VEX.L0.66.0F38.W1 92 /r   | Vdq,VMxq,Hdq    | AVX2
+VGATHERDPD        | VEX.L1.66.0F38.W1 92 /r   | Vqq,VMxq,Hqq    | AVX2
+VGATHERQPS        | VEX.L0.66.0F38.W0 93 /r   | Vdq,VMxd,Hdq    | AVX2
+VGATHERQPS        | VEX.L1.66.0F38.W0 93 /r   | Vdq,VMyd,Hdq    | AVX2
+VGATHERQPD        | VEX.L0.66.0F38.W1 93 /r   | Vdq,VMxq,Hdq    | AVX2
+VGATHERQPD        | VEX.L1.66.0F38.W1 93 /r   | Vqq,VMyq,Hqq    | AVX2
 
 # FMA
 VFMADDSUB132PS    | VEX.Lx.66.0F38.W0 96 /r   | Vx,Hx,Wx        | FMA

@@ -48,6 +48,7 @@ struct OperandKind {
     std::uint8_t size;      // memory or immediate bytes, or a size code
     std::uint8_t fixed = 0; // Fixed: register number; Imm: the value written when it is omitted
     bool signExtended = false;
+    RegSet vectorIndex = RegSet::None; // VSIB: the SIB index is this vector register
 };
 
 inline constexpr OperandKind kOperandKinds[] = {
@@ -135,6 +136,11 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"Lx", Loc::Is4, RegSet::VecL, Access::RegOnly, kSizeL},
     {"By", Loc::Vvvv, RegSet::Gpr32, Access::RegOnly, 4},
     {"XMM0", Loc::Fixed, RegSet::Xmm, Access::RegOnly, 16, 0},
+    // Gathers address one element per lane of a vector index (VSIB).
+    {"VMxd", Loc::Rm, RegSet::None, Access::MemOnly, 4, 0, false, RegSet::Xmm},
+    {"VMxq", Loc::Rm, RegSet::None, Access::MemOnly, 8, 0, false, RegSet::Xmm},
+    {"VMyd", Loc::Rm, RegSet::None, Access::MemOnly, 4, 0, false, RegSet::Ymm},
+    {"VMyq", Loc::Rm, RegSet::None, Access::MemOnly, 8, 0, false, RegSet::Ymm},
 };
 
 inline constexpr unsigned kOperandKindCount = sizeof(kOperandKinds) / sizeof(kOperandKinds[0]);

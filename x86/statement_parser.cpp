@@ -102,11 +102,27 @@ bool toMemory(const LinearValue& v, ParsedOperand& op, ParseResult& r)
     op.pending = v.pending;
     op.directLabel = !v.bracketed && v.registerCount == 0;
     RegClass cls = RegClass::None;
+    int vector = -1; // the vector index of a gather's address
     for (unsigned i = 0; i < v.registerCount; ++i) {
         RegClass c = regClass(v.registers[i].reg);
+        if ((c == RegClass::Xmm || c == RegClass::Ymm) && vector < 0) {
+            vector = static_cast<int>(i);
+            continue;
+        }
         if ((c != RegClass::Gpr32 && c != RegClass::Gpr16) || (cls != RegClass::None && c != cls))
             return failAt(r, op.column, "expected 32-bit or 16-bit address registers");
         cls = c;
+    }
+    if (vector >= 0) {
+        if (cls == RegClass::Gpr16)
+            return failAt(r, op.column, "expected 32-bit address registers with a vector index");
+        op.index = v.registers[vector].reg;
+        op.scale = v.registers[vector].scale;
+        if (v.registerCount == 2)
+            op.base = v.registers[1 - vector].reg;
+        if (op.base != Register::None && v.registers[1 - vector].scale != 1)
+            return failAt(r, op.column, "expected at most one scaled register");
+        return true;
     }
     // Base is an unscaled register; ESP can only be the base.
     if (v.registerCount == 1) {

@@ -110,7 +110,11 @@ bool sample(const x86::OperandKind& k, unsigned index, bool memory, bool word, b
         if (memory && k.access != x86::Access::RegOnly && k.access != x86::Access::RegAnyMod) {
             s.nasm = std::string(nasmSize(k.regs == x86::RegSet::None && k.size == 0 ? 0 : size)) + "[ebx+esi*4+0x12]";
             s.ours = std::string(oursSize(k.regs == x86::RegSet::None && k.size == 0 ? 0 : size)) + "[ebx+esi*4+12h]";
-            if (k.size == x86::kSizeP && far) { // CALL/JMP through a far pointer
+            if (k.vectorIndex != x86::RegSet::None) { // a gather's vector index
+                std::string index = k.vectorIndex == x86::RegSet::Ymm ? "ymm5" : "xmm5";
+                s.nasm = "[ebx+" + index + "*4+0x12]";
+                s.ours = std::string(oursSize(size)) + "[ebx+" + index + "*4+12h]";
+            } else if (k.size == x86::kSizeP && far) { // CALL/JMP through a far pointer
                 s.nasm = "far [ebx+esi*4+0x12]";
                 s.ours = std::string(word ? "dword" : "fword") + " ptr [ebx+esi*4+12h]";
             } else if (size == 6 || k.size == x86::kSizeP || k.size == x86::kSizeA) { // NASM writes no size here
