@@ -148,7 +148,7 @@ bool operandFits(const OperandKind& k, const ParsedOperand& o, Layout& l, bool b
         return o.type == OperandType::Immediate && o.value == 1 && !o.pending && !o.relocatable;
     case Loc::Imm: return immediateFits(k, o, l);
     case Loc::Rel:
-        if (l.opSize16)
+        if (l.opSize16 || !fitsField(o.value, 4))
             return false;
         if (o.type == OperandType::Memory)
             return o.directLabel && o.segment == Register::None;
@@ -464,7 +464,9 @@ bool layOut(const Form& f, const Request& req, bool opSize16, Candidate& out)
         return false;
 
     if (relAt >= 0) {
-        std::int64_t rel = target - static_cast<std::int64_t>(req.address + b.length());
+        // Addresses wrap at 32 bits: the displacement is the distance modulo 2^32.
+        std::int64_t rel = static_cast<std::int32_t>(static_cast<std::uint32_t>(target) -
+                                                     (req.address + b.length()));
         bool pending = false;
         for (unsigned i = 0; i < count; ++i)
             pending = pending || ops[i].pending;

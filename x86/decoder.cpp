@@ -444,6 +444,10 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
                     if (!m.hasSib || addr16)
                         return fail(out, bytes, DecodeStatus::Invalid);
                     o.mem.index = makeRegister(resolveClass(k.vectorIndex, opSize16, l), m.sibIndex);
+                    // A gather with any two of destination, index and mask alike is undefined.
+                    unsigned mask = ~vex.vvvv & 7u;
+                    if (m.reg == m.sibIndex || m.reg == mask || m.sibIndex == mask)
+                        return fail(out, bytes, DecodeStatus::Invalid);
                 }
             }
             break;

@@ -7,6 +7,20 @@
 namespace x86 {
 namespace {
 
+// Arithmetic wraps at 64 bits, as an assembler's does, instead of overflowing.
+std::int64_t wrapAdd(std::int64_t a, std::int64_t b)
+{
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
+}
+std::int64_t wrapSub(std::int64_t a, std::int64_t b)
+{
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
+}
+std::int64_t wrapMul(std::int64_t a, std::int64_t b)
+{
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
+}
+
 bool failAt(ExpressionContext& c, std::uint32_t column, const char* message)
 {
     if (c.error.message == nullptr)
@@ -23,7 +37,7 @@ bool addValues(ExpressionContext& c, LinearValue& a, const LinearValue& b, bool 
         return failAt(c, column, "expected at most two registers in an address");
     for (unsigned i = 0; i < b.registerCount; ++i)
         a.registers[a.registerCount++] = b.registers[i];
-    a.constant = subtract ? a.constant - b.constant : a.constant + b.constant;
+    a.constant = subtract ? wrapSub(a.constant, b.constant) : wrapAdd(a.constant, b.constant);
     a.labels += subtract ? -b.labels : b.labels;
     a.pending = a.pending || b.pending;
     a.addressOfLabel = a.labels != 0 && (a.addressOfLabel || b.addressOfLabel);
@@ -194,11 +208,12 @@ bool multiply(ExpressionContext& c, LinearValue& a, const LinearValue& b, std::u
     if (!factor->isPlainNumber())
         return failAt(c, column, "expected a constant factor");
     LinearValue r = *value;
-    r.constant = value->constant * factor->constant;
+    r.constant = wrapMul(value->constant, factor->constant);
     if (r.labels != 0 && factor->constant != 1)
         return failAt(c, column, "expected a constant, not a label address");
     for (unsigned i = 0; i < r.registerCount; ++i) {
-        std::int64_t scale = r.registers[i].scale * factor->constant;
+        std::int64_t f = factor->constant;
+        std::int64_t scale = f >= 1 && f <= 8 ? r.registers[i].scale * f : 0;
         if (scale != 1 && scale != 2 && scale != 4 && scale != 8)
             return failAt(c, column, "expected a scale of 1, 2, 4 or 8");
         r.registers[i].scale = static_cast<std::uint8_t>(scale);

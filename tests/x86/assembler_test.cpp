@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"popcnt ax,bx", 0, "66 F3 0F B8 C3"},
                     EncodeCase{"crc32 eax,byte ptr [ecx]", 0, "F2 0F 38 F0 01"},
                     EncodeCase{"jmp far 0008:00401000", 0, "EA 00 10 40 00 08 00"},
+                    EncodeCase{"vgatherdps xmm0,dword ptr [eax+xmm1*4],xmm2", 0, "C4 E2 69 92 04 88"},
                     EncodeCase{"DB E8", 0, "E8"}, EncodeCase{"", 0, ""}));
 
 class MasmDialect : public testing::TestWithParam<EncodeCase> {};

@@ -50,7 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ExpressionCase{"101b+17o+17q+99d", 5 + 15 + 15 + 99, false, false},
                     ExpressionCase{"$+2", 102, true, false}, ExpressionCase{"lbl2-lbl", 0x10, false, false},
                     ExpressionCase{"offset lbl+4", 0x1004, true, false}, ExpressionCase{"cnst*2", 10, false, false},
-                    ExpressionCase{"fwd+1", 1, true, true}, ExpressionCase{"dword ptr 8", 8, false, false}));
+                    ExpressionCase{"fwd+1", 1, true, true}, ExpressionCase{"dword ptr 8", 8, false, false},
+                    // Arithmetic wraps at 64 bits instead of overflowing (found by fuzzing).
+                    ExpressionCase{"1000000000000*1000000000000", 2003764205206896640, false, false}));
 
 struct ErrorCase {
     const char* text;
