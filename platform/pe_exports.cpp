@@ -127,7 +127,7 @@ std::optional<PeExports> readPeExports(std::span<const std::uint8_t> image)
     const auto ordinalsRva = file.u32(*directory + 36);
     if (!ordinalBase || !functionCount || !nameCount || !functionsRva || !namesRva || !ordinalsRva)
         return std::nullopt;
-    // Each table entry takes at least two bytes of the file, which bounds the counts.
+    // Every entry of the address and name tables takes four bytes of the file: that bounds the counts.
     if (*functionCount > image.size() / 4 || *nameCount > image.size() / 4)
         return std::nullopt;
     exports.ordinalBase = *ordinalBase;
