@@ -321,6 +321,10 @@ LLDT              | 0F 00 /2                  | Ew              | 386
 LTR               | 0F 00 /3                  | Ew              | 386
 VERR              | 0F 00 /4                  | Ew              | 386
 VERW              | 0F 00 /5                  | Ew              | 386
+SERIALIZE         | NP 0F 01 E8               |                 | 386
+RDPKRU            | NP 0F 01 EE               |                 | 386
+WRPKRU            | NP 0F 01 EF               |                 | 386
+CLZERO            | NP 0F 01 FC               |                 | 386
 VMCALL            | 0F 01 C1                  |                 | 386
 VMLAUNCH          | 0F 01 C2                  |                 | 386
 VMRESUME          | 0F 01 C3                  |                 | 386
@@ -403,6 +407,7 @@ LFENCE            | NP 0F AE E8               |                 | SSE2
 MFENCE            | NP 0F AE F0               |                 | SSE2
 SFENCE            | NP 0F AE F8               |                 | SSE
 CLWB              | 66 0F AE /6               | M               | CLWB
+CLFLUSHOPT        | 66 0F AE /7               | M               | CLWB
 FXSAVE            | NP 0F AE /0               | M               | SSE
 FXRSTOR           | NP 0F AE /1               | M               | SSE
 LDMXCSR           | NP 0F AE /2               | Md              | SSE
@@ -438,6 +443,16 @@ XADD              | 0F C0 /r                  | Eb,Gb           | 486 lock
 XADD              | 0F C1 /r                  | Ev,Gv           | 486 lock
 MOVNTI            | 0F C3 /r                  | Md,Gd           | SSE2
 CMPXCHG8B         | 0F C7 /1                  | Mq              | 586 lock
+XRSTORS           | NP 0F C7 /3               | M               | 586
+XSAVEC            | NP 0F C7 /4               | M               | 586
+XSAVES            | NP 0F C7 /5               | M               | 586
+VMPTRLD           | NP 0F C7 /6               | Mq              | VMX
+VMPTRST           | NP 0F C7 /7               | Mq              | VMX
+VMCLEAR           | 66 0F C7 /6               | Mq              | VMX
+VMXON             | F3 0F C7 /6               | Mq              | VMX
+INVEPT            | 66 0F 38 80 /r            | Gd,Mdq          | VMX
+INVVPID           | 66 0F 38 81 /r            | Gd,Mdq          | VMX
+INVPCID           | 66 0F 38 82 /r            | Gd,Mdq          | 586
 RDRAND            | 0F C7 /6                  | Rv              | RDRAND
 RDPID             | F3 0F C7 /7               | Rd              | RDPID
 RDSEED            | 0F C7 /7                  | Rv              | RDSEED
