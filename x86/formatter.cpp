@@ -20,6 +20,12 @@ public:
             out_[length_] = c;
         ++length_;
     }
+    // Text already in the style's case.
+    void text(const char* s)
+    {
+        for (; *s != 0; ++s)
+            put(*s);
+    }
     // Letters follow the style's case; text is given in either case.
     void word(const char* s)
     {
@@ -48,10 +54,12 @@ public:
         while (n > 0)
             put(buf[--n]);
         if (style_.hexSuffix)
-            word("h");
+            put(style_.upperCase ? 'H' : 'h');
     }
     // Numbers that the style pads to the width of their field.
     void field(std::uint32_t v, unsigned bytes) { hex(v, style_.padNumbers ? bytes * 2 : 1); }
+    void reg(Register r) { text(style_.upperCase ? registerNameUpper(r) : registerName(r)); }
+    bool upper() const { return style_.upperCase; }
     void separator()
     {
         put(',');
@@ -72,40 +80,39 @@ private:
     std::uint32_t length_ = 0;
 };
 
-const char* sizeName(unsigned size)
+const char* sizeName(unsigned size, bool upper)
 {
     switch (size) {
-    case 1: return "byte ptr ";
-    case 2: return "word ptr ";
-    case 4: return "dword ptr ";
-    case 6: return "fword ptr ";
-    case 8: return "qword ptr ";
-    case 10: return "tbyte ptr ";
-    case 16: return "xmmword ptr ";
-    case 32: return "ymmword ptr ";
+    case 1: return upper ? "BYTE PTR " : "byte ptr ";
+    case 2: return upper ? "WORD PTR " : "word ptr ";
+    case 4: return upper ? "DWORD PTR " : "dword ptr ";
+    case 6: return upper ? "FWORD PTR " : "fword ptr ";
+    case 8: return upper ? "QWORD PTR " : "qword ptr ";
+    case 10: return upper ? "TBYTE PTR " : "tbyte ptr ";
+    case 16: return upper ? "XMMWORD PTR " : "xmmword ptr ";
+    case 32: return upper ? "YMMWORD PTR " : "ymmword ptr ";
     default: return "";
     }
 }
 
-void writeMemory(Writer& w, const Operand& o, bool withSize)
+void writeMemory(Writer& w, const Operand& o)
 {
     const MemoryRef& m = o.mem;
-    if (withSize)
-        w.word(sizeName(o.size));
+    w.text(sizeName(o.size, w.upper()));
     if (m.segment != Register::None) {
-        w.word(registerName(m.segment));
+        w.reg(m.segment);
         w.put(':');
     }
     w.put('[');
     bool any = false;
     if (m.base != Register::None) {
-        w.word(registerName(m.base));
+        w.reg(m.base);
         any = true;
     }
     if (m.index != Register::None) {
         if (any)
             w.put('+');
-        w.word(registerName(m.index));
+        w.reg(m.index);
         if (m.scale > 1) {
             w.put('*');
             w.put(static_cast<char>('0' + m.scale));
@@ -131,8 +138,8 @@ void writeMemory(Writer& w, const Operand& o, bool withSize)
 void writeOperand(Writer& w, const Operand& o)
 {
     switch (o.type) {
-    case OperandType::Register: w.word(registerName(o.reg)); break;
-    case OperandType::Memory: writeMemory(w, o, true); break;
+    case OperandType::Register: w.reg(o.reg); break;
+    case OperandType::Memory: writeMemory(w, o); break;
     case OperandType::Immediate: w.field(o.imm, o.size != 0 ? o.size : 1); break;
     case OperandType::Relative: w.hex(o.imm, 8); break;
     case OperandType::Far:
@@ -193,7 +200,7 @@ std::uint32_t formatInstruction(const Instruction& insn, const FormatStyle& styl
     const char* mnemonic = mnemonicOf(form);
     if (isStringForm(form)) {
         if (hasDefaultStringOperands(insn)) {
-            w.word(mnemonic);
+            w.text(style.upperCase ? mnemonic : lowerMnemonicOf(form));
             return w.finish();
         }
         // MOVS BYTE PTR ES:[EDI],BYTE PTR FS:[ESI]: the mnemonic without its size letter.
@@ -211,12 +218,12 @@ std::uint32_t formatInstruction(const Instruction& insn, const FormatStyle& styl
             Operand shown = o;
             if (regNumber(o.mem.base) == 7)
                 shown.mem.segment = makeRegister(RegClass::Segment, 0);
-            writeMemory(w, shown, true);
+            writeMemory(w, shown);
         }
         return w.finish();
     }
 
-    w.word(mnemonic);
+    w.text(style.upperCase ? mnemonic : lowerMnemonicOf(form));
     bool first = true;
     for (unsigned i = 0; i < insn.operandCount; ++i) {
         const OperandKind& k = kOperandKinds[form.operands[i]];

@@ -18,6 +18,25 @@ constexpr const char* kNames[][8] = {
 };
 constexpr unsigned kClassCount = sizeof(kNames) / sizeof(kNames[0]);
 
+// Upper-case copies of the names, made once while compiling.
+struct UpperNames {
+    char text[kClassCount][8][6] = {};
+};
+
+constexpr UpperNames makeUpperNames()
+{
+    UpperNames u;
+    for (unsigned c = 0; c < kClassCount; ++c)
+        for (unsigned n = 0; n < 8; ++n)
+            for (unsigned i = 0; kNames[c][n][i] != 0; ++i) {
+                char ch = kNames[c][n][i];
+                u.text[c][n][i] = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch;
+            }
+    return u;
+}
+
+constexpr UpperNames kUpperNames = makeUpperNames();
+
 constexpr char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 bool sameName(const char* name, const char* text, std::uint32_t length)
@@ -31,17 +50,16 @@ bool sameName(const char* name, const char* text, std::uint32_t length)
 
 } // namespace
 
-unsigned regClassSize(RegClass c)
-{
-    static constexpr unsigned kSizes[kClassCount] = {0, 1, 2, 4, 2, 4, 4, 10, 8, 16, 32};
-    unsigned i = static_cast<unsigned>(c);
-    return i < kClassCount ? kSizes[i] : 0;
-}
-
 const char* registerName(Register r)
 {
     unsigned c = static_cast<unsigned>(regClass(r));
     return c < kClassCount ? kNames[c][regNumber(r)] : "";
+}
+
+const char* registerNameUpper(Register r)
+{
+    unsigned c = static_cast<unsigned>(regClass(r));
+    return c < kClassCount ? kUpperNames.text[c][regNumber(r)] : "";
 }
 
 Register findRegister(const char* name, std::uint32_t length)

@@ -18,9 +18,16 @@ constexpr RegClass regClass(Register r) { return static_cast<RegClass>(static_ca
 constexpr unsigned regNumber(Register r) { return static_cast<unsigned>(r) & 7; }
 
 // Size in bytes of a register of class c (0 for None).
-unsigned regClassSize(RegClass c);
+inline constexpr std::uint8_t kRegClassSizes[] = {0, 1, 2, 4, 2, 4, 4, 10, 8, 16, 32};
+constexpr unsigned regClassSize(RegClass c)
+{
+    unsigned i = static_cast<unsigned>(c);
+    return i < sizeof kRegClassSizes ? kRegClassSizes[i] : 0;
+}
 // Lower-case name ("eax", "st(3)", "xmm7"); "" for None.
 const char* registerName(Register r);
+// The same in upper case ("EAX", "ST(3)").
+const char* registerNameUpper(Register r);
 // Finds a register by name, any letter case; Register::None when the text names none.
 Register findRegister(const char* name, std::uint32_t length);
 

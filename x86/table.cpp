@@ -147,6 +147,7 @@ constexpr Sizes kSizes = countRows();
 struct Compiled {
     Form forms[kSizes.forms] = {};
     char names[kSizes.names] = {};
+    char lowerNames[kSizes.names] = {}; // the same names in lower case, for the formatter
     std::uint16_t byName[kSizes.forms] = {};
 };
 
@@ -402,6 +403,10 @@ constexpr Compiled compile()
             c.forms[formCount++] = f;
         }
     });
+    for (unsigned i = 0; i < kSizes.names; ++i) {
+        char ch = c.names[i];
+        c.lowerNames[i] = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch;
+    }
     sortByName(c);
     return c;
 }
@@ -458,6 +463,7 @@ constexpr OpcodeIndex kOpcodeIndex = indexByOpcode();
 const Form* const kForms = kCompiled.forms;
 const std::uint32_t kFormCount = kSizes.forms;
 const char* const kFormNames = kCompiled.names;
+const char* const kFormNamesLower = kCompiled.lowerNames;
 
 FormRange formsForOpcode(unsigned map, unsigned opcode)
 {

@@ -62,6 +62,7 @@ struct FormRange {
 extern const Form* const kForms;
 extern const std::uint32_t kFormCount;
 extern const char* const kFormNames;
+extern const char* const kFormNamesLower;
 
 // The forms of one opcode: those with a mandatory prefix (or NP) first, then the others, each
 // group in table order.
@@ -70,5 +71,6 @@ FormRange formsForOpcode(unsigned map, unsigned opcode);
 FormRange formsNamed(const char* name, std::uint32_t length);
 
 inline const char* mnemonicOf(const Form& f) { return kFormNames + f.name; }
+inline const char* lowerMnemonicOf(const Form& f) { return kFormNamesLower + f.name; }
 
 } // namespace x86
