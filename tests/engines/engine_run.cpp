@@ -25,7 +25,7 @@ std::string objdumpListing(const std::filesystem::path& object)
 
 } // namespace
 
-EngineRun runEngine(std::string_view source, const std::vector<std::string>& arguments)
+EngineRun runEngine(std::string_view source, const std::vector<std::string>& arguments, SourcePath path)
 {
     static int runs = 0;
     const std::filesystem::path directory =
@@ -35,7 +35,7 @@ EngineRun runEngine(std::string_view source, const std::vector<std::string>& arg
     writeWholeFile(directory / "test.asm", {reinterpret_cast<const std::uint8_t*>(source.data()), source.size()});
 
     std::vector<std::string> commandLine = arguments;
-    commandLine.push_back("test.asm");
+    commandLine.push_back(path == SourcePath::Absolute ? (directory / "test.asm").string() : "test.asm");
     EngineRun run;
     if (const auto process = runProcess(KODREL_MASM_ENGINE, commandLine, directory)) {
         run.exitStatus = process->exitStatus;

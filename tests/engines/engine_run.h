@@ -14,9 +14,12 @@ struct EngineRun {
     std::string listing;                             // objdump -dr of the object, when written
 };
 
-// The source is written to "test.asm" as bytes; `arguments` come before the file name. The
-// directory is removed again before the result is returned.
-EngineRun runEngine(std::string_view source, const std::vector<std::string>& arguments = {"/c", "/coff"});
+enum class SourcePath { Relative, Absolute };
+
+// The source is written to "test.asm" as bytes; `arguments` come before the file's name, given as
+// "test.asm" or as its absolute path. The directory is removed before the result is returned.
+EngineRun runEngine(std::string_view source, const std::vector<std::string>& arguments = {"/c", "/coff"},
+                    SourcePath path = SourcePath::Relative);
 
 // The object's code: the raw data of its first section.
 std::vector<std::uint8_t> codeOf(const std::vector<std::uint8_t>& object);

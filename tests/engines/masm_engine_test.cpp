@@ -29,7 +29,10 @@ TEST(MasmEngine, CommandLine)
         ASSERT_TRUE(run.object) << arguments[0];
         EXPECT_EQ(codeOf(*run.object), Bytes{0x90});
     }
-    for (const auto& arguments : std::vector<std::vector<std::string>>{{"/c"}, {"/coff"}, {"/c", "/coff", "/Zi"}}) {
+    const EngineRun absolute = runEngine(source, {"/c", "/coff"}, SourcePath::Absolute); // "/..." is no option
+    EXPECT_EQ(absolute.exitStatus, 0) << absolute.output;
+    EXPECT_TRUE(absolute.object);
+    for (const auto& arguments : std::vector<std::vector<std::string>>{{"/c"}, {"/coff"}, {"/c", "/coff", "-Zi"}}) {
         const EngineRun run = runEngine(source, arguments);
         EXPECT_NE(run.exitStatus, 0);
         EXPECT_FALSE(run.object);
