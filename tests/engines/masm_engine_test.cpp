@@ -74,6 +74,12 @@ TEST(MasmEngine, Statements)
              b.resize(5 + 130, 0);
              return b;
          }()},
+        // the second jump fits a short form only once the first has shrunk: a pass more
+        {"jmp x\r\njmp y\r\ndb 119 dup (0)\r\nx:\r\ndd 0\r\ny:", [] {
+             Bytes b{0xEB, 0x79, 0xEB, 0x7B};
+             b.resize(4 + 119 + 4, 0);
+             return b;
+         }()},
         {"f proc\r\nret\r\nf endp\r\ncall f", {0xC3, 0xE8, 0xFA, 0xFF, 0xFF, 0xFF}},
         {"x equ 5*2+1\r\nmov eax,x", {0xB8, 0x0B, 0, 0, 0}},
         {"x = 1\r\nx = x shl 4\r\nmov eax,x", {0xB8, 0x10, 0, 0, 0}},
