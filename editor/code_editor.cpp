@@ -2,6 +2,7 @@
 
 #include "platform/code_page.h"
 
+#include <QFontDatabase>
 #include <QInputMethodEvent>
 
 using Sci = QsciScintillaBase;
@@ -55,6 +56,10 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent), control_(*this)
     SendScintilla(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_NONE);
     SendScintilla(Sci::SCI_SETCARETLINEVISIBLE, 0UL);
     SendScintilla(Sci::SCI_SETCARETLINEBACK, kYellow);
+    // A font by point size: the editor's styles take their size in points, not pixels.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(10);
+    setFont(font);
     // no line-number or folding margin: the design shows the text alone
     setMarginWidth(0, 0);
     setMarginWidth(1, 0);
