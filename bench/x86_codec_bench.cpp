@@ -50,9 +50,9 @@ Rate ours(const std::vector<CodeSection>& corpus)
     return bestOf([&] {
         std::size_t count = 0;
         char text[x86::kMaxInstructionText];
+        x86::Instruction insn; // reused, as Zydis's records are below
         for (const auto& s : corpus)
             for (std::size_t pos = 0; pos < s.bytes.size(); ++count) {
-                x86::Instruction insn;
                 x86::decode(s.bytes.data() + pos, static_cast<std::uint32_t>(s.bytes.size() - pos),
                             static_cast<std::uint32_t>(0x401000 + pos), insn);
                 sink += x86::formatInstruction(insn, x86::kBuiltinStyle, text, sizeof text);
