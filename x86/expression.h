@@ -1,7 +1,8 @@
 #pragma once
 // Constant expressions of assembler statements: numbers in the dialect's radix, + - * / mod
-// shl shr and or xor not, parentheses, $ (the statement's address), offset, and symbols looked
-// up through the caller. The MASM engine evaluates db/dd/equ/org operands with this same code.
+// shl shr and or xor not, parentheses, $ (the statement's address, relocatable like a label),
+// offset, "byte ptr" and the other size keywords, and symbols looked up through the caller.
+// Arithmetic wraps at 64 bits. The MASM engine evaluates db/dd/equ/org operands with this code.
 #include <cstdint>
 
 #include "x86/text.h"
