@@ -2,14 +2,13 @@
 
 #include "source_text.h"
 
-#include <vector>
+#include <algorithm>
+#include <array>
+
 
 namespace masm {
 
 namespace {
-
-// A dup count beyond this is a mistake that would only fill the memory.
-constexpr std::int64_t kMaxDupBytes = 1 << 26;
 
 struct DupItem {
     std::string_view count;
@@ -70,10 +69,11 @@ bool fits(std::int64_t value, unsigned size)
 
 void emitNumber(std::int64_t value, unsigned size, const DataSink& sink)
 {
-    std::vector<std::uint8_t> bytes(size);
-    for (unsigned i = 0; i < size; ++i)
-        bytes[i] = static_cast<std::uint8_t>(i < 8 ? static_cast<std::uint64_t>(value) >> (8 * i) : (value < 0 ? 0xFF : 0));
-    sink.emit(bytes);
+    std::array<std::uint8_t, 10> bytes; // dt, the largest item; sign-extended past 8 bytes
+    bytes.fill(value < 0 ? 0xFF : 0);
+    for (unsigned i = 0; i < 8; ++i)
+        bytes[i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i));
+    sink.emit(std::span(bytes).first(std::min<size_t>(size, bytes.size())));
 }
 
 void emitItem(unsigned size, std::string_view item, const DataSink& sink)
@@ -87,11 +87,15 @@ void emitItem(unsigned size, std::string_view item, const DataSink& sink)
         if (!count.ok)
             return sink.error(ErrorCode::Statement, count.error.message ? count.error.message : "syntax error");
         if (count.value.relocatable || count.value.pending || count.value.value < 0 ||
-            count.value.value * size > kMaxDupBytes)
+            count.value.value > kMaxSectionSize)
             return sink.error(ErrorCode::ConstantExpected, "dup count must be a constant from 0 to " +
-                                                               std::to_string(kMaxDupBytes / size));
-        for (std::int64_t n = 0; n < count.value.value; ++n)
+                                                               std::to_string(kMaxSectionSize));
+        for (std::int64_t n = 0; n < count.value.value; ++n) {
+            // Nested counts multiply: stop at the section's limit rather than fill the memory.
+            if (sink.address() > kMaxSectionSize)
+                return sink.error(ErrorCode::ValueTooLarge, "data beyond the section's reach");
             emitDataItems(size, dup->inner, sink);
+        }
         return;
     }
     if (const auto characters = stringLiteral(item)) {

@@ -16,8 +16,6 @@ namespace {
 // this many passes alternates and gets an error instead.
 constexpr unsigned kMaxPasses = 64;
 constexpr std::uint32_t kMaxAlignment = 8192;
-// A section beyond this size is surely a mistyped org or dup count, not code.
-constexpr std::int64_t kMaxSectionSize = 1 << 27;
 
 x86::Text textOf(std::string_view s)
 {

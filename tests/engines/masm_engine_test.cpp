@@ -138,6 +138,8 @@ TEST(MasmEngine, ErrorsNameFileAndLineAndLeaveNoObject)
         {"align 3", "test.asm(7) : error A2009: "},
         {"db 'abc", "test.asm(7) : error A2010: "},
         {"db 1 dup", "test.asm(7) : error A2001: "},
+        {"db 100000 dup (100000 dup (0))", "test.asm(7) : error A2003: "}, // not 10 GB of zeros
+        {"org 20000000", "test.asm(7) : error A2003: "},
     };
     for (const auto& c : cases) {
         const EngineRun run = runEngine(programSource(c.statements));
