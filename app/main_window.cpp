@@ -11,6 +11,7 @@
 #include "editor/highlighter.h"
 #include "editor/highlighter_setup.h"
 #include "platform/code_page.h"
+#include "platform/control_place.h"
 #include "platform/pending_events.h"
 #include "resources/about_picture.h"
 #include "settings/load_settings.h"
@@ -31,13 +32,6 @@ namespace {
 // The window's outer size is 488 x 491 with a frame of the usual width around this client area.
 constexpr int kClientWidth = 480;
 constexpr int kClientHeight = 460;
-
-template <typename Control>
-Control* place(Control* control, int x, int y, int width, int height)
-{
-    control->setGeometry(x, y, width, height);
-    return control;
-}
 
 QFrame* makeFrame(QWidget* parent, int x, int y, int width, int height)
 {

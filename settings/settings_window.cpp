@@ -1,6 +1,7 @@
 #include "settings_window.h"
 
 #include "app/message_box.h"
+#include "platform/control_place.h"
 #include "settings/colour_picker.h"
 #include "settings/settings_file.h"
 
@@ -15,13 +16,6 @@ namespace {
 // The window's outer size is 237 x 252 with a frame of the usual width around this client area.
 constexpr int kClientWidth = 229;
 constexpr int kClientHeight = 221;
-
-template <typename Control>
-Control* place(Control* control, int x, int y, int width, int height)
-{
-    control->setGeometry(x, y, width, height);
-    return control;
-}
 
 void showSettingsSaved()
 {
