@@ -86,7 +86,7 @@ void emitItem(unsigned size, std::string_view item, const DataSink& sink)
         const x86::ExpressionResult count = sink.evaluate(dup->count);
         if (!count.ok)
             return sink.error(ErrorCode::Statement, count.error.message ? count.error.message : "syntax error");
-        if (count.value.relocatable || count.value.pending || count.value.value < 0 ||
+        if (count.value.relocatable || count.value.value < 0 ||
             count.value.value > kMaxSectionSize)
             return sink.error(ErrorCode::ConstantExpected, "dup count must be a constant from 0 to " +
                                                                std::to_string(kMaxSectionSize));
@@ -120,7 +120,7 @@ void emitItem(unsigned size, std::string_view item, const DataSink& sink)
         if (size != 4)
             return sink.error(ErrorCode::RelocatableNotAllowed, "a label's address needs a 32-bit item : " + std::string(item));
         sink.relocate();
-    } else if (!result.value.pending && !fits(result.value.value, size)) {
+    } else if (!fits(result.value.value, size)) {
         return sink.error(ErrorCode::ValueTooLarge, "value does not fit in " + std::to_string(size) + " bytes : " +
                                                         std::string(item));
     }

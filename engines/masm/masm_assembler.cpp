@@ -12,8 +12,8 @@ namespace masm {
 
 namespace {
 
-// Enough for any real chain of jumps that shrink one another; a source that still moves after
-// this many passes alternates and gets an error instead.
+// Enough for any real chain of jumps that make one another grow; a source that still moves after
+// this many passes alternates (org and align can make code shrink again) and gets an error.
 constexpr unsigned kMaxPasses = 64;
 constexpr std::uint32_t kMaxAlignment = 8192;
 
@@ -63,7 +63,6 @@ struct SymbolEntry {
     enum class Kind { Label, Equate, Variable } kind = Kind::Label;
     std::int64_t value = 0;
     bool relocatable = false;
-    bool pending = false;   // an equate whose expression used a label not placed yet
     std::uint8_t size = 0;
     unsigned definedInPass = 0;
     bool isPublic = false;
@@ -196,8 +195,6 @@ private:
         const x86::AssembleResult assembled = x86::assembleStatement(textOf(text), pc_, x86::kMasmDialect, resolver());
         if (!assembled.ok)
             return error(ErrorCode::Statement, codecMessage(assembled.error));
-        if (assembled.encoding.provisional)
-            unsettled_ = true;
         const x86::Encoding& encoding = assembled.encoding;
         for (unsigned i = 0; i < encoding.fixupCount; ++i) {
             if (encoding.fixups[i].size != 4)
@@ -257,11 +254,12 @@ private:
         SymbolEntry& symbol = it->second;
         if (!added && symbol.definedInPass == pass_ &&
             (kind == SymbolEntry::Kind::Equate || symbol.kind != SymbolEntry::Kind::Variable) &&
-            !(symbol.kind == kind && symbol.value == result.value.value && !result.value.pending))
+            !(symbol.kind == kind && symbol.value == result.value.value))
             return error(ErrorCode::SymbolRedefinition, "symbol redefinition : " + visibleName(name));
-        symbol = {kind, result.value.value, result.value.relocatable, result.value.pending, 0, pass_};
-        if (result.value.pending)
+        // Uses before this line read the value of the last pass: a new value needs a pass more.
+        if (!added && kind == SymbolEntry::Kind::Equate && symbol.value != result.value.value)
             unsettled_ = true;
+        symbol = {kind, result.value.value, result.value.relocatable, 0, pass_};
     }
 
     void procedure(std::string_view name)
@@ -302,7 +300,7 @@ private:
             return error(ErrorCode::SymbolRedefinition, "symbol redefinition : " + visibleName(name));
         if (added || symbol.value != pc_)
             unsettled_ = true;
-        symbol = {SymbolEntry::Kind::Label, pc_, true, false, size, pass_, isPublic || isProcedure, isProcedure};
+        symbol = {SymbolEntry::Kind::Label, pc_, true, size, pass_, isPublic || isProcedure, isProcedure};
     }
 
     x86::Symbol lookup(std::string_view name)
@@ -313,14 +311,14 @@ private:
         if (it == symbols_.end()) {
             if (pass_ > 1)
                 return {};
+            // A label not seen yet is first taken to be right here: a jump to it starts short
+            // and grows only when the passes that follow show that it must, so every jump ends
+            // in its shortest form.
             unsettled_ = true;
-            return {x86::SymbolState::Pending, true, 0, pc_};
+            return {x86::SymbolState::Defined, true, 0, pc_};
         }
         const SymbolEntry& symbol = it->second;
-        if (symbol.pending)
-            unsettled_ = true;
-        return {symbol.pending ? x86::SymbolState::Pending : x86::SymbolState::Defined, symbol.relocatable, symbol.size,
-                symbol.value};
+        return {x86::SymbolState::Defined, symbol.relocatable, symbol.size, symbol.value};
     }
 
     x86::SymbolResolver resolver()
@@ -343,7 +341,7 @@ private:
             error(ErrorCode::Statement, codecMessage(result.error));
             return std::nullopt;
         }
-        if (result.value.relocatable || result.value.pending) {
+        if (result.value.relocatable) {
             error(ErrorCode::ConstantExpected, "constant expected : " + std::string(expression));
             return std::nullopt;
         }

@@ -1,7 +1,7 @@
 #pragma once
 // MASM source to the code of one section: labels, procedures, equates, data, alignment, and every
 // instruction of the x86 codec. Jump sizes are found by assembling the source again until no
-// label moves.
+// label moves, every jump starting short.
 #include "diagnostics.h"
 
 #include <cstdint>

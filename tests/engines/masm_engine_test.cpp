@@ -74,10 +74,16 @@ TEST(MasmEngine, Statements)
              b.resize(5 + 130, 0);
              return b;
          }()},
-        // the second jump fits a short form only once the first has shrunk: a pass more
+        // two forward jumps whose short forms fit only when both are short
         {"jmp x\r\njmp y\r\ndb 119 dup (0)\r\nx:\r\ndd 0\r\ny:", [] {
              Bytes b{0xEB, 0x79, 0xEB, 0x7B};
              b.resize(4 + 119 + 4, 0);
+             return b;
+         }()},
+        // a short jump over a near one: 125 bytes once the first jump itself is short
+        {"jmp a\r\njmp b\r\ndb 120 dup (0)\r\na:\r\ndb 10 dup (0)\r\nb:", [] {
+             Bytes b{0xEB, 0x7D, 0xE9, 0x82, 0, 0, 0};
+             b.resize(7 + 130, 0);
              return b;
          }()},
         {"f proc\r\nret\r\nf endp\r\ncall f", {0xC3, 0xE8, 0xFA, 0xFF, 0xFF, 0xFF}},
