@@ -608,9 +608,11 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
     }
     Request req{s, address, branch};
     bool shortWritten = false;
+    bool nearWritten = false;
     bool pendingTarget = false;
     for (unsigned i = 0; i < s.operandCount; ++i) {
         shortWritten = shortWritten || s.operands[i].shortJump;
+        nearWritten = nearWritten || s.operands[i].nearJump;
         pendingTarget = pendingTarget || s.operands[i].pending;
     }
 
@@ -627,8 +629,9 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
             if (!layOut(f, req, word == 1, c))
                 continue;
             if (formHasRel(f)) {
-                // A branch to a label not yet placed takes the near form unless SHORT asks.
-                if (shortWritten && !c.shortRel)
+                // SHORT and NEAR choose the form; a branch to a label not yet placed takes the
+                // near form unless SHORT asks.
+                if ((shortWritten && !c.shortRel) || (nearWritten && c.shortRel))
                     continue;
                 if (!shortWritten && c.shortRel && pendingTarget && hasNearForm)
                     continue;

@@ -22,6 +22,7 @@ struct ParsedOperand {
     bool pending = false;        // value is provisional
     bool directLabel = false;    // a label written without brackets or OFFSET
     bool shortJump = false;      // SHORT was written
+    bool nearJump = false;       // NEAR was written
     std::uint32_t column = 0;
 };
 

@@ -156,8 +156,8 @@ bool parseOperand(Lexer& lex, std::uint32_t address, const SymbolResolver& symbo
     op.column = lex.column();
     if (lex.acceptWord("SHORT"))
         op.shortJump = true;
-    else
-        lex.acceptWord("NEAR");
+    else if (lex.acceptWord("NEAR"))
+        op.nearJump = true;
     const Token& first = lex.peek();
     if (first.type == TokenType::Word && (wordIs(first.text, "ST")))
         return parseStRegister(lex, op, r);

@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"mov eax,dword ptr fs:[0]", 0, "64 A1 00 00 00 00"},
                     EncodeCase{"jmp 00401000", 0x401000, "EB FE"},
                     EncodeCase{"jmp 00402000", 0x401000, "E9 FB 0F 00 00"},
+                    EncodeCase{"jmp near 00401000", 0x401000, "E9 FB FF FF FF"},
                     EncodeCase{"call 401005", 0x401000, "E8 00 00 00 00"},
                     EncodeCase{"je 401000", 0x401000, "74 FE"}, EncodeCase{"jz 401100", 0x401000, "0F 84 FA 00 00 00"},
                     EncodeCase{"push -1", 0, "6A FF"}, EncodeCase{"push 100", 0, "68 00 01 00 00"},
