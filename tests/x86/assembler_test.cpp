@@ -159,3 +159,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"123", 1, "expected an instruction"}));
 
 } // namespace
+
+namespace {
+
+TEST(Assembler, TellsMnemonicsFromOtherWords)
+{
+    for (const char* word : {"mov", "JZ", "lock", "repne", "fstsw", "vgatherdps"})
+        EXPECT_TRUE(x86::isMnemonic(x86::makeText(word))) << word;
+    for (const char* word : {"proc", "db", "dword", "eax", "start"})
+        EXPECT_FALSE(x86::isMnemonic(x86::makeText(word))) << word;
+}
+
+} // namespace
