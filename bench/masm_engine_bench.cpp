@@ -183,8 +183,12 @@ void engineAgainstGnuAs(const fs::path& directory)
     const auto ourCode = disassembly(directory / "corpus.obj");
     const auto theirCode = disassembly(directory / "corpus.o");
     size_t same = 0;
-    for (size_t i = 0; i < std::min(ourCode.size(), theirCode.size()); ++i)
+    std::set<std::pair<std::string, std::string>> differences;
+    for (size_t i = 0; i < std::min(ourCode.size(), theirCode.size()); ++i) {
         same += ourCode[i] == theirCode[i];
+        if (ourCode[i] != theirCode[i])
+            differences.emplace(ourCode[i], theirCode[i]);
+    }
     const auto rate = [](double ms) { return kCorpusLines / (ms / 1000); };
     std::printf("engine vs GNU as, %zu lines (%zu distinct instructions of real code):\n", kCorpusLines,
                 distinct.masm.size());
@@ -196,6 +200,8 @@ void engineAgainstGnuAs(const fs::path& directory)
                 theirs->cpuMs / ours->cpuMs);
     std::printf("  same code: %zu of %zu instructions read back alike (%zu and %zu listed)\n", same,
                 std::max(ourCode.size(), theirCode.size()), ourCode.size(), theirCode.size());
+    for (const auto& [ours, theirs] : differences)
+        std::printf("    ours \"%s\", GNU as \"%s\"\n", ours.c_str(), theirs.c_str());
 }
 
 void assembleClick(const fs::path& directory)
