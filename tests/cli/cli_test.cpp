@@ -1,36 +1,15 @@
 // The command-line tool answers as the window's buttons and counter do.
+#include "tests/support/run_command.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-struct CliResult {
-    std::string output;
-    int status;
-};
-
-CliResult runCli(const std::string& arguments, const std::string& input)
+CommandResult runCli(const std::string& arguments, const std::string& input)
 {
-    // one file per test program and call: tests run side by side
-    static int calls = 0;
-    const std::string inputPath = testing::TempDir() + "kodrel-cli-input-" + std::to_string(getpid()) + "-" +
-                                  std::to_string(++calls);
-    std::ofstream(inputPath, std::ios::binary) << input;
-    const std::string command = std::string(KODREL_CLI) + " " + arguments + " < " + inputPath + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, n);
-    const int status = pclose(pipe);
-    std::remove(inputPath.c_str());
-    return {output, WEXITSTATUS(status)};
+    return runCommand(std::string(KODREL_CLI) + " " + arguments, input);
 }
 
 TEST(Cli, Commands)
@@ -55,17 +34,18 @@ TEST(Cli, Commands)
         {"count", "{}", "1\n"},
     };
     for (const auto& c : cases) {
-        const CliResult result = runCli(c.arguments, c.input);
+        const CommandResult result = runCli(c.arguments, c.input);
         EXPECT_EQ(result.status, 0) << c.arguments << " " << c.input;
         EXPECT_EQ(result.output, c.output) << c.arguments << " " << c.input;
+        EXPECT_EQ(result.errors, "");
     }
 }
 
 TEST(Cli, UnknownCommandIsAnError)
 {
-    const CliResult result = runCli("frobnicate", "");
+    const CommandResult result = runCli("frobnicate", "");
     EXPECT_EQ(result.status, 2);
-    EXPECT_NE(result.output.find("unknown command"), std::string::npos);
+    EXPECT_NE(result.errors.find("unknown command"), std::string::npos);
 }
 
 } // namespace
