@@ -1,9 +1,11 @@
 // kodrel-mc: a probe of the x86 codec, in the manner of llvm-mc.
 //   kodrel-mc decode [--style builtin|bea] [--address HEX] [--file RAW]
 //   kodrel-mc encode [--dialect builtin|masm] [--address HEX]
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -26,16 +28,34 @@ int usage()
 
 std::optional<std::uint32_t> parseHex(const std::string& s)
 {
-    if (s.empty() || s.size() > 8)
+    std::uint32_t value = 0;
+    const char* end = s.data() + s.size();
+    const auto [stop, error] = std::from_chars(s.data(), end, value, 16);
+    if (s.empty() || error != std::errc() || stop != end)
         return std::nullopt;
-    std::uint32_t v = 0;
-    for (char c : s) {
-        int d = std::isxdigit(static_cast<unsigned char>(c)) ? std::stoi(std::string(1, c), nullptr, 16) : -1;
-        if (d < 0)
-            return std::nullopt;
-        v = v * 16 + static_cast<std::uint32_t>(d);
+    return value;
+}
+
+// Reads "--name value" pairs; each value goes to its option's reader, which says whether it
+// takes it. An unknown option, a missing value or a refused one make the command line wrong.
+using OptionReaders = std::map<std::string, std::function<bool(const std::string&)>>;
+
+bool readOptions(const std::vector<std::string>& args, const OptionReaders& readers)
+{
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+        const auto reader = readers.find(args[i]);
+        if (reader == readers.end() || i + 1 == args.size() || !reader->second(args[i + 1]))
+            return false;
     }
-    return v;
+    return true;
+}
+
+bool readAddress(const std::string& text, std::uint32_t& address)
+{
+    const auto value = parseHex(text);
+    if (value)
+        address = *value;
+    return value.has_value();
 }
 
 // Hex digit pairs from text; spaces and line breaks between pairs are allowed.
@@ -73,26 +93,19 @@ int decodeCommand(const std::vector<std::string>& args)
     const x86::FormatStyle* style = &x86::kBuiltinStyle;
     std::uint32_t address = 0;
     std::string file;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--style" && i + 1 < args.size()) {
-            const std::string& s = args[++i];
-            if (s == "builtin")
-                style = &x86::kBuiltinStyle;
-            else if (s == "bea")
-                style = &x86::kBeaStyle;
-            else
-                return usage();
-        } else if (args[i] == "--address" && i + 1 < args.size()) {
-            auto a = parseHex(args[++i]);
-            if (!a)
-                return usage();
-            address = *a;
-        } else if (args[i] == "--file" && i + 1 < args.size()) {
-            file = args[++i];
-        } else {
-            return usage();
-        }
-    }
+    const bool valid = readOptions(args, {
+        {"--style", [&](const std::string& name) {
+             style = name == "builtin" ? &x86::kBuiltinStyle : name == "bea" ? &x86::kBeaStyle : nullptr;
+             return style != nullptr;
+         }},
+        {"--address", [&](const std::string& text) { return readAddress(text, address); }},
+        {"--file", [&](const std::string& path) {
+             file = path;
+             return true;
+         }},
+    });
+    if (!valid)
+        return usage();
     std::vector<std::uint8_t> bytes;
     if (!file.empty()) {
         std::ifstream f(file, std::ios::binary);
@@ -166,9 +179,7 @@ std::pair<std::string, std::string> splitLabel(const std::string& line)
         ++j;
     if (j > i && j < line.size() && line[j] == ':' && !std::isdigit(static_cast<unsigned char>(line[i]))) {
         std::string name = line.substr(i, j - i);
-        x86::Text t{name.data(), static_cast<std::uint32_t>(name.size())};
         bool segment = name.size() == 2 && std::string("cs ds es fs gs ss CS DS ES FS GS SS").find(name) != std::string::npos;
-        (void)t;
         if (!segment)
             return {name, line.substr(j + 1)};
     }
@@ -179,24 +190,15 @@ int encodeCommand(const std::vector<std::string>& args)
 {
     const x86::Dialect* dialect = &x86::kBuiltinDialect;
     std::uint32_t address = 0;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--dialect" && i + 1 < args.size()) {
-            const std::string& d = args[++i];
-            if (d == "builtin")
-                dialect = &x86::kBuiltinDialect;
-            else if (d == "masm")
-                dialect = &x86::kMasmDialect;
-            else
-                return usage();
-        } else if (args[i] == "--address" && i + 1 < args.size()) {
-            auto a = parseHex(args[++i]);
-            if (!a)
-                return usage();
-            address = *a;
-        } else {
-            return usage();
-        }
-    }
+    const bool valid = readOptions(args, {
+        {"--dialect", [&](const std::string& name) {
+             dialect = name == "builtin" ? &x86::kBuiltinDialect : name == "masm" ? &x86::kMasmDialect : nullptr;
+             return dialect != nullptr;
+         }},
+        {"--address", [&](const std::string& text) { return readAddress(text, address); }},
+    });
+    if (!valid)
+        return usage();
     std::vector<std::string> lines;
     for (std::string line; std::getline(std::cin, line);) {
         if (!line.empty() && line.back() == '\r')
