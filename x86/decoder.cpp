@@ -17,6 +17,24 @@ struct Prefixes {
     Register segment = Register::None;
 };
 
+// Most instructions have no prefix; one lookup tells so, where a switch over the eleven prefix
+// bytes would branch on each instruction's first byte.
+struct LegacyPrefixes {
+    bool is[256] = {};
+};
+
+constexpr LegacyPrefixes findLegacyPrefixes()
+{
+    LegacyPrefixes t;
+    constexpr std::uint8_t kBytes[] = {0x26, 0x2E, 0x36, 0x3E, 0x64, 0x65,
+                                       0x66, 0x67, 0xF0, 0xF2, 0xF3};
+    for (std::uint8_t b : kBytes)
+        t.is[b] = true;
+    return t;
+}
+
+constexpr LegacyPrefixes kLegacyPrefixes = findLegacyPrefixes();
+
 struct Vex {
     bool present = false;
     std::uint8_t pp = 0; // 0 none, 1 66, 2 F3, 3 F2
@@ -38,7 +56,8 @@ constexpr Register gpr16(unsigned n) { return makeRegister(RegClass::Gpr16, n); 
 class Reader {
 public:
     Reader(const std::uint8_t* bytes, std::uint32_t size)
-        : bytes_(bytes), limit_(size < kMaxInstructionLength ? size : kMaxInstructionLength),
+        : bytes_(bytes), size_(size),
+          limit_(size < kMaxInstructionLength ? size : kMaxInstructionLength),
           truncated_(size < kMaxInstructionLength)
     {
     }
@@ -56,9 +75,23 @@ public:
         return v;
     }
     unsigned pos() const { return pos_; }
+    // The first `length` bytes become the instruction's. With a whole block of input at hand
+    // they are copied as one block; the bytes past the length are then the input's next ones,
+    // which nobody reads.
+    void copyTo(Instruction& out, unsigned length) const
+    {
+        out.length = static_cast<std::uint8_t>(length);
+        if (size_ >= sizeof out.bytes) {
+            __builtin_memcpy(out.bytes, bytes_, sizeof out.bytes);
+            return;
+        }
+        for (unsigned i = 0; i < length; ++i)
+            out.bytes[i] = bytes_[i];
+    }
 
 private:
     const std::uint8_t* bytes_;
+    std::uint32_t size_;
     unsigned limit_;
     bool truncated_;
     unsigned pos_ = 0;
@@ -105,6 +138,29 @@ constexpr RegClass resolveClass(RegSet set, bool opSize16, unsigned l)
     }
     return RegClass::None;
 }
+
+// What every operand kind resolves to, for each operand size and VEX.L: worked out while
+// compiling, so the operand loop does one lookup instead of two switches.
+struct ResolvedKind {
+    std::uint8_t size;
+    RegClass regs;
+};
+
+struct ResolvedKinds {
+    ResolvedKind kinds[kOperandKindCount][4] = {}; // [kind][opSize16 + 2 * L]
+};
+
+constexpr ResolvedKinds resolveKinds()
+{
+    ResolvedKinds t;
+    for (unsigned k = 0; k < kOperandKindCount; ++k)
+        for (unsigned v = 0; v < 4; ++v)
+            t.kinds[k][v] = {resolveSize(kOperandKinds[k].size, (v & 1) != 0, v >> 1),
+                             resolveClass(kOperandKinds[k].regs, (v & 1) != 0, v >> 1)};
+    return t;
+}
+
+constexpr ResolvedKinds kResolvedKinds = resolveKinds();
 
 // Reads SIB and displacement after a ModRM byte; false when the input ends first.
 bool readAddress(Reader& in, Modrm& m, bool addr16)
@@ -153,66 +209,6 @@ bool readAddress(Reader& in, Modrm& m, bool addr16)
     return true;
 }
 
-bool prefixMatches(const Form& f, const Prefixes& p, const Vex& vex)
-{
-    if (vex.present) {
-        static constexpr MandatoryPrefix kPp[4] = {MandatoryPrefix::None, MandatoryPrefix::P66,
-                                                  MandatoryPrefix::PF3, MandatoryPrefix::PF2};
-        return f.prefix == kPp[vex.pp];
-    }
-    switch (f.prefix) {
-    case MandatoryPrefix::Any: return true;
-    case MandatoryPrefix::None: return !p.opSize && p.rep == 0;
-    case MandatoryPrefix::P66: return p.opSize && p.rep == 0;
-    case MandatoryPrefix::PF3: return p.rep == 0xF3;
-    case MandatoryPrefix::PF2: return p.rep == 0xF2;
-    }
-    return false;
-}
-
-bool formMatches(const Form& f, unsigned opcode, const Prefixes& p, const Vex& vex,
-                 const Modrm& m, bool hasModrm)
-{
-    if (f.opcode != opcode && ((f.flags & kFormPlusReg) == 0 || opcode - f.opcode >= 8))
-        return false;
-    if (!prefixMatches(f, p, vex))
-        return false;
-    bool opSize16 = p.opSize && f.prefix != MandatoryPrefix::P66;
-    if (f.opSize != kAnyValue && (f.opSize == 16) != opSize16)
-        return false;
-    if (f.addrSize != kAnyValue && (f.addrSize == 16) != p.addrSize)
-        return false;
-    if (vex.present) {
-        if (f.vexL <= 1 && f.vexL != vex.l)
-            return false;
-        if (f.vexW != kAnyValue && f.vexW != vex.w)
-            return false;
-        if ((f.flags & kFormVvvv) == 0 && vex.vvvv != 0xF)
-            return false;
-    }
-    if (hasModrm) {
-        if (f.modrm == ModrmUse::Extension && m.reg != f.modrmValue)
-            return false;
-        if (f.modrm == ModrmUse::Fixed && m.byte != f.modrmValue)
-            return false;
-        if (f.rmAccess == RmAccess::MemoryOnly && m.mod == 3)
-            return false;
-        if (f.rmAccess == RmAccess::RegisterOnly && m.mod != 3)
-            return false;
-    }
-    return true;
-}
-
-// MOV to and from control and debug registers reads ModRM as registers whatever its mod.
-bool registerWhateverMod(FormRange candidates)
-{
-    const Form& f = kForms[candidates.first[0]];
-    for (unsigned i = 0; i < f.operandCount; ++i)
-        if (kOperandKinds[f.operands[i]].access == Access::RegAnyMod)
-            return true;
-    return false;
-}
-
 // Bytes of immediate data that follow ModRM for this form.
 unsigned immediateBytes(const Form& f, bool opSize16, bool addr16)
 {
@@ -236,19 +232,12 @@ DecodeStatus fail(Instruction& out, const std::uint8_t* bytes, DecodeStatus stat
     return status;
 }
 
-void copyBytes(Instruction& out, const std::uint8_t* bytes, unsigned length)
-{
-    out.length = static_cast<std::uint8_t>(length);
-    for (unsigned i = 0; i < length; ++i)
-        out.bytes[i] = bytes[i];
-}
-
 // Finishes an instruction that is not in the table but whose length is known.
 DecodeStatus unknown(Instruction& out, const std::uint8_t* bytes, Reader& in, unsigned tail)
 {
     if (!in.has(tail))
         return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
-    copyBytes(out, bytes, in.pos() + tail);
+    in.copyTo(out, in.pos() + tail);
     out.status = DecodeStatus::Unknown;
     out.operandCount = 0;
     return DecodeStatus::Unknown;
@@ -269,6 +258,32 @@ DecodeStatus skipOtherEncoding(Instruction& out, const std::uint8_t* bytes, Read
         return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
     unsigned imm = xop ? (map == 8 ? 1 : (map == 0xA ? 4 : 0)) : (map == 3 ? 1 : 0);
     return unknown(out, bytes, in, imm);
+}
+
+// Far pointers, memory offsets and string operands: few instructions have them, and out of line
+// they leave the decoder's main loop smaller.
+[[gnu::noinline]] void readRareOperand(Operand& o, Loc loc, Reader& in, bool opSize16, bool addr16,
+                                       Register segment)
+{
+    if (loc == Loc::Far) {
+        o.type = OperandType::Far;
+        o.immSize = opSize16 ? 2 : 4;
+        o.imm = in.little(o.immSize);
+        o.selector = static_cast<std::uint16_t>(in.little(2));
+        return;
+    }
+    o.type = OperandType::Memory;
+    o.mem.addressSize = addr16 ? 16 : 32;
+    o.mem.segment = segment;
+    if (loc == Loc::Moffs) {
+        o.mem.dispSize = addr16 ? 2 : 4;
+        o.mem.disp = static_cast<std::int32_t>(in.little(o.mem.dispSize));
+        return;
+    }
+    unsigned number = loc == Loc::StrSrc ? 6 : 7;
+    o.mem.base = addr16 ? gpr16(number) : gpr32(number);
+    if (loc == Loc::StrDst)
+        o.mem.segment = makeRegister(RegClass::Segment, 0);
 }
 
 } // namespace
@@ -295,21 +310,21 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         if (!in.has(1))
             return stop();
         opcode = in.byte();
+        if (!kLegacyPrefixes.is[opcode])
+            break;
         switch (opcode) {
-        case 0xF0: p.lock = true; continue;
+        case 0xF0: p.lock = true; break;
         case 0xF2:
-        case 0xF3: p.rep = opcode; continue;
-        case 0x66: p.opSize = true; continue;
-        case 0x67: p.addrSize = true; continue;
-        case 0x26: p.segment = makeRegister(RegClass::Segment, 0); continue;
-        case 0x2E: p.segment = makeRegister(RegClass::Segment, 1); continue;
-        case 0x36: p.segment = makeRegister(RegClass::Segment, 2); continue;
-        case 0x3E: p.segment = makeRegister(RegClass::Segment, 3); continue;
-        case 0x64: p.segment = makeRegister(RegClass::Segment, 4); continue;
-        case 0x65: p.segment = makeRegister(RegClass::Segment, 5); continue;
-        default: break;
+        case 0xF3: p.rep = opcode; break;
+        case 0x66: p.opSize = true; break;
+        case 0x67: p.addrSize = true; break;
+        case 0x26: p.segment = makeRegister(RegClass::Segment, 0); break;
+        case 0x2E: p.segment = makeRegister(RegClass::Segment, 1); break;
+        case 0x36: p.segment = makeRegister(RegClass::Segment, 2); break;
+        case 0x3E: p.segment = makeRegister(RegClass::Segment, 3); break;
+        case 0x64: p.segment = makeRegister(RegClass::Segment, 4); break;
+        case 0x65: p.segment = makeRegister(RegClass::Segment, 5); break;
         }
-        break;
     }
 
     Vex vex;
@@ -389,18 +404,25 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         m.mod = m.byte >> 6;
         m.reg = (m.byte >> 3) & 7;
         m.rm = m.byte & 7;
-        if (m.mod != 3 && !registerWhateverMod(candidates) && !readAddress(in, m, p.addrSize))
+        if (m.mod != 3 && kForms[candidates.first[0]].rmAccess != RmAccess::RegisterAnyMod &&
+            !readAddress(in, m, p.addrSize))
             return stop();
     }
 
-    const Form* form = nullptr;
-    for (std::uint32_t i = 0; i < candidates.count; ++i) {
-        const Form& f = kForms[candidates.first[i]];
-        if (formMatches(f, opcode, p, vex, m, hasModrm)) {
-            form = &f;
-            break;
-        }
-    }
+    EncodingFacts facts;
+    facts.map = static_cast<std::uint8_t>(map);
+    facts.opcode = opcode;
+    facts.opSize = p.opSize;
+    facts.addrSize = p.addrSize;
+    facts.rep = p.rep;
+    facts.vex = vex.present;
+    facts.vexPp = vex.pp;
+    facts.vexL = vex.l;
+    facts.vexW = vex.w;
+    facts.vexVvvvUsed = vex.vvvv != 0xF;
+    facts.hasModrm = hasModrm;
+    facts.modrm = m.byte;
+    const Form* form = findForm(facts);
     if (form == nullptr) {
         unsigned tail = 0;
         if (candidates.count != 0) {
@@ -422,13 +444,15 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
     if (p.lock && ((form->flags & kFormLock) == 0 || m.mod == 3))
         return fail(out, bytes, DecodeStatus::Invalid);
 
+    unsigned variant = (opSize16 ? 1 : 0) + 2 * l;
     out.operandCount = form->operandCount;
     for (unsigned i = 0; i < form->operandCount; ++i) {
         const OperandKind& k = kOperandKinds[form->operands[i]];
         Operand& o = out.operands[i];
         o = Operand{};
-        o.size = resolveSize(k.size, opSize16, l);
-        RegClass cls = resolveClass(k.regs, opSize16, l);
+        const ResolvedKind& resolved = kResolvedKinds.kinds[form->operands[i]][variant];
+        o.size = resolved.size;
+        RegClass cls = resolved.regs;
         switch (k.loc) {
         case Loc::Rm:
             if (m.mod == 3 || k.access == Access::RegAnyMod) {
@@ -476,7 +500,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
             o.imm = 1;
             break;
         case Loc::Imm: {
-            unsigned n = resolveSize(k.size, opSize16, l);
+            unsigned n = o.size;
             std::uint32_t v = in.little(n);
             o.type = OperandType::Immediate;
             o.immSize = static_cast<std::uint8_t>(n);
@@ -494,7 +518,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
             o.reg = makeRegister(cls, (in.byte() >> 4) & 7);
             break;
         case Loc::Rel: {
-            unsigned n = resolveSize(k.size, opSize16, l);
+            unsigned n = o.size;
             std::int32_t rel = signExtend(in.little(n), n);
             std::uint32_t target = address + in.pos() + static_cast<std::uint32_t>(rel);
             o.type = OperandType::Relative;
@@ -503,26 +527,9 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
             break;
         }
         case Loc::Far:
-            o.type = OperandType::Far;
-            o.immSize = opSize16 ? 2 : 4;
-            o.imm = in.little(o.immSize);
-            o.selector = static_cast<std::uint16_t>(in.little(2));
-            break;
         case Loc::Moffs:
-            o.type = OperandType::Memory;
-            o.mem.addressSize = addr16 ? 16 : 32;
-            o.mem.dispSize = addr16 ? 2 : 4;
-            o.mem.disp = static_cast<std::int32_t>(in.little(o.mem.dispSize));
-            o.mem.segment = p.segment;
-            break;
         case Loc::StrSrc:
-        case Loc::StrDst:
-            o.type = OperandType::Memory;
-            o.mem.addressSize = addr16 ? 16 : 32;
-            o.mem.base = addr16 ? gpr16(k.loc == Loc::StrSrc ? 6 : 7)
-                                : gpr32(k.loc == Loc::StrSrc ? 6 : 7);
-            o.mem.segment = k.loc == Loc::StrDst ? makeRegister(RegClass::Segment, 0) : p.segment;
-            break;
+        case Loc::StrDst: readRareOperand(o, k.loc, in, opSize16, addr16, p.segment); break;
         }
     }
     if (p.lock)
@@ -536,7 +543,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         out.prefixes |= p.rep == 0xF3 ? kPrefixRep : kPrefixRepne;
     out.form = static_cast<std::uint16_t>(form - kForms);
     out.status = DecodeStatus::Ok;
-    copyBytes(out, bytes, in.pos());
+    in.copyTo(out, in.pos());
     return DecodeStatus::Ok;
 }
 

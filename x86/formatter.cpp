@@ -1,30 +1,40 @@
 // One formatter; FormatStyle decides letter case, number notation and spacing.
 #include "x86/formatter.h"
 
+#include <cstddef>
+
 #include "x86/operand_kinds.h"
 #include "x86/table.h"
 
 namespace x86 {
 namespace {
 
+// Writes into the caller's buffer, keeping room for the terminating zero. Most pieces are copied
+// as one fixed-size block from zero-padded storage; only near the end of the buffer is the text
+// written byte by byte, so that a short buffer still gets the text cut exactly.
 class Writer {
 public:
     Writer(char* out, std::uint32_t capacity, const FormatStyle& style)
-        : out_(out), capacity_(capacity), style_(style)
+        : out_(out), next_(out), end_(capacity != 0 ? out + capacity - 1 : out),
+          terminate_(capacity != 0), style_(style), registers_(registerTexts(style.upperCase))
     {
     }
 
     void put(char c)
     {
-        if (length_ + 1 < capacity_)
-            out_[length_] = c;
-        ++length_;
+        if (next_ < end_)
+            *next_++ = c;
     }
-    // Text already in the style's case.
-    void text(const char* s)
+    // n characters (n <= Block) of text that has at least Block readable bytes.
+    template <unsigned Block> void block(const char* s, unsigned n)
     {
-        for (; *s != 0; ++s)
-            put(*s);
+        if (end_ - next_ >= static_cast<std::ptrdiff_t>(Block)) {
+            __builtin_memcpy(next_, s, Block);
+            next_ += n;
+            return;
+        }
+        for (unsigned i = 0; i < n; ++i)
+            put(s[i]);
     }
     // Letters follow the style's case; text is given in either case.
     void word(const char* s)
@@ -38,27 +48,35 @@ public:
             put(c);
         }
     }
+    // The mnemonic, less its last `cut` letters.
+    void mnemonic(const Form& f, unsigned cut = 0)
+    {
+        block<kNamePadding>(style_.upperCase ? mnemonicOf(f) : lowerMnemonicOf(f),
+                            f.nameLength - cut);
+    }
     // A number in hexadecimal with at least `digits` digits (upper-case digits in every style).
     void hex(std::uint32_t v, unsigned digits)
     {
-        char buf[8];
-        unsigned n = 0;
-        do {
-            buf[n++] = "0123456789ABCDEF"[v & 0xF];
-            v >>= 4;
-        } while (v != 0);
-        while (n < digits && n < 8)
-            buf[n++] = '0';
-        if (style_.hexSuffix && buf[n - 1] > '9')
-            put('0');
-        while (n > 0)
-            put(buf[--n]);
+        unsigned needed = v == 0 ? 1 : (35 - static_cast<unsigned>(__builtin_clz(v))) / 4;
+        unsigned n = needed > digits ? needed : (digits < 8 ? digits : 8);
+        char buf[16];
+        unsigned lead = style_.hexSuffix && (v >> (4 * (n - 1))) > 9 ? 1 : 0; // 0FFh, not FFh
+        buf[0] = '0';
+        for (unsigned i = n; i > 0; --i, v >>= 4)
+            buf[lead + i - 1] = "0123456789ABCDEF"[v & 0xF];
+        unsigned length = lead + n;
         if (style_.hexSuffix)
-            put(style_.upperCase ? 'H' : 'h');
+            buf[length++] = style_.upperCase ? 'H' : 'h';
+        block<sizeof buf>(buf, length);
     }
     // Numbers that the style pads to the width of their field.
     void field(std::uint32_t v, unsigned bytes) { hex(v, style_.padNumbers ? bytes * 2 : 1); }
-    void reg(Register r) { text(style_.upperCase ? registerNameUpper(r) : registerName(r)); }
+    void reg(Register r)
+    {
+        unsigned v = static_cast<unsigned>(r);
+        const RegisterText& name = registers_[v < kRegisterValues ? v : 0];
+        block<sizeof name.text>(name.text, name.length);
+    }
     bool upper() const { return style_.upperCase; }
     void separator()
     {
@@ -68,37 +86,65 @@ public:
     }
     std::uint32_t finish()
     {
-        if (capacity_ != 0)
-            out_[length_ < capacity_ ? length_ : capacity_ - 1] = 0;
-        return length_ < capacity_ ? length_ : (capacity_ != 0 ? capacity_ - 1 : 0);
+        if (terminate_)
+            *next_ = 0;
+        return static_cast<std::uint32_t>(next_ - out_);
     }
 
 private:
     char* out_;
-    std::uint32_t capacity_;
+    char* next_;
+    char* end_; // where the terminating zero goes when the text fills the buffer
+    bool terminate_;
     const FormatStyle& style_;
-    std::uint32_t length_ = 0;
+    const RegisterText* registers_;
 };
 
-const char* sizeName(unsigned size, bool upper)
+// "DWORD PTR " and its kin, padded for block copies; by size in bytes, then letter case.
+constexpr unsigned kLargestSize = 32;
+
+struct SizeName {
+    char text[16];
+    std::uint8_t length;
+};
+
+constexpr SizeName sizeName(const char* s, bool upper)
 {
-    switch (size) {
-    case 1: return upper ? "BYTE PTR " : "byte ptr ";
-    case 2: return upper ? "WORD PTR " : "word ptr ";
-    case 4: return upper ? "DWORD PTR " : "dword ptr ";
-    case 6: return upper ? "FWORD PTR " : "fword ptr ";
-    case 8: return upper ? "QWORD PTR " : "qword ptr ";
-    case 10: return upper ? "TBYTE PTR " : "tbyte ptr ";
-    case 16: return upper ? "XMMWORD PTR " : "xmmword ptr ";
-    case 32: return upper ? "YMMWORD PTR " : "ymmword ptr ";
-    default: return "";
-    }
+    SizeName n{};
+    for (; s[n.length] != 0; ++n.length)
+        n.text[n.length] = upper && s[n.length] >= 'a' ? static_cast<char>(s[n.length] - 32)
+                                                       : s[n.length];
+    return n;
 }
+
+struct SizeNames {
+    SizeName names[kLargestSize + 1][2] = {};
+};
+
+constexpr SizeNames makeSizeNames()
+{
+    SizeNames t;
+    const struct {
+        unsigned size;
+        const char* name;
+    } kSizes[] = {{1, "byte ptr "},   {2, "word ptr "},     {4, "dword ptr "},
+                  {6, "fword ptr "},  {8, "qword ptr "},    {10, "tbyte ptr "},
+                  {16, "xmmword ptr "}, {32, "ymmword ptr "}};
+    for (const auto& s : kSizes)
+        for (unsigned upper = 0; upper < 2; ++upper)
+            t.names[s.size][upper] = sizeName(s.name, upper != 0);
+    return t;
+}
+
+constexpr SizeNames kSizeNames = makeSizeNames();
 
 void writeMemory(Writer& w, const Operand& o)
 {
     const MemoryRef& m = o.mem;
-    w.text(sizeName(o.size, w.upper()));
+    if (o.size <= kLargestSize) {
+        const SizeName& size = kSizeNames.names[o.size][w.upper() ? 1 : 0];
+        w.block<sizeof size.text>(size.text, size.length);
+    }
     if (m.segment != Register::None) {
         w.reg(m.segment);
         w.put(':');
@@ -197,17 +243,13 @@ std::uint32_t formatInstruction(const Instruction& insn, const FormatStyle& styl
     if ((form.flags & kFormRepe) != 0 && (insn.prefixes & (kPrefixRep | kPrefixRepne)) != 0)
         w.word((insn.prefixes & kPrefixRep) != 0 ? "repe " : "repne ");
 
-    const char* mnemonic = mnemonicOf(form);
     if (isStringForm(form)) {
         if (hasDefaultStringOperands(insn)) {
-            w.text(style.upperCase ? mnemonic : lowerMnemonicOf(form));
+            w.mnemonic(form);
             return w.finish();
         }
         // MOVS BYTE PTR ES:[EDI],BYTE PTR FS:[ESI]: the mnemonic without its size letter.
-        char stem[16] = {};
-        for (unsigned i = 0; mnemonic[i + 1] != 0 && i + 1 < sizeof stem; ++i)
-            stem[i] = mnemonic[i];
-        w.word(stem);
+        w.mnemonic(form, 1);
         bool first = true;
         for (unsigned i = 0; i < insn.operandCount; ++i) {
             const Operand& o = insn.operands[i];
@@ -223,12 +265,13 @@ std::uint32_t formatInstruction(const Instruction& insn, const FormatStyle& styl
         return w.finish();
     }
 
-    w.text(style.upperCase ? mnemonic : lowerMnemonicOf(form));
+    w.mnemonic(form);
     bool first = true;
     for (unsigned i = 0; i < insn.operandCount; ++i) {
-        const OperandKind& k = kOperandKinds[form.operands[i]];
         const Operand& o = insn.operands[i];
-        if (k.loc == Loc::Imm && k.fixed != 0 && o.imm == k.fixed)
+        const OperandKind& k = kOperandKinds[form.operands[i]];
+        if ((form.flags & kFormUsualImm) != 0 && k.loc == Loc::Imm && k.fixed != 0 &&
+            o.imm == k.fixed)
             continue; // AAM and AAD with their usual base 10
         first ? w.put(' ') : w.separator();
         first = false;

@@ -18,24 +18,30 @@ constexpr const char* kNames[][8] = {
 };
 constexpr unsigned kClassCount = sizeof(kNames) / sizeof(kNames[0]);
 
-// Upper-case copies of the names, made once while compiling.
-struct UpperNames {
-    char text[kClassCount][8][6] = {};
+// Both letter cases of every name, zero-padded to a fixed width, made once while compiling.
+struct NameTable {
+    RegisterText text[2][kClassCount * 8] = {}; // [upper case][register value]
 };
 
-constexpr UpperNames makeUpperNames()
+constexpr NameTable makeNameTable()
 {
-    UpperNames u;
+    NameTable t;
     for (unsigned c = 0; c < kClassCount; ++c)
-        for (unsigned n = 0; n < 8; ++n)
-            for (unsigned i = 0; kNames[c][n][i] != 0; ++i) {
-                char ch = kNames[c][n][i];
-                u.text[c][n][i] = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch;
+        for (unsigned n = 0; n < 8; ++n) {
+            RegisterText& lowerName = t.text[0][c * 8 + n];
+            RegisterText& upperName = t.text[1][c * 8 + n];
+            for (const char* s = kNames[c][n]; *s != 0; ++s) {
+                char ch = *s;
+                lowerName.text[lowerName.length++] = ch;
+                upperName.text[upperName.length++] =
+                    ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch;
             }
-    return u;
+        }
+    return t;
 }
 
-constexpr UpperNames kUpperNames = makeUpperNames();
+constexpr NameTable kNameTable = makeNameTable();
+static_assert(kClassCount * 8 == kRegisterValues);
 
 constexpr char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
@@ -50,16 +56,12 @@ bool sameName(const char* name, const char* text, std::uint32_t length)
 
 } // namespace
 
+const RegisterText* registerTexts(bool upperCase) { return kNameTable.text[upperCase ? 1 : 0]; }
+
 const char* registerName(Register r)
 {
-    unsigned c = static_cast<unsigned>(regClass(r));
-    return c < kClassCount ? kNames[c][regNumber(r)] : "";
-}
-
-const char* registerNameUpper(Register r)
-{
-    unsigned c = static_cast<unsigned>(regClass(r));
-    return c < kClassCount ? kUpperNames.text[c][regNumber(r)] : "";
+    unsigned v = static_cast<unsigned>(r);
+    return kNameTable.text[0][v < kRegisterValues ? v : 0].text;
 }
 
 Register findRegister(const char* name, std::uint32_t length)

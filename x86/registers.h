@@ -24,10 +24,17 @@ constexpr unsigned regClassSize(RegClass c)
     unsigned i = static_cast<unsigned>(c);
     return i < sizeof kRegClassSizes ? kRegClassSizes[i] : 0;
 }
+// A register's name zero-padded to a fixed width, so that a writer can copy it as one block.
+struct RegisterText {
+    char text[8];
+    std::uint8_t length;
+};
+// Every register's name in one letter case, indexed by the register's value (below
+// kRegisterValues).
+inline constexpr unsigned kRegisterValues = 11 * 8;
+const RegisterText* registerTexts(bool upperCase);
 // Lower-case name ("eax", "st(3)", "xmm7"); "" for None.
 const char* registerName(Register r);
-// The same in upper case ("EAX", "ST(3)").
-const char* registerNameUpper(Register r);
 // Finds a register by name, any letter case; Register::None when the text names none.
 Register findRegister(const char* name, std::uint32_t length);
 

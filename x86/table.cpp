@@ -146,8 +146,9 @@ constexpr Sizes kSizes = countRows();
 
 struct Compiled {
     Form forms[kSizes.forms] = {};
-    char names[kSizes.names] = {};
-    char lowerNames[kSizes.names] = {}; // the same names in lower case, for the formatter
+    // Padded so that the formatter may copy any mnemonic as one kNamePadding-byte block.
+    char names[kSizes.names + kNamePadding] = {};
+    char lowerNames[kSizes.names + kNamePadding] = {}; // the same names in lower case
     std::uint16_t byName[kSizes.forms] = {};
 };
 
@@ -284,10 +285,14 @@ constexpr void deriveDecodeFacts(Form& f)
             f.rmAccess = RmAccess::MemoryOnly;
         if (k.loc == Loc::Rm && k.access == Access::RegOnly)
             f.rmAccess = RmAccess::RegisterOnly;
+        if (k.access == Access::RegAnyMod)
+            f.rmAccess = RmAccess::RegisterAnyMod;
         if (k.loc == Loc::Vvvv)
             f.flags |= kFormVvvv;
         if (k.loc == Loc::Moffs)
             f.flags |= kFormMoffs;
+        if (k.loc == Loc::Imm && k.fixed != 0)
+            f.flags |= kFormUsualImm;
         for (unsigned word = 0; word < 2; ++word) {
             unsigned n = 0;
             switch (k.loc) {
@@ -397,6 +402,9 @@ constexpr Compiled compile()
                     c.names[nameEnd++] = mnemonic.p[i];
                 }
             }
+            f.nameLength = static_cast<std::uint8_t>(nameEnd - f.name);
+            if (f.nameLength > kNamePadding)
+                badRow();
             c.names[nameEnd++] = 0;
             if (conditional)
                 f.opcode = static_cast<std::uint8_t>(f.opcode + cc);
@@ -458,6 +466,107 @@ constexpr OpcodeIndex indexByOpcode()
 
 constexpr OpcodeIndex kOpcodeIndex = indexByOpcode();
 
+constexpr FormRange opcodeForms(unsigned map, unsigned opcode)
+{
+    unsigned slot = map * 256 + opcode;
+    return {kOpcodeIndex.forms + kOpcodeIndex.first[slot],
+            static_cast<std::uint32_t>(kOpcodeIndex.first[slot + 1] - kOpcodeIndex.first[slot])};
+}
+
+constexpr bool prefixMatches(const Form& f, const EncodingFacts& e)
+{
+    if (e.vex) {
+        constexpr MandatoryPrefix kPp[4] = {MandatoryPrefix::None, MandatoryPrefix::P66,
+                                            MandatoryPrefix::PF3, MandatoryPrefix::PF2};
+        return f.prefix == kPp[e.vexPp];
+    }
+    switch (f.prefix) {
+    case MandatoryPrefix::Any: return true;
+    case MandatoryPrefix::None: return !e.opSize && e.rep == 0;
+    case MandatoryPrefix::P66: return e.opSize && e.rep == 0;
+    case MandatoryPrefix::PF3: return e.rep == 0xF3;
+    case MandatoryPrefix::PF2: return e.rep == 0xF2;
+    }
+    return false;
+}
+
+constexpr bool formMatches(const Form& f, const EncodingFacts& e)
+{
+    if (f.opcode != e.opcode && ((f.flags & kFormPlusReg) == 0 || e.opcode - f.opcode >= 8))
+        return false;
+    if (!prefixMatches(f, e))
+        return false;
+    bool opSize16 = e.opSize && f.prefix != MandatoryPrefix::P66;
+    if (f.opSize != kAnyValue && (f.opSize == 16) != opSize16)
+        return false;
+    if (f.addrSize != kAnyValue && (f.addrSize == 16) != e.addrSize)
+        return false;
+    if (e.vex) {
+        if (f.vexL <= 1 && f.vexL != e.vexL)
+            return false;
+        if (f.vexW != kAnyValue && f.vexW != e.vexW)
+            return false;
+        if ((f.flags & kFormVvvv) == 0 && e.vexVvvvUsed)
+            return false;
+    }
+    if (e.hasModrm) {
+        bool registerForm = e.modrm >= 0xC0;
+        if (f.modrm == ModrmUse::Extension && ((e.modrm >> 3) & 7) != f.modrmValue)
+            return false;
+        if (f.modrm == ModrmUse::Fixed && e.modrm != f.modrmValue)
+            return false;
+        if (f.rmAccess == RmAccess::MemoryOnly && registerForm)
+            return false;
+        if (f.rmAccess == RmAccess::RegisterOnly && !registerForm)
+            return false;
+    }
+    return true;
+}
+
+constexpr std::uint16_t searchForm(const EncodingFacts& e)
+{
+    FormRange candidates = opcodeForms(e.map, e.opcode);
+    for (std::uint32_t i = 0; i < candidates.count; ++i)
+        if (formMatches(kCompiled.forms[candidates.first[i]], e))
+            return candidates.first[i];
+    return kNoForm;
+}
+
+// Most real code is one-byte and 0F opcodes without 66, 67, F2, F3 or VEX. For those the form
+// follows from the opcode, ModRM.reg and whether rm is a register, so it is looked up once here
+// while compiling; only opcodes with fixed ModRM bytes (x87, 0F 01) are searched.
+constexpr std::uint16_t kSearchForm = 0xFFFE;
+
+struct PlainForms {
+    std::uint16_t form[2][256][8][2] = {}; // [map][opcode][ModRM.reg][rm is a register]
+};
+
+constexpr PlainForms findPlainForms()
+{
+    PlainForms t;
+    for (unsigned map = kMapOne; map <= kMap0F; ++map)
+        for (unsigned opcode = 0; opcode < 256; ++opcode) {
+            FormRange candidates = opcodeForms(map, opcode);
+            bool fixedModrm = false;
+            for (std::uint32_t i = 0; i < candidates.count; ++i)
+                fixedModrm |= kCompiled.forms[candidates.first[i]].modrm == ModrmUse::Fixed;
+            for (unsigned reg = 0; reg < 8; ++reg)
+                for (unsigned registerForm = 0; registerForm < 2; ++registerForm) {
+                    EncodingFacts e;
+                    e.map = static_cast<std::uint8_t>(map);
+                    e.opcode = static_cast<std::uint8_t>(opcode);
+                    e.hasModrm = candidates.count != 0 &&
+                                 kCompiled.forms[candidates.first[0]].modrm != ModrmUse::None;
+                    e.modrm = static_cast<std::uint8_t>((registerForm != 0 ? 0xC0 : 0) | reg << 3);
+                    t.form[map][opcode][reg][registerForm] = fixedModrm ? kSearchForm
+                                                                        : searchForm(e);
+                }
+        }
+    return t;
+}
+
+constexpr PlainForms kPlainForms = findPlainForms();
+
 } // namespace
 
 const Form* const kForms = kCompiled.forms;
@@ -465,11 +574,16 @@ const std::uint32_t kFormCount = kSizes.forms;
 const char* const kFormNames = kCompiled.names;
 const char* const kFormNamesLower = kCompiled.lowerNames;
 
-FormRange formsForOpcode(unsigned map, unsigned opcode)
+FormRange formsForOpcode(unsigned map, unsigned opcode) { return opcodeForms(map, opcode); }
+
+const Form* findForm(const EncodingFacts& e)
 {
-    unsigned slot = map * 256 + opcode;
-    return {kOpcodeIndex.forms + kOpcodeIndex.first[slot],
-            static_cast<std::uint32_t>(kOpcodeIndex.first[slot + 1] - kOpcodeIndex.first[slot])};
+    std::uint16_t form = kSearchForm;
+    if (e.map <= kMap0F && !e.opSize && !e.addrSize && e.rep == 0 && !e.vex)
+        form = kPlainForms.form[e.map][e.opcode][(e.modrm >> 3) & 7][e.modrm >= 0xC0 ? 1 : 0];
+    if (form == kSearchForm)
+        form = searchForm(e);
+    return form != kNoForm ? &kCompiled.forms[form] : nullptr;
 }
 
 FormRange formsNamed(const char* name, std::uint32_t length)

@@ -30,12 +30,19 @@ enum FormFlags : std::uint8_t {
     kFormVex = 16,
     kFormVvvv = 32,  // an operand lives in VEX.vvvv
     kFormMoffs = 64, // a memory offset whose size follows the address size
+    kFormUsualImm = 128, // an immediate left unwritten at its usual value (AAM, AAD)
 };
 
-enum class RmAccess : std::uint8_t { Any, MemoryOnly, RegisterOnly };
+enum class RmAccess : std::uint8_t {
+    Any,
+    MemoryOnly,
+    RegisterOnly,
+    RegisterAnyMod, // rm names a register whatever mod says (MOV to and from CRn and DRn)
+};
 
 struct Form {
     std::uint16_t name;   // offset of the zero-terminated mnemonic in kFormNames
+    std::uint8_t nameLength;
     std::uint8_t map;
     std::uint8_t opcode;
     MandatoryPrefix prefix;
@@ -61,8 +68,30 @@ struct FormRange {
 
 extern const Form* const kForms;
 extern const std::uint32_t kFormCount;
+// Mnemonics, zero-terminated; at least kNamePadding readable bytes follow the start of each.
 extern const char* const kFormNames;
 extern const char* const kFormNamesLower;
+inline constexpr unsigned kNamePadding = 16;
+
+// What the decoder has read before it names the form: the opcode and everything around it that
+// a form may constrain.
+struct EncodingFacts {
+    std::uint8_t map = kMapOne;
+    std::uint8_t opcode = 0;
+    bool opSize = false;   // 66
+    bool addrSize = false; // 67
+    std::uint8_t rep = 0;  // the last of F2 and F3, or 0
+    bool vex = false;
+    std::uint8_t vexPp = 0; // 0 none, 1 66, 2 F3, 3 F2
+    std::uint8_t vexL = 0;
+    std::uint8_t vexW = 0;
+    bool vexVvvvUsed = false; // VEX.vvvv is not 1111
+    bool hasModrm = false;
+    std::uint8_t modrm = 0;
+};
+
+// The first form that these bytes name, nullptr if none does.
+const Form* findForm(const EncodingFacts& facts);
 
 // The forms of one opcode: those with a mandatory prefix (or NP) first, then the others, each
 // group in table order.
