@@ -1,21 +1,17 @@
 #include "export_table_oracle.h"
 
-#include <cstdio>
+#include "tests/support/run_command.h"
+
 #include <map>
 #include <regex>
 #include <sstream>
 
 std::optional<OracleExports> objdumpExports(const std::filesystem::path& file)
 {
-    FILE* pipe = popen(("objdump -p '" + file.string() + "' 2>/dev/null").c_str(), "r");
-    if (!pipe)
+    const CommandResult objdump = runCommand("objdump -p '" + file.string() + "'", "");
+    if (objdump.status != 0)
         return std::nullopt;
-    std::string text;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        text.append(buffer, n);
-    if (pclose(pipe) != 0)
-        return std::nullopt;
+    const std::string& text = objdump.output;
 
     // "ImageBase		10000000"; "[   6] +base[   9] 408f Forwarder RVA -- fwdtarget.TargetProc";
     // then under "[Ordinal/Name Pointer] Table": "[   6] ForwardedProc".

@@ -4,26 +4,11 @@
 #include "assemble/masm_source.h"
 #include "platform/process.h"
 #include "platform/whole_file.h"
+#include "tests/support/run_command.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <unistd.h>
-
-namespace {
-
-std::string objdumpListing(const std::filesystem::path& object)
-{
-    FILE* pipe = popen(("objdump -dr '" + object.string() + "' 2>&1").c_str(), "r");
-    std::string text;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        text.append(buffer, n);
-    pclose(pipe);
-    return text;
-}
-
-} // namespace
 
 EngineRun runEngine(std::string_view source, const std::vector<std::string>& arguments, SourcePath path)
 {
@@ -43,7 +28,7 @@ EngineRun runEngine(std::string_view source, const std::vector<std::string>& arg
     }
     run.object = readWholeFile(directory / "test.obj");
     if (run.object)
-        run.listing = objdumpListing(directory / "test.obj");
+        run.listing = runCommand("objdump -dr '" + (directory / "test.obj").string() + "' 2>&1", "").output;
     std::filesystem::remove_all(directory);
     return run;
 }
