@@ -89,6 +89,7 @@ void MainWindow::connectEvents()
     connect(aboutButton, &QPushButton::clicked, this, &MainWindow::onAboutClicked);
     connect(exitButton, &QPushButton::clicked, this, &MainWindow::onExitClicked);
     connect(assembleButton, &QPushButton::clicked, this, &MainWindow::assembleCommand);
+    connect(disassembleButton, &QPushButton::clicked, this, &MainWindow::onDisassembleClicked);
 }
 
 void MainWindow::onCreated()
@@ -173,6 +174,12 @@ void MainWindow::assembleCommand()
     const PendingEvents pending = windowPendingEvents();
     setMachineCodeText(decimalRadio->isChecked() ? formatDecimalByteList(outcome.code, pending)
                                                  : formatHexByteList(outcome.code, pending));
+}
+
+void MainWindow::onDisassembleClicked()
+{
+    // Say so rather than let the click pass without a word; the box and the editor stay as they are.
+    showMessageBox(QStringLiteral("反汇编引擎尚未加入本程序。"));
 }
 
 void MainWindow::onExitClicked()

@@ -54,6 +54,7 @@ private:
     void onEditorCharAdded(const std::string& addedText);
     void onSettingsClicked();
     void onAboutClicked();
+    void onDisassembleClicked();
     void onExitClicked();
 
     ProgramObjects& objects_;
