@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bytelist/byte_list.h"
 #include "x86/assembler.h"
 #include "x86/decoder.h"
 #include "x86/formatter.h"
@@ -77,15 +78,10 @@ std::optional<std::vector<std::uint8_t>> readHexBytes(std::istream& in)
     return bytes;
 }
 
+// Spaced upper-case pairs, as the machine-code box writes them.
 std::string hexBytes(const std::uint8_t* b, unsigned n)
 {
-    std::string s;
-    char buf[4];
-    for (unsigned i = 0; i < n; ++i) {
-        std::snprintf(buf, sizeof buf, i == 0 ? "%02X" : " %02X", b[i]);
-        s += buf;
-    }
-    return s;
+    return formatHexByteList(ByteList(b, b + n));
 }
 
 int decodeCommand(const std::vector<std::string>& args)

@@ -1,5 +1,7 @@
 #pragma once
 // "8B 45 08" <-> bytes, for readable test tables.
+#include "bytelist/byte_list.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -21,11 +23,5 @@ inline std::vector<std::uint8_t> bytesOf(const char* hex)
 
 inline std::string hexOf(const std::uint8_t* b, unsigned n)
 {
-    std::string s;
-    char buf[4];
-    for (unsigned i = 0; i < n; ++i) {
-        std::snprintf(buf, sizeof buf, i == 0 ? "%02X" : " %02X", b[i]);
-        s += buf;
-    }
-    return s;
+    return formatHexByteList(ByteList(b, b + n));
 }
