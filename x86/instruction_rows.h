@@ -321,6 +321,15 @@ LLDT              | 0F 00 /2                  | Ew              | 386
 LTR               | 0F 00 /3                  | Ew              | 386
 VERR              | 0F 00 /4                  | Ew              | 386
 VERW              | 0F 00 /5                  | Ew              | 386
+ENCLV             | NP 0F 01 C0               |                 | 386
+PCONFIG           | NP 0F 01 C5               |                 | 386
+ENCLS             | NP 0F 01 CF               |                 | 386
+ENCLU             | NP 0F 01 D7               |                 | 386
+SETSSBSY          | F3 0F 01 E8               |                 | 386
+SAVEPREVSSP       | F3 0F 01 EA               |                 | 386
+XSUSLDTRK         | F2 0F 01 E8               |                 | 386
+XRESLDTRK         | F2 0F 01 E9               |                 | 386
+MCOMMIT           | F3 0F 01 FA               |                 | 386
 SERIALIZE         | NP 0F 01 E8               |                 | 386
 RDPKRU            | NP 0F 01 EE               |                 | 386
 WRPKRU            | NP 0F 01 EF               |                 | 386
@@ -338,12 +347,25 @@ XSETBV            | 0F 01 D1                  |                 | 386
 XEND              | 0F 01 D5                  |                 | 386
 XTEST             | 0F 01 D6                  |                 | 386
 RDTSCP            | 0F 01 F9                  |                 | 386
+VMRUN             | a32 0F 01 D8              | EAX             | 386
+VMMCALL           | 0F 01 D9                  |                 | 386
+VMLOAD            | a32 0F 01 DA              | EAX             | 386
+VMSAVE            | a32 0F 01 DB              | EAX             | 386
+STGI              | 0F 01 DC                  |                 | 386
+CLGI              | 0F 01 DD                  |                 | 386
+SKINIT            | 0F 01 DE                  | EAX             | 386
+INVLPGA           | a32 0F 01 DF              | EAX,ECX         | 386
+MONITORX          | NP 0F 01 FA               |                 | 386
+MWAITX            | NP 0F 01 FB               |                 | 386
+RDPRU             | 0F 01 FD                  |                 | 386
+TLBSYNC           | NP 0F 01 FF               |                 | 386
 SGDT              | 0F 01 /0                  | Ms              | 386
 SIDT              | 0F 01 /1                  | Ms              | 386
 LGDT              | 0F 01 /2                  | Ms              | 386
 LIDT              | 0F 01 /3                  | Ms              | 386
 SMSW              | 0F 01 /4                  | Ewv             | 386
 LMSW              | 0F 01 /6                  | Ew              | 386
+RSTORSSP          | F3 0F 01 /5               | Mq              | 386
 INVLPG            | 0F 01 /7                  | Mb              | 386
 LAR               | 0F 02 /r                  | Gv,Ewv          | 386
 LSL               | 0F 03 /r                  | Gv,Ewv          | 386
@@ -374,8 +396,12 @@ NOP               | 0F 1A /r                  | Gv              | 686
 NOP               | 0F 1B /r                  | Mv              | 686
 NOP               | 0F 1B /r                  | Gv              | 686
 NOP               | 0F 19 /r                  | Ev,Gv           | 686
+CLDEMOTE          | NP 0F 1C /0               | Mb              | 386
 NOP               | 0F 1C /r                  | Ev,Gv           | 686
 NOP               | 0F 1D /r                  | Ev,Gv           | 686
+ENDBR32           | F3 0F 1E FB               |                 | 386
+ENDBR64           | F3 0F 1E FA               |                 | 386
+RDSSPD            | F3 0F 1E /1               | Rd              | 386
 NOP               | 0F 1E /r                  | Ev,Gv           | 686
 MOV               | 0F 20 /r                  | Ry,Cd           | 386
 MOV               | 0F 21 /r                  | Ry,Dd           | 386
@@ -416,6 +442,11 @@ XSAVE             | NP 0F AE /4               | M               | SSE
 XRSTOR            | NP 0F AE /5               | M               | SSE
 XSAVEOPT          | NP 0F AE /6               | M               | SSE
 CLFLUSH           | NP 0F AE /7               | M               | SSE
+INCSSPD           | F3 0F AE /5               | Rd              | 386
+UMONITOR          | a32 F3 0F AE /6           | Rd              | 386
+CLRSSBSY          | F3 0F AE /6               | Mq              | 386
+TPAUSE            | 66 0F AE /6               | Rd              | 386
+UMWAIT            | F2 0F AE /6               | Rd              | 386
 IMUL              | 0F AF /r                  | Gv,Ev           | 386
 CMPXCHG           | 0F B0 /r                  | Eb,Gb           | 486 lock
 CMPXCHG           | 0F B1 /r                  | Ev,Gv           | 486 lock
@@ -461,6 +492,13 @@ MOVBE             | 0F 38 F0 /r               | Gv,Mv           | MOVBE
 MOVBE             | 0F 38 F1 /r               | Mv,Gv           | MOVBE
 CRC32             | F2 0F 38 F0 /r            | Gd,Eb           | SSE42
 CRC32             | F2 0F 38 F1 /r            | Gd,Ev           | SSE42
+ADCX              | 66 0F 38 F6 /r            | Gd,Ed           | 386
+ADOX              | F3 0F 38 F6 /r            | Gd,Ed           | 386
+WRSSD             | NP 0F 38 F6 /r            | Md,Gd           | 386
+WRUSSD            | 66 0F 38 F5 /r            | Md,Gd           | 386
+MOVDIRI           | NP 0F 38 F9 /r            | Md,Gd           | 386
+MOVDIR64B         | a32 66 0F 38 F8 /r        | Gd,M            | 386
+HRESET            | F3 0F 3A F0 C0            | Ib              | 386
 
 # x87
 FADD              | D8 /0                     | Md              | X87
@@ -608,7 +646,7 @@ FSTP              | DF /3                     | STi             | X87
 FUCOMIP           | DF /5                     | ST0,STi         | 686
 FCOMIP            | DF /6                     | ST0,STi         | 686
 
-# MMX, SSE to SSE4.2, AES-NI, PCLMULQDQ; the AVX form of each follows it
+# MMX, SSE to SSE4.2, AES-NI, PCLMULQDQ, SHA, GFNI; the AVX form of each follows it
 SQRTPS            | NP 0F 51 /r               | Vx,Wx           | SSE
 VSQRTPS           | VEX.Lx.0F.WIG 51 /r       | Vx,Wx           | AVX
 SQRTPD            | 66 0F 51 /r               | Vx,Wx           | SSE2
@@ -1224,7 +1262,7 @@ VDPPD             | VEX.L0.66.0F3A.WIG 41 /r  | Vdq,Hdq,Wdq,Ib  | AVX
 MPSADBW           | 66 0F 3A 42 /r            | Vx,Wx,Ib        | SSE41
 VMPSADBW          | VEX.Lx.66.0F3A.WIG 42 /r  | Vx,Hx,Wx,Ib     | AVX
 PCLMULQDQ         | 66 0F 3A 44 /r            | Vdq,Wdq,Ib      | CLMUL
-VPCLMULQDQ        | VEX.L0.66.0F3A.WIG 44 /r  | Vdq,Hdq,Wdq,Ib  | AVX
+VPCLMULQDQ        | VEX.Lx.66.0F3A.WIG 44 /r  | Vx,Hx,Wx,Ib     | AVX
 PCMPESTRM         | 66 0F 3A 60 /r            | Vdq,Wdq,Ib      | SSE42
 VPCMPESTRM        | VEX.L0.66.0F3A.WIG 60 /r  | Vdq,Wdq,Ib      | AVX
 PCMPESTRI         | 66 0F 3A 61 /r            | Vdq,Wdq,Ib      | SSE42
@@ -1250,15 +1288,27 @@ VPINSRD           | VEX.L0.66.0F3A.W0 22 /r   | Vdq,Hdq,Ed,Ib   | AVX
 AESIMC            | 66 0F 38 DB /r            | Vdq,Wdq         | AES
 VAESIMC           | VEX.L0.66.0F38.WIG DB /r  | Vdq,Wdq         | AVX
 AESENC            | 66 0F 38 DC /r            | Vdq,Wdq         | AES
-VAESENC           | VEX.L0.66.0F38.WIG DC /r  | Vdq,Hdq,Wdq     | AVX
+VAESENC           | VEX.Lx.66.0F38.WIG DC /r  | Vx,Hx,Wx        | AVX
 AESENCLAST        | 66 0F 38 DD /r            | Vdq,Wdq         | AES
-VAESENCLAST       | VEX.L0.66.0F38.WIG DD /r  | Vdq,Hdq,Wdq     | AVX
+VAESENCLAST       | VEX.Lx.66.0F38.WIG DD /r  | Vx,Hx,Wx        | AVX
 AESDEC            | 66 0F 38 DE /r            | Vdq,Wdq         | AES
-VAESDEC           | VEX.L0.66.0F38.WIG DE /r  | Vdq,Hdq,Wdq     | AVX
+VAESDEC           | VEX.Lx.66.0F38.WIG DE /r  | Vx,Hx,Wx        | AVX
 AESDECLAST        | 66 0F 38 DF /r            | Vdq,Wdq         | AES
-VAESDECLAST       | VEX.L0.66.0F38.WIG DF /r  | Vdq,Hdq,Wdq     | AVX
+VAESDECLAST       | VEX.Lx.66.0F38.WIG DF /r  | Vx,Hx,Wx        | AVX
 AESKEYGENASSIST   | 66 0F 3A DF /r            | Vdq,Wdq,Ib      | AES
 VAESKEYGENASSIST  | VEX.L0.66.0F3A.WIG DF /r  | Vdq,Wdq,Ib      | AVX
+SHA1NEXTE         | NP 0F 38 C8 /r            | Vdq,Wdq         | SSE2
+SHA1MSG1          | NP 0F 38 C9 /r            | Vdq,Wdq         | SSE2
+SHA1MSG2          | NP 0F 38 CA /r            | Vdq,Wdq         | SSE2
+SHA256RNDS2       | NP 0F 38 CB /r            | Vdq,Wdq,XMM0    | SSE2
+SHA256MSG1        | NP 0F 38 CC /r            | Vdq,Wdq         | SSE2
+SHA256MSG2        | NP 0F 38 CD /r            | Vdq,Wdq         | SSE2
+SHA1RNDS4         | NP 0F 3A CC /r            | Vdq,Wdq,Ib      | SSE2
+GF2P8MULB         | 66 0F 38 CF /r            | Vdq,Wdq         | SSE2
+VGF2P8MULB        | VEX.Lx.66.0F38.W0 CF /r   | Vx,Hx,Wx        | AVX
+GF2P8AFFINEQB     | 66 0F 3A CE /r            | Vdq,Wdq,Ib      | SSE2
+VGF2P8AFFINEQB    | VEX.Lx.66.0F3A.W1 CE /r   | Vx,Hx,Wx,Ib     | AVX
+GF2P8AFFINEINVQB  | 66 0F 3A CF /r            | Vdq,Wdq,Ib      | SSE2
 
 # AVX and AVX2 only
 VBROADCASTSS      | VEX.Lx.66.0F38.W0 18 /r   | Vx,Md           | AVX
@@ -1322,6 +1372,12 @@ VGATHERQPS        | VEX.L0.66.0F38.W0 93 /r   | Vdq,VMxd,Hdq    | AVX2
 VGATHERQPS        | VEX.L1.66.0F38.W0 93 /r   | Vdq,VMyd,Hdq    | AVX2
 VGATHERQPD        | VEX.L0.66.0F38.W1 93 /r   | Vdq,VMxq,Hdq    | AVX2
 VGATHERQPD        | VEX.L1.66.0F38.W1 93 /r   | Vqq,VMyq,Hqq    | AVX2
+
+# AVX-VNNI
+VPDPBUSD          | VEX.Lx.66.0F38.W0 50 /r   | Vx,Hx,Wx        | AVX2
+VPDPBUSDS         | VEX.Lx.66.0F38.W0 51 /r   | Vx,Hx,Wx        | AVX2
+VPDPWSSD          | VEX.Lx.66.0F38.W0 52 /r   | Vx,Hx,Wx        | AVX2
+VPDPWSSDS         | VEX.Lx.66.0F38.W0 53 /r   | Vx,Hx,Wx        | AVX2
 
 # FMA
 VFMADDSUB132PS    | VEX.Lx.66.0F38.W0 96 /r   | Vx,Hx,Wx        | FMA

@@ -100,6 +100,8 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"AL", Loc::Fixed, RegSet::Gpr8, Access::RegOnly, 1, 0},
     {"CL", Loc::Fixed, RegSet::Gpr8, Access::RegOnly, 1, 1},
     {"AX", Loc::Fixed, RegSet::Gpr16, Access::RegOnly, 2, 0},
+    {"EAX", Loc::Fixed, RegSet::Gpr32, Access::RegOnly, 4, 0},
+    {"ECX", Loc::Fixed, RegSet::Gpr32, Access::RegOnly, 4, 1},
     {"DX", Loc::Fixed, RegSet::Gpr16, Access::RegOnly, 2, 2},
     {"eAX", Loc::Fixed, RegSet::GprV, Access::RegOnly, kSizeV, 0},
     {"ES", Loc::Fixed, RegSet::Seg, Access::RegOnly, 2, 0},

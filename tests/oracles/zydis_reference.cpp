@@ -16,11 +16,12 @@ struct Reference {
     Reference()
     {
         ZydisDecoderInit(&decoder, ZYDIS_MACHINE_MODE_LEGACY_32, ZYDIS_STACK_WIDTH_32);
-        // The hint-NOP space and branch prefixes as plain x86 reads them.
+        // The hint-NOP space and branch prefixes as plain x86 reads them, except for the
+        // instructions our table names there: ENDBR32/64 and RDSSPD (CET), CLDEMOTE.
         ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_MPX, ZYAN_FALSE);
-        ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_CET, ZYAN_FALSE);
+        ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_CET, ZYAN_TRUE);
         ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_KNC, ZYAN_FALSE);
-        ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_CLDEMOTE, ZYAN_FALSE);
+        ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_CLDEMOTE, ZYAN_TRUE);
         ZydisFormatterInit(&formatter, ZYDIS_FORMATTER_STYLE_INTEL_MASM);
     }
 };
@@ -199,7 +200,7 @@ Comparison compareWithZydis(const std::uint8_t* bytes, std::uint32_t size, std::
                             zo[0].reg.value == ZYDIS_REGISTER_ST0
                         ? 1
                         : 0;
-    // ...and hides the implied XMM0 of PBLENDVB and BLENDVPS/PD, which we write.
+    // ...and hides the implied XMM0 of PBLENDVB, BLENDVPS/PD and SHA256RNDS2, which we write.
     unsigned compared = ours.operandCount;
     if (visible + 1 == ours.operandCount && ours.operands[compared - 1].type == x86::OperandType::Register &&
         ours.operands[compared - 1].reg == x86::makeRegister(x86::RegClass::Xmm, 0))

@@ -103,4 +103,82 @@ TEST(RoundTrip, BeaStyleParsesBackInTheMasmDialect)
     EXPECT_EQ(t.failed, 0u);
 }
 
+// Instructions of the later extensions, each decoded, written in the builtin style and assembled
+// back to its bytes; the last rows are near misses that must stay data bytes.
+struct ExtensionCase {
+    const char* bytes;
+    const char* text;
+};
+
+class ExtensionRoundTrip : public testing::TestWithParam<ExtensionCase> {};
+
+TEST_P(ExtensionRoundTrip, DecodesWritesAndAssemblesBack)
+{
+    auto b = bytesOf(GetParam().bytes);
+    x86::Instruction insn;
+    x86::decode(b.data(), static_cast<std::uint32_t>(b.size()), 0x401000, insn);
+    EXPECT_EQ(static_cast<std::size_t>(insn.length), b.size()) << GetParam().bytes;
+    char text[x86::kMaxInstructionText];
+    x86::formatInstruction(insn, x86::kBuiltinStyle, text, sizeof text);
+    EXPECT_STREQ(text, GetParam().text);
+    auto r = x86::assembleStatement(x86::makeText(GetParam().text), 0x401000, x86::kBuiltinDialect, {});
+    ASSERT_TRUE(r.ok) << GetParam().text << ": " << r.error.message;
+    EXPECT_EQ(hexOf(r.encoding.bytes, r.encoding.length), GetParam().bytes) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExtensionRoundTrip,
+    testing::Values(
+        // SHA, with SHA256RNDS2's implied XMM0 written out
+        ExtensionCase{"0F 38 C8 C1", "SHA1NEXTE XMM0,XMM1"},
+        ExtensionCase{"0F 38 C9 04 24", "SHA1MSG1 XMM0,XMMWORD PTR [ESP]"},
+        ExtensionCase{"0F 38 CA C1", "SHA1MSG2 XMM0,XMM1"},
+        ExtensionCase{"0F 38 CB 48 10", "SHA256RNDS2 XMM1,XMMWORD PTR [EAX+10],XMM0"},
+        ExtensionCase{"0F 38 CC C1", "SHA256MSG1 XMM0,XMM1"},
+        ExtensionCase{"0F 38 CD C1", "SHA256MSG2 XMM0,XMM1"},
+        ExtensionCase{"0F 3A CC C1 03", "SHA1RNDS4 XMM0,XMM1,3"},
+        // ADX and the shadow-stack writes share 0F 38 F6 by prefix
+        ExtensionCase{"66 0F 38 F6 C1", "ADCX EAX,ECX"},
+        ExtensionCase{"F3 0F 38 F6 01", "ADOX EAX,DWORD PTR [ECX]"},
+        ExtensionCase{"0F 38 F6 08", "WRSSD DWORD PTR [EAX],ECX"},
+        ExtensionCase{"66 0F 38 F5 08", "WRUSSD DWORD PTR [EAX],ECX"},
+        // CET in the hint-NOP space and beside the fences
+        ExtensionCase{"F3 0F 1E FB", "ENDBR32"}, ExtensionCase{"F3 0F 1E FA", "ENDBR64"},
+        ExtensionCase{"F3 0F 1E C8", "RDSSPD EAX"}, ExtensionCase{"F3 0F AE E8", "INCSSPD EAX"},
+        ExtensionCase{"F3 0F 01 EA", "SAVEPREVSSP"}, ExtensionCase{"F3 0F 01 28", "RSTORSSP QWORD PTR [EAX]"},
+        ExtensionCase{"F3 0F 01 E8", "SETSSBSY"}, ExtensionCase{"F3 0F AE 30", "CLRSSBSY QWORD PTR [EAX]"},
+        // AMD SVM with the registers it names, SGX, and the other 0F 01 forms
+        ExtensionCase{"0F 01 D8", "VMRUN EAX"}, ExtensionCase{"0F 01 D9", "VMMCALL"},
+        ExtensionCase{"0F 01 DA", "VMLOAD EAX"}, ExtensionCase{"0F 01 DB", "VMSAVE EAX"},
+        ExtensionCase{"0F 01 DC", "STGI"}, ExtensionCase{"0F 01 DD", "CLGI"},
+        ExtensionCase{"0F 01 DE", "SKINIT EAX"}, ExtensionCase{"0F 01 DF", "INVLPGA EAX,ECX"},
+        ExtensionCase{"0F 01 CF", "ENCLS"}, ExtensionCase{"0F 01 D7", "ENCLU"},
+        ExtensionCase{"0F 01 C0", "ENCLV"}, ExtensionCase{"0F 01 C5", "PCONFIG"},
+        ExtensionCase{"0F 01 FA", "MONITORX"}, ExtensionCase{"F3 0F 01 FA", "MCOMMIT"},
+        ExtensionCase{"0F 01 FB", "MWAITX"}, ExtensionCase{"0F 01 FD", "RDPRU"},
+        ExtensionCase{"0F 01 FF", "TLBSYNC"}, ExtensionCase{"F2 0F 01 E8", "XSUSLDTRK"},
+        ExtensionCase{"F2 0F 01 E9", "XRESLDTRK"},
+        // Cache and wait control
+        ExtensionCase{"0F 1C 00", "CLDEMOTE BYTE PTR [EAX]"},
+        ExtensionCase{"0F 38 F9 08", "MOVDIRI DWORD PTR [EAX],ECX"},
+        ExtensionCase{"66 0F 38 F8 01", "MOVDIR64B EAX,[ECX]"},
+        ExtensionCase{"F3 0F AE F0", "UMONITOR EAX"}, ExtensionCase{"66 0F AE F1", "TPAUSE ECX"},
+        ExtensionCase{"F2 0F AE F2", "UMWAIT EDX"}, ExtensionCase{"F3 0F 3A F0 C0 01", "HRESET 1"},
+        // VAES and VPCLMULQDQ at both lengths, GFNI, AVX-VNNI
+        ExtensionCase{"C4 E2 75 DC C2", "VAESENC YMM0,YMM1,YMM2"},
+        ExtensionCase{"C4 E2 71 DF 00", "VAESDECLAST XMM0,XMM1,XMMWORD PTR [EAX]"},
+        ExtensionCase{"C4 E3 75 44 C2 11", "VPCLMULQDQ YMM0,YMM1,YMM2,11"},
+        ExtensionCase{"66 0F 38 CF C1", "GF2P8MULB XMM0,XMM1"},
+        ExtensionCase{"66 0F 3A CE C1 05", "GF2P8AFFINEQB XMM0,XMM1,5"},
+        ExtensionCase{"66 0F 3A CF 01 05", "GF2P8AFFINEINVQB XMM0,XMMWORD PTR [ECX],5"},
+        ExtensionCase{"C4 E2 71 CF C2", "VGF2P8MULB XMM0,XMM1,XMM2"},
+        ExtensionCase{"C4 E3 F5 CE C2 05", "VGF2P8AFFINEQB YMM0,YMM1,YMM2,5"},
+        ExtensionCase{"C4 E2 71 50 C2", "VPDPBUSD XMM0,XMM1,XMM2"},
+        ExtensionCase{"C4 E2 75 53 02", "VPDPWSSDS YMM0,YMM1,YMMWORD PTR [EDX]"},
+        // SHA takes no 66; VMRUN's 16-bit address form (AX) is not in the table
+        ExtensionCase{"66 0F 38 C8 C1", "DB 66,0F,38,C8,C1"},
+        ExtensionCase{"67 0F 01 D8", "DB 67,0F,01,D8"},
+        // VGF2P8AFFINEQB exists only with W1
+        ExtensionCase{"C4 E3 71 CE C2 05", "DB C4,E3,71,CE,C2,05"}));
+
 } // namespace
