@@ -10,30 +10,36 @@ namespace x86 {
 namespace {
 
 struct Prefixes {
-    bool opSize = false;
-    bool addrSize = false;
-    bool lock = false;
-    std::uint8_t rep = 0; // the last of F2/F3, or 0
+    std::uint8_t bits = 0; // kPrefixLock, kPrefixOpSize, kPrefixAddrSize as Instruction has them
+    std::uint8_t rep = 0;  // the last of F2/F3, or 0
     Register segment = Register::None;
+    bool lock() const { return (bits & kPrefixLock) != 0; }
+    bool opSize() const { return (bits & kPrefixOpSize) != 0; }
+    bool addrSize() const { return (bits & kPrefixAddrSize) != 0; }
 };
 
-// Most instructions have no prefix; one lookup tells so, where a switch over the eleven prefix
-// bytes would branch on each instruction's first byte.
-struct LegacyPrefixes {
-    bool is[256] = {};
+// What an instruction's first bytes may be: most are a one-byte opcode, which one lookup tells,
+// where a switch over the prefixes and escapes would branch on each instruction's first byte.
+enum class ByteKind : std::uint8_t { Opcode, Prefix, Escape };
+
+struct ByteKinds {
+    ByteKind kind[256] = {};
 };
 
-constexpr LegacyPrefixes findLegacyPrefixes()
+constexpr ByteKinds findByteKinds()
 {
-    LegacyPrefixes t;
-    constexpr std::uint8_t kBytes[] = {0x26, 0x2E, 0x36, 0x3E, 0x64, 0x65,
-                                       0x66, 0x67, 0xF0, 0xF2, 0xF3};
-    for (std::uint8_t b : kBytes)
-        t.is[b] = true;
+    ByteKinds t;
+    constexpr std::uint8_t kPrefixes[] = {0x26, 0x2E, 0x36, 0x3E, 0x64, 0x65,
+                                          0x66, 0x67, 0xF0, 0xF2, 0xF3};
+    constexpr std::uint8_t kEscapes[] = {0x0F, 0x62, 0x8F, 0xC4, 0xC5}; // 0F, EVEX, XOP, VEX
+    for (std::uint8_t b : kPrefixes)
+        t.kind[b] = ByteKind::Prefix;
+    for (std::uint8_t b : kEscapes)
+        t.kind[b] = ByteKind::Escape;
     return t;
 }
 
-constexpr LegacyPrefixes kLegacyPrefixes = findLegacyPrefixes();
+constexpr ByteKinds kByteKinds = findByteKinds();
 
 struct Vex {
     bool present = false;
@@ -53,6 +59,15 @@ struct Modrm {
 constexpr Register gpr32(unsigned n) { return makeRegister(RegClass::Gpr32, n); }
 constexpr Register gpr16(unsigned n) { return makeRegister(RegClass::Gpr16, n); }
 
+// An n-byte little-endian number (n from 0 to 4).
+constexpr std::uint32_t littleEndian(const std::uint8_t* p, unsigned n)
+{
+    std::uint32_t v = 0;
+    for (unsigned i = 0; i < n; ++i)
+        v |= static_cast<std::uint32_t>(p[i]) << (8 * i);
+    return v;
+}
+
 class Reader {
 public:
     Reader(const std::uint8_t* bytes, std::uint32_t size)
@@ -68,13 +83,13 @@ public:
     std::uint8_t byte() { return bytes_[pos_++]; }
     std::uint32_t little(unsigned n)
     {
-        std::uint32_t v = 0;
-        for (unsigned i = 0; i < n; ++i)
-            v |= static_cast<std::uint32_t>(bytes_[pos_ + i]) << (8 * i);
+        std::uint32_t v = littleEndian(bytes_ + pos_, n);
         pos_ += n;
         return v;
     }
     unsigned pos() const { return pos_; }
+    const std::uint8_t* at() const { return bytes_ + pos_; }
+    void skip(unsigned n) { pos_ += n; }
     // The first `length` bytes become the instruction's. With a whole block of input at hand
     // they are copied as one block; the bytes past the length are then the input's next ones,
     // which nobody reads.
@@ -139,36 +154,100 @@ constexpr RegClass resolveClass(RegSet set, bool opSize16, unsigned l)
     return RegClass::None;
 }
 
-// What every operand kind resolves to, for each operand size and VEX.L: worked out while
-// compiling, so the operand loop does one lookup instead of two switches.
-struct ResolvedKind {
-    std::uint8_t size;
-    RegClass regs;
+// Every operand kind as the operand loop needs it, for each operand size and VEX.L: worked out
+// while compiling, so the loop does one lookup per operand instead of two switches.
+enum DecodedKindFlags : std::uint8_t {
+    kAnyMod = 1,        // ModRM.rm names a register whatever mod says
+    kSignExtended = 2,  // an immediate byte widened to the operand size
 };
 
-struct ResolvedKinds {
-    ResolvedKind kinds[kOperandKindCount][4] = {}; // [kind][opSize16 + 2 * L]
+struct DecodedKind {
+    Loc loc = Loc::Fixed;
+    std::uint8_t size = 0;
+    RegClass regs = RegClass::None;
+    RegClass vectorIndex = RegClass::None; // VSIB
+    std::uint8_t fixed = 0;
+    std::uint8_t flags = 0;
 };
 
-constexpr ResolvedKinds resolveKinds()
+struct DecodedKinds {
+    DecodedKind kinds[kOperandKindCount] = {};
+};
+
+constexpr DecodedKinds decodedKinds(bool opSize16, unsigned l)
 {
-    ResolvedKinds t;
-    for (unsigned k = 0; k < kOperandKindCount; ++k)
-        for (unsigned v = 0; v < 4; ++v)
-            t.kinds[k][v] = {resolveSize(kOperandKinds[k].size, (v & 1) != 0, v >> 1),
-                             resolveClass(kOperandKinds[k].regs, (v & 1) != 0, v >> 1)};
+    DecodedKinds t;
+    for (unsigned i = 0; i < kOperandKindCount; ++i) {
+        const OperandKind& k = kOperandKinds[i];
+        DecodedKind& d = t.kinds[i];
+        d.loc = k.loc;
+        d.size = resolveSize(k.size, opSize16, l);
+        d.regs = resolveClass(k.regs, opSize16, l);
+        d.vectorIndex = resolveClass(k.vectorIndex, opSize16, l);
+        d.fixed = k.fixed;
+        d.flags = static_cast<std::uint8_t>((k.access == Access::RegAnyMod ? kAnyMod : 0) |
+                                            (k.signExtended ? kSignExtended : 0));
+    }
     return t;
 }
 
-constexpr ResolvedKinds kResolvedKinds = resolveKinds();
+// By opSize16 + 2 * VEX.L.
+constexpr DecodedKinds kDecodedKinds[4] = {decodedKinds(false, 0), decodedKinds(true, 0),
+                                           decodedKinds(false, 1), decodedKinds(true, 1)};
 
-// Reads SIB and displacement after a ModRM byte; false when the input ends first.
-bool readAddress(Reader& in, Modrm& m, bool addr16)
+// Where a 32-bit ModRM byte (mod 0 to 2) puts the address, and where a SIB byte does under
+// mod 0 and under mod 1 or 2: worked out while compiling, so reading an address is a few lookups.
+struct AddressParts {
+    Register base = Register::None;
+    Register index = Register::None;
+    std::uint8_t scale = 1;
+    std::uint8_t dispSize = 0; // mod's displacement; a SIB byte without base adds 4
+    bool sib = false;
+};
+
+struct AddressTables {
+    AddressParts modrm[256] = {};
+    AddressParts sib[2][256] = {}; // [mod is 0][SIB]
+};
+
+constexpr AddressTables findAddressTables()
+{
+    AddressTables t;
+    for (unsigned b = 0; b < 0xC0; ++b) {
+        unsigned mod = b >> 6, rm = b & 7;
+        AddressParts& a = t.modrm[b];
+        a.dispSize = mod == 1 ? 1 : (mod == 2 ? 4 : 0);
+        if (rm == 4)
+            a.sib = true;
+        else if (mod == 0 && rm == 5)
+            a.dispSize = 4;
+        else
+            a.base = gpr32(rm);
+    }
+    for (unsigned modZero = 0; modZero < 2; ++modZero)
+        for (unsigned b = 0; b < 256; ++b) {
+            AddressParts& a = t.sib[modZero][b];
+            unsigned base = b & 7, index = (b >> 3) & 7;
+            a.scale = static_cast<std::uint8_t>(1u << (b >> 6));
+            if (index != 4)
+                a.index = gpr32(index);
+            if (modZero != 0 && base == 5)
+                a.dispSize = 4;
+            else
+                a.base = gpr32(base);
+        }
+    return t;
+}
+
+constexpr AddressTables kAddressTables = findAddressTables();
+
+// Reads SIB and displacement after a ModRM byte with mod 0 to 2; false when the input ends first.
+[[gnu::always_inline]] inline bool readAddress(Reader& in, Modrm& m, bool addr16)
 {
     MemoryRef& mem = m.mem;
-    mem.addressSize = addr16 ? 16 : 32;
     unsigned dispSize = 0;
     if (addr16) {
+        mem.addressSize = 16;
         static constexpr std::uint8_t kBase[8] = {3, 3, 5, 5, 6, 7, 5, 3};  // BX BX BP BP SI DI BP BX
         static constexpr std::uint8_t kIndex[8] = {6, 7, 6, 7, 8, 8, 8, 8}; // SI DI SI DI - - - -
         if (m.mod == 0 && m.rm == 6) {
@@ -180,27 +259,21 @@ bool readAddress(Reader& in, Modrm& m, bool addr16)
             dispSize = m.mod == 1 ? 1 : (m.mod == 2 ? 2 : 0);
         }
     } else {
-        unsigned base = m.rm;
-        if (m.rm == 4) {
+        const AddressParts& a = kAddressTables.modrm[m.byte];
+        mem.base = a.base;
+        dispSize = a.dispSize;
+        if (a.sib) {
             if (!in.has(1))
                 return false;
             std::uint8_t sib = in.byte();
-            base = sib & 7;
-            unsigned index = (sib >> 3) & 7;
+            const AddressParts& s = kAddressTables.sib[m.mod == 0 ? 1 : 0][sib];
+            mem.base = s.base;
+            mem.index = s.index;
+            mem.scale = s.scale;
+            dispSize |= s.dispSize; // 0 or 4 beside mod's 0, 1 or 4
             m.hasSib = true;
-            m.sibIndex = static_cast<std::uint8_t>(index);
-            mem.scale = static_cast<std::uint8_t>(1u << (sib >> 6));
-            if (index != 4)
-                mem.index = gpr32(index);
+            m.sibIndex = static_cast<std::uint8_t>((sib >> 3) & 7);
         }
-        if (m.mod == 0 && base == 5)
-            dispSize = 4;
-        else
-            mem.base = gpr32(base);
-        if (m.mod == 1)
-            dispSize = 1;
-        else if (m.mod == 2)
-            dispSize = 4;
     }
     if (!in.has(dispSize))
         return false;
@@ -212,15 +285,19 @@ bool readAddress(Reader& in, Modrm& m, bool addr16)
 // Bytes of immediate data that follow ModRM for this form.
 unsigned immediateBytes(const Form& f, bool opSize16, bool addr16)
 {
-    return f.immBytes[opSize16 ? 1 : 0] - ((f.flags & kFormMoffs) != 0 && addr16 ? 2 : 0);
+    return f.immBytes[(opSize16 ? 1 : 0) + (addr16 ? 2 : 0)];
 }
 
-// The opcodes of the two-byte map that take no ModRM byte; used for opcodes the table lacks.
-bool twoByteOpcodeHasModrm(unsigned op)
+// Reads ModRM and, when rm names memory, the address after it; false when the input ends first.
+bool readModrm(Reader& in, Modrm& m, bool addr16)
 {
-    return !((op >= 0x05 && op <= 0x0B) || op == 0x0E || (op >= 0x30 && op <= 0x37) ||
-             op == 0x77 || (op >= 0x80 && op <= 0x8F) || (op >= 0xA0 && op <= 0xA2) ||
-             (op >= 0xA8 && op <= 0xAA) || (op >= 0xC8 && op <= 0xCF));
+    if (!in.has(1))
+        return false;
+    m.byte = in.byte();
+    m.mod = m.byte >> 6;
+    m.reg = (m.byte >> 3) & 7;
+    m.rm = m.byte & 7;
+    return m.mod == 3 || readAddress(in, m, addr16);
 }
 
 DecodeStatus fail(Instruction& out, const std::uint8_t* bytes, DecodeStatus status)
@@ -233,7 +310,7 @@ DecodeStatus fail(Instruction& out, const std::uint8_t* bytes, DecodeStatus stat
 }
 
 // Finishes an instruction that is not in the table but whose length is known.
-DecodeStatus unknown(Instruction& out, const std::uint8_t* bytes, Reader& in, unsigned tail)
+DecodeStatus unknown(Instruction& out, const std::uint8_t* bytes, Reader in, unsigned tail)
 {
     if (!in.has(tail))
         return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
@@ -244,46 +321,81 @@ DecodeStatus unknown(Instruction& out, const std::uint8_t* bytes, Reader& in, un
 }
 
 // EVEX (62) and XOP (8F) instructions: only their length is worked out.
-DecodeStatus skipOtherEncoding(Instruction& out, const std::uint8_t* bytes, Reader& in,
+DecodeStatus skipOtherEncoding(Instruction& out, const std::uint8_t* bytes, Reader in,
                                unsigned prefixBytes, unsigned map, bool xop)
 {
     if (!in.has(prefixBytes + 2))
         return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
     in.little(prefixBytes + 1); // prefix and opcode
     Modrm m;
-    std::uint8_t b = in.byte();
-    m.mod = b >> 6;
-    m.rm = b & 7;
-    if (m.mod != 3 && !readAddress(in, m, false))
+    if (!readModrm(in, m, false))
         return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
     unsigned imm = xop ? (map == 8 ? 1 : (map == 0xA ? 4 : 0)) : (map == 3 ? 1 : 0);
     return unknown(out, bytes, in, imm);
 }
 
+// The form for bytes that the plain lookup does not cover (prefixes, 0F 38, 0F 3A, VEX).
+std::uint16_t searchForm(unsigned map, unsigned opcode, Prefixes p, Vex vex,
+                         bool hasModrm, std::uint8_t modrm)
+{
+    EncodingFacts facts;
+    facts.map = static_cast<std::uint8_t>(map);
+    facts.opcode = static_cast<std::uint8_t>(opcode);
+    facts.opSize = p.opSize();
+    facts.addrSize = p.addrSize();
+    facts.rep = p.rep;
+    facts.vex = vex.present;
+    facts.vexPp = vex.pp;
+    facts.vexL = vex.l;
+    facts.vexW = vex.w;
+    facts.vexVvvvUsed = vex.vvvv != 0xF;
+    facts.hasModrm = hasModrm;
+    facts.modrm = modrm;
+    const Form* form = findForm(facts);
+    return form != nullptr ? static_cast<std::uint16_t>(form - kForms) : kNoForm;
+}
+
+// Bytes no form names: with the opcode's immediate known from its forms (or the map), the
+// length is still exact.
+DecodeStatus unknownForm(Instruction& out, const std::uint8_t* bytes, Reader in, unsigned map,
+                         unsigned opcode, Prefixes p)
+{
+    unsigned tail = 0;
+    FormRange candidates = formsForOpcode(map, opcode);
+    if (candidates.count != 0) {
+        const Form& f = kForms[candidates.first[0]];
+        tail = immediateBytes(f, p.opSize() && f.prefix != MandatoryPrefix::P66, p.addrSize());
+    } else if (map == kMap0F3A || map == kMapVex0F3A) {
+        tail = 1;
+    }
+    return unknown(out, bytes, in, tail);
+}
+
 // Far pointers, memory offsets and string operands: few instructions have them, and out of line
 // they leave the decoder's main loop smaller.
-[[gnu::noinline]] void readRareOperand(Operand& o, Loc loc, Reader& in, bool opSize16, bool addr16,
-                                       Register segment)
+[[gnu::noinline]] unsigned readRareOperand(Operand& o, Loc loc, const std::uint8_t* at, bool opSize16,
+                                           bool addr16, Register segment)
 {
     if (loc == Loc::Far) {
         o.type = OperandType::Far;
         o.immSize = opSize16 ? 2 : 4;
-        o.imm = in.little(o.immSize);
-        o.selector = static_cast<std::uint16_t>(in.little(2));
-        return;
+        o.imm = littleEndian(at, o.immSize);
+        o.selector = static_cast<std::uint16_t>(littleEndian(at + o.immSize, 2));
+        return o.immSize + 2u;
     }
     o.type = OperandType::Memory;
     o.mem.addressSize = addr16 ? 16 : 32;
     o.mem.segment = segment;
     if (loc == Loc::Moffs) {
         o.mem.dispSize = addr16 ? 2 : 4;
-        o.mem.disp = static_cast<std::int32_t>(in.little(o.mem.dispSize));
-        return;
+        o.mem.disp = static_cast<std::int32_t>(littleEndian(at, o.mem.dispSize));
+        return o.mem.dispSize;
     }
     unsigned number = loc == Loc::StrSrc ? 6 : 7;
     o.mem.base = addr16 ? gpr16(number) : gpr32(number);
     if (loc == Loc::StrDst)
         o.mem.segment = makeRegister(RegClass::Segment, 0);
+    return 0;
 }
 
 } // namespace
@@ -301,23 +413,19 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         return out.status;
     }
     Reader in(bytes, size);
-    Prefixes p;
     auto stop = [&] {
         return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
     };
-    std::uint8_t opcode = 0;
-    while (true) {
-        if (!in.has(1))
-            return stop();
-        opcode = in.byte();
-        if (!kLegacyPrefixes.is[opcode])
-            break;
+    Prefixes p;
+    std::uint8_t opcode = in.byte();
+    ByteKind kind = kByteKinds.kind[opcode];
+    while (kind == ByteKind::Prefix) {
         switch (opcode) {
-        case 0xF0: p.lock = true; break;
+        case 0xF0: p.bits |= kPrefixLock; break;
         case 0xF2:
         case 0xF3: p.rep = opcode; break;
-        case 0x66: p.opSize = true; break;
-        case 0x67: p.addrSize = true; break;
+        case 0x66: p.bits |= kPrefixOpSize; break;
+        case 0x67: p.bits |= kPrefixAddrSize; break;
         case 0x26: p.segment = makeRegister(RegClass::Segment, 0); break;
         case 0x2E: p.segment = makeRegister(RegClass::Segment, 1); break;
         case 0x36: p.segment = makeRegister(RegClass::Segment, 2); break;
@@ -325,149 +433,121 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         case 0x64: p.segment = makeRegister(RegClass::Segment, 4); break;
         case 0x65: p.segment = makeRegister(RegClass::Segment, 5); break;
         }
+        if (!in.has(1))
+            return stop();
+        opcode = in.byte();
+        kind = kByteKinds.kind[opcode];
     }
 
     Vex vex;
     unsigned map = kMapOne;
-    bool legacyPrefixed = p.opSize || p.rep != 0 || p.lock;
-    if ((opcode == 0xC4 || opcode == 0xC5) && in.has(1) && (in.peek() & 0xC0) == 0xC0) {
-        if (legacyPrefixed)
-            return fail(out, bytes, DecodeStatus::Invalid);
-        unsigned need = opcode == 0xC4 ? 3 : 2; // the rest of the VEX prefix and the opcode
-        if (!in.has(need))
-            return stop();
-        std::uint8_t b1 = in.byte();
-        std::uint8_t last = b1;
-        if (opcode == 0xC4) {
-            unsigned mmmmm = b1 & 0x1F;
-            if (mmmmm < 1 || mmmmm > 3)
+    if (kind == ByteKind::Escape) {
+        if ((opcode == 0xC4 || opcode == 0xC5) && in.has(1) && (in.peek() & 0xC0) == 0xC0) {
+            if ((p.bits & (kPrefixOpSize | kPrefixLock)) != 0 || p.rep != 0)
                 return fail(out, bytes, DecodeStatus::Invalid);
-            map = kMapVex0F + mmmmm - 1;
-            last = in.byte();
-            vex.w = last >> 7;
-        } else {
-            map = kMapVex0F;
-        }
-        vex.present = true;
-        vex.vvvv = (last >> 3) & 0xF;
-        vex.l = (last >> 2) & 1;
-        vex.pp = last & 3;
-        opcode = in.byte();
-    } else if (opcode == 0x62 && in.has(1) && (in.peek() & 0xC0) == 0xC0) {
-        Reader evex = in;
-        unsigned mm = in.peek() & 3;
-        return skipOtherEncoding(out, bytes, evex, 3, mm, false);
-    } else if (opcode == 0x8F && in.has(1) && (in.peek() & 0x38) != 0) {
-        unsigned mm = in.peek() & 0x1F;
-        if (mm < 8 || mm > 0xA)
-            return fail(out, bytes, DecodeStatus::Invalid);
-        return skipOtherEncoding(out, bytes, in, 2, mm, true);
-    } else if (opcode == 0x0F) {
-        if (!in.has(1))
-            return stop();
-        opcode = in.byte();
-        map = kMap0F;
-        if (opcode == 0x38 || opcode == 0x3A) {
+            unsigned need = opcode == 0xC4 ? 3 : 2; // the rest of the VEX prefix and the opcode
+            if (!in.has(need))
+                return stop();
+            std::uint8_t b1 = in.byte();
+            std::uint8_t last = b1;
+            if (opcode == 0xC4) {
+                unsigned mmmmm = b1 & 0x1F;
+                if (mmmmm < 1 || mmmmm > 3)
+                    return fail(out, bytes, DecodeStatus::Invalid);
+                map = kMapVex0F + mmmmm - 1;
+                last = in.byte();
+                vex.w = last >> 7;
+            } else {
+                map = kMapVex0F;
+            }
+            vex.present = true;
+            vex.vvvv = (last >> 3) & 0xF;
+            vex.l = (last >> 2) & 1;
+            vex.pp = last & 3;
+            opcode = in.byte();
+        } else if (opcode == 0x62 && in.has(1) && (in.peek() & 0xC0) == 0xC0) {
+            Reader evex = in;
+            unsigned mm = in.peek() & 3;
+            return skipOtherEncoding(out, bytes, evex, 3, mm, false);
+        } else if (opcode == 0x8F && in.has(1) && (in.peek() & 0x38) != 0) {
+            unsigned mm = in.peek() & 0x1F;
+            if (mm < 8 || mm > 0xA)
+                return fail(out, bytes, DecodeStatus::Invalid);
+            return skipOtherEncoding(out, bytes, in, 2, mm, true);
+        } else if (opcode == 0x0F) {
             if (!in.has(1))
                 return stop();
-            map = opcode == 0x38 ? kMap0F38 : kMap0F3A;
             opcode = in.byte();
-        } else if (opcode == 0x0F) {
-            // 3DNow!: ModRM, then the operation as an immediate byte.
-            Reader rest = in;
-            if (!rest.has(1))
-                return stop();
-            Modrm m;
-            std::uint8_t b = rest.byte();
-            m.mod = b >> 6;
-            m.rm = b & 7;
-            if (m.mod != 3 && !readAddress(rest, m, p.addrSize))
-                return stop();
-            return unknown(out, bytes, rest, 1);
+            map = kMap0F;
+            if (opcode == 0x38 || opcode == 0x3A) {
+                if (!in.has(1))
+                    return stop();
+                map = opcode == 0x38 ? kMap0F38 : kMap0F3A;
+                opcode = in.byte();
+            } else if (opcode == 0x0F) {
+                // 3DNow!: ModRM, then the operation as an immediate byte.
+                Reader rest = in;
+                Modrm m;
+                if (!readModrm(rest, m, p.addrSize()))
+                    return stop();
+                return unknown(out, bytes, rest, 1);
+            }
         }
     }
 
-    FormRange candidates = formsForOpcode(map, opcode);
-    bool hasModrm;
-    if (candidates.count != 0)
-        hasModrm = kForms[candidates.first[0]].modrm != ModrmUse::None;
-    else
-        hasModrm = map == kMapOne || map == kMap0F || map == kMapVex0F
-                       ? twoByteOpcodeHasModrm(opcode)
-                       : true;
-
+    std::uint8_t opcodeFlags = kOpcodeFlags[map * 256 + opcode];
     Modrm m;
-    if (hasModrm) {
+    if ((opcodeFlags & kOpcodeModrm) != 0) {
         if (!in.has(1))
             return stop();
         m.byte = in.byte();
         m.mod = m.byte >> 6;
         m.reg = (m.byte >> 3) & 7;
         m.rm = m.byte & 7;
-        if (m.mod != 3 && kForms[candidates.first[0]].rmAccess != RmAccess::RegisterAnyMod &&
-            !readAddress(in, m, p.addrSize))
+        if (m.mod != 3 && (opcodeFlags & kOpcodeRmAnyMod) == 0 && !readAddress(in, m, p.addrSize()))
             return stop();
     }
 
-    EncodingFacts facts;
-    facts.map = static_cast<std::uint8_t>(map);
-    facts.opcode = opcode;
-    facts.opSize = p.opSize;
-    facts.addrSize = p.addrSize;
-    facts.rep = p.rep;
-    facts.vex = vex.present;
-    facts.vexPp = vex.pp;
-    facts.vexL = vex.l;
-    facts.vexW = vex.w;
-    facts.vexVvvvUsed = vex.vvvv != 0xF;
-    facts.hasModrm = hasModrm;
-    facts.modrm = m.byte;
-    const Form* form = findForm(facts);
-    if (form == nullptr) {
-        unsigned tail = 0;
-        if (candidates.count != 0) {
-            const Form& f = kForms[candidates.first[0]];
-            tail = immediateBytes(f, p.opSize && f.prefix != MandatoryPrefix::P66, p.addrSize);
-        } else if (map == kMap0F3A || map == kMapVex0F3A) {
-            tail = 1;
-        }
-        return unknown(out, bytes, in, tail);
-    }
+    std::uint16_t formIndex;
+    if (map <= kMap0F && (p.bits & (kPrefixOpSize | kPrefixAddrSize)) == 0 && p.rep == 0)
+        formIndex = plainForm(map, opcode, m.byte);
+    else
+        formIndex = searchForm(map, opcode, p, vex, (opcodeFlags & kOpcodeModrm) != 0, m.byte);
+    if (formIndex == kNoForm)
+        return unknownForm(out, bytes, in, map, opcode, p);
+    const Form& form = kForms[formIndex];
 
-    bool opSize16 = p.opSize && form->prefix != MandatoryPrefix::P66;
-    bool addr16 = p.addrSize;
-    unsigned l = vex.l;
-    if (!in.has(immediateBytes(*form, opSize16, addr16)))
+    bool opSize16 = p.opSize() && form.prefix != MandatoryPrefix::P66;
+    bool addr16 = p.addrSize();
+    if (!in.has(immediateBytes(form, opSize16, addr16)))
         return stop();
 
     // A LOCK prefix is only valid before a lockable instruction writing memory.
-    if (p.lock && ((form->flags & kFormLock) == 0 || m.mod == 3))
+    if (p.lock() && ((form.flags & kFormLock) == 0 || m.mod == 3))
         return fail(out, bytes, DecodeStatus::Invalid);
 
-    unsigned variant = (opSize16 ? 1 : 0) + 2 * l;
-    out.operandCount = form->operandCount;
-    for (unsigned i = 0; i < form->operandCount; ++i) {
-        const OperandKind& k = kOperandKinds[form->operands[i]];
+    const DecodedKinds& kinds = kDecodedKinds[(opSize16 ? 1 : 0) + 2 * vex.l];
+    out.operandCount = form.operandCount;
+    for (unsigned i = 0; i < form.operandCount; ++i) {
+        const DecodedKind& k = kinds.kinds[form.operands[i]];
         Operand& o = out.operands[i];
         o = Operand{};
-        const ResolvedKind& resolved = kResolvedKinds.kinds[form->operands[i]][variant];
-        o.size = resolved.size;
-        RegClass cls = resolved.regs;
+        o.size = k.size;
         switch (k.loc) {
         case Loc::Rm:
-            if (m.mod == 3 || k.access == Access::RegAnyMod) {
+            if (m.mod == 3 || (k.flags & kAnyMod) != 0) {
                 o.type = OperandType::Register;
-                o.reg = makeRegister(cls, m.rm);
-                o.size = static_cast<std::uint8_t>(regClassSize(cls));
+                o.reg = makeRegister(k.regs, m.rm);
+                o.size = static_cast<std::uint8_t>(regClassSize(k.regs));
             } else {
                 o.type = OperandType::Memory;
                 o.mem = m.mem;
                 o.mem.segment = p.segment;
-                if (k.vectorIndex != RegSet::None) {
+                if (k.vectorIndex != RegClass::None) {
                     // VSIB: the index is a vector register, and there must be one.
                     if (!m.hasSib || addr16)
                         return fail(out, bytes, DecodeStatus::Invalid);
-                    o.mem.index = makeRegister(resolveClass(k.vectorIndex, opSize16, l), m.sibIndex);
+                    o.mem.index = makeRegister(k.vectorIndex, m.sibIndex);
                     // A gather with any two of destination, index and mask alike is undefined.
                     unsigned mask = ~vex.vvvv & 7u;
                     if (m.reg == m.sibIndex || m.reg == mask || m.sibIndex == mask)
@@ -477,23 +557,23 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
             break;
         case Loc::Reg:
             o.type = OperandType::Register;
-            o.reg = makeRegister(cls, m.reg);
-            if (cls == RegClass::Segment && (m.reg > 5 || (i == 0 && m.reg == 1)))
+            o.reg = makeRegister(k.regs, m.reg);
+            if (k.regs == RegClass::Segment && (m.reg > 5 || (i == 0 && m.reg == 1)))
                 return fail(out, bytes, DecodeStatus::Invalid);
-            if (cls == RegClass::Control && m.reg != 0 && (m.reg < 2 || m.reg > 4))
+            if (k.regs == RegClass::Control && m.reg != 0 && (m.reg < 2 || m.reg > 4))
                 return fail(out, bytes, DecodeStatus::Invalid); // CR0, CR2, CR3, CR4 exist
             break;
         case Loc::OpReg:
             o.type = OperandType::Register;
-            o.reg = makeRegister(cls, opcode & 7);
+            o.reg = makeRegister(k.regs, opcode & 7);
             break;
         case Loc::Vvvv:
             o.type = OperandType::Register;
-            o.reg = makeRegister(cls, ~vex.vvvv & 7);
+            o.reg = makeRegister(k.regs, ~vex.vvvv & 7);
             break;
         case Loc::Fixed:
             o.type = OperandType::Register;
-            o.reg = makeRegister(cls, k.fixed);
+            o.reg = makeRegister(k.regs, k.fixed);
             break;
         case Loc::One:
             o.type = OperandType::Immediate;
@@ -504,7 +584,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
             std::uint32_t v = in.little(n);
             o.type = OperandType::Immediate;
             o.immSize = static_cast<std::uint8_t>(n);
-            if (k.signExtended) {
+            if ((k.flags & kSignExtended) != 0) {
                 o.size = opSize16 ? 2 : 4;
                 v = static_cast<std::uint32_t>(signExtend(v, n));
                 if (opSize16)
@@ -515,7 +595,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         }
         case Loc::Is4:
             o.type = OperandType::Register;
-            o.reg = makeRegister(cls, (in.byte() >> 4) & 7);
+            o.reg = makeRegister(k.regs, (in.byte() >> 4) & 7);
             break;
         case Loc::Rel: {
             unsigned n = o.size;
@@ -529,19 +609,17 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         case Loc::Far:
         case Loc::Moffs:
         case Loc::StrSrc:
-        case Loc::StrDst: readRareOperand(o, k.loc, in, opSize16, addr16, p.segment); break;
+        case Loc::StrDst:
+            in.skip(readRareOperand(o, k.loc, in.at(), opSize16, addr16, p.segment));
+            break;
         }
     }
-    if (p.lock)
-        out.prefixes |= kPrefixLock;
-    if (p.opSize)
-        out.prefixes |= kPrefixOpSize;
-    if (p.addrSize)
-        out.prefixes |= kPrefixAddrSize;
-    if (!vex.present && p.rep != 0 && form->prefix != MandatoryPrefix::PF3 &&
-        form->prefix != MandatoryPrefix::PF2)
-        out.prefixes |= p.rep == 0xF3 ? kPrefixRep : kPrefixRepne;
-    out.form = static_cast<std::uint16_t>(form - kForms);
+    std::uint8_t prefixes = p.bits;
+    if (p.rep != 0 && !vex.present && form.prefix != MandatoryPrefix::PF3 &&
+        form.prefix != MandatoryPrefix::PF2)
+        prefixes |= p.rep == 0xF3 ? kPrefixRep : kPrefixRepne;
+    out.prefixes = prefixes;
+    out.form = formIndex;
     out.status = DecodeStatus::Ok;
     in.copyTo(out, in.pos());
     return DecodeStatus::Ok;

@@ -9,32 +9,23 @@
 namespace x86 {
 namespace {
 
-// Writes into the caller's buffer, keeping room for the terminating zero. Most pieces are copied
-// as one fixed-size block from zero-padded storage; only near the end of the buffer is the text
-// written byte by byte, so that a short buffer still gets the text cut exactly.
+// Writes into a buffer of at least kMaxInstructionText bytes. No text comes near that length
+// (the longest, 15 data bytes in the second style, is under 100 characters), so the writer does
+// not check for room, and most pieces are copied as one fixed-size block from zero-padded storage:
+// a block may write up to 16 bytes past the text's end, which the buffer also holds.
 class Writer {
 public:
-    Writer(char* out, std::uint32_t capacity, const FormatStyle& style)
-        : out_(out), next_(out), end_(capacity != 0 ? out + capacity - 1 : out),
-          terminate_(capacity != 0), style_(style), registers_(registerTexts(style.upperCase))
+    Writer(char* out, const FormatStyle& style)
+        : out_(out), next_(out), style_(style), registers_(registerTexts(style.upperCase))
     {
     }
 
-    void put(char c)
-    {
-        if (next_ < end_)
-            *next_++ = c;
-    }
+    void put(char c) { *next_++ = c; }
     // n characters (n <= Block) of text that has at least Block readable bytes.
     template <unsigned Block> void block(const char* s, unsigned n)
     {
-        if (end_ - next_ >= static_cast<std::ptrdiff_t>(Block)) {
-            __builtin_memcpy(next_, s, Block);
-            next_ += n;
-            return;
-        }
-        for (unsigned i = 0; i < n; ++i)
-            put(s[i]);
+        __builtin_memcpy(next_, s, Block);
+        next_ += n;
     }
     // Letters follow the style's case; text is given in either case.
     void word(const char* s)
@@ -59,15 +50,14 @@ public:
     {
         unsigned needed = v == 0 ? 1 : (35 - static_cast<unsigned>(__builtin_clz(v))) / 4;
         unsigned n = needed > digits ? needed : (digits < 8 ? digits : 8);
-        char buf[16];
-        unsigned lead = style_.hexSuffix && (v >> (4 * (n - 1))) > 9 ? 1 : 0; // 0FFh, not FFh
-        buf[0] = '0';
-        for (unsigned i = n; i > 0; --i, v >>= 4)
-            buf[lead + i - 1] = "0123456789ABCDEF"[v & 0xF];
-        unsigned length = lead + n;
+        if (style_.hexSuffix && (v >> (4 * (n - 1))) > 9)
+            put('0'); // 0FFh, not FFh
+        char* end = next_ + n;
+        for (char* q = end; q != next_; v >>= 4)
+            *--q = "0123456789ABCDEF"[v & 0xF];
+        next_ = end;
         if (style_.hexSuffix)
-            buf[length++] = style_.upperCase ? 'H' : 'h';
-        block<sizeof buf>(buf, length);
+            put(style_.upperCase ? 'H' : 'h');
     }
     // Numbers that the style pads to the width of their field.
     void field(std::uint32_t v, unsigned bytes) { hex(v, style_.padNumbers ? bytes * 2 : 1); }
@@ -86,16 +76,13 @@ public:
     }
     std::uint32_t finish()
     {
-        if (terminate_)
-            *next_ = 0;
+        *next_ = 0;
         return static_cast<std::uint32_t>(next_ - out_);
     }
 
 private:
     char* out_;
     char* next_;
-    char* end_; // where the terminating zero goes when the text fills the buffer
-    bool terminate_;
     const FormatStyle& style_;
     const RegisterText* registers_;
 };
@@ -225,12 +212,10 @@ void writeDataBytes(Writer& w, const Instruction& insn)
     }
 }
 
-} // namespace
-
-std::uint32_t formatInstruction(const Instruction& insn, const FormatStyle& style, char* out,
-                                std::uint32_t capacity)
+// The whole text into a buffer of at least kMaxInstructionText bytes.
+std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, char* out)
 {
-    Writer w(out, capacity, style);
+    Writer w(out, style);
     if (insn.status != DecodeStatus::Ok || insn.form >= kFormCount) {
         writeDataBytes(w, insn);
         return w.finish();
@@ -278,6 +263,25 @@ std::uint32_t formatInstruction(const Instruction& insn, const FormatStyle& styl
         writeOperand(w, o);
     }
     return w.finish();
+}
+
+} // namespace
+
+std::uint32_t formatInstruction(const Instruction& insn, const FormatStyle& style, char* out,
+                                std::uint32_t capacity)
+{
+    if (capacity >= kMaxInstructionText)
+        return formatWhole(insn, style, out);
+    // A short buffer gets the text cut at its end.
+    char whole[kMaxInstructionText];
+    std::uint32_t length = formatWhole(insn, style, whole);
+    if (capacity == 0)
+        return 0;
+    if (length > capacity - 1)
+        length = capacity - 1;
+    __builtin_memcpy(out, whole, length);
+    out[length] = 0;
+    return length;
 }
 
 } // namespace x86

@@ -278,7 +278,7 @@ constexpr std::uint8_t fieldBytes(std::uint8_t code, bool opSize16)
 constexpr void deriveDecodeFacts(Form& f)
 {
     f.rmAccess = RmAccess::Any;
-    f.immBytes[0] = f.immBytes[1] = 0;
+    f.immBytes[0] = f.immBytes[1] = f.immBytes[2] = f.immBytes[3] = 0;
     for (unsigned i = 0; i < f.operandCount; ++i) {
         const OperandKind& k = kOperandKinds[f.operands[i]];
         if (k.loc == Loc::Rm && k.access == Access::MemOnly)
@@ -289,21 +289,20 @@ constexpr void deriveDecodeFacts(Form& f)
             f.rmAccess = RmAccess::RegisterAnyMod;
         if (k.loc == Loc::Vvvv)
             f.flags |= kFormVvvv;
-        if (k.loc == Loc::Moffs)
-            f.flags |= kFormMoffs;
         if (k.loc == Loc::Imm && k.fixed != 0)
             f.flags |= kFormUsualImm;
-        for (unsigned word = 0; word < 2; ++word) {
+        for (unsigned variant = 0; variant < 4; ++variant) {
+            bool word = (variant & 1) != 0, addr16 = (variant & 2) != 0;
             unsigned n = 0;
             switch (k.loc) {
             case Loc::Imm:
-            case Loc::Rel: n = fieldBytes(k.size, word == 1); break;
+            case Loc::Rel: n = fieldBytes(k.size, word); break;
             case Loc::Is4: n = 1; break;
-            case Loc::Far: n = (word == 1 ? 2 : 4) + 2; break;
-            case Loc::Moffs: n = 4; break;
+            case Loc::Far: n = (word ? 2 : 4) + 2; break;
+            case Loc::Moffs: n = addr16 ? 2 : 4; break;
             default: break;
             }
-            f.immBytes[word] = static_cast<std::uint8_t>(f.immBytes[word] + n);
+            f.immBytes[variant] = static_cast<std::uint8_t>(f.immBytes[variant] + n);
         }
     }
 }
@@ -533,39 +532,114 @@ constexpr std::uint16_t searchForm(const EncodingFacts& e)
 }
 
 // Most real code is one-byte and 0F opcodes without 66, 67, F2, F3 or VEX. For those the form
-// follows from the opcode, ModRM.reg and whether rm is a register, so it is looked up once here
-// while compiling; only opcodes with fixed ModRM bytes (x87, 0F 01) are searched.
-constexpr std::uint16_t kSearchForm = 0xFFFE;
+// follows from the opcode, ModRM.reg and whether rm is a register, except where a form names the
+// whole ModRM byte (x87, 0F 01): there the register forms have a row of their own, by the low six
+// bits of ModRM. All of it is looked up here while compiling.
+constexpr bool hasFixedModrm(unsigned map, unsigned opcode)
+{
+    FormRange candidates = opcodeForms(map, opcode);
+    bool fixed = false;
+    for (std::uint32_t i = 0; i < candidates.count; ++i) {
+        const Form& f = kCompiled.forms[candidates.first[i]];
+        if (f.modrm == ModrmUse::Fixed && f.modrmValue < 0xC0)
+            badRow(); // a fixed ModRM byte always names registers
+        fixed |= f.modrm == ModrmUse::Fixed;
+    }
+    return fixed;
+}
 
-struct PlainForms {
-    std::uint16_t form[2][256][8][2] = {}; // [map][opcode][ModRM.reg][rm is a register]
+constexpr unsigned countFixedModrmOpcodes()
+{
+    unsigned n = 0;
+    for (unsigned map = kMapOne; map <= kMap0F; ++map)
+        for (unsigned opcode = 0; opcode < 256; ++opcode)
+            n += hasFixedModrm(map, opcode) ? 1 : 0;
+    return n;
+}
+
+constexpr unsigned kFixedModrmOpcodes = countFixedModrmOpcodes();
+static_assert(kSizes.forms < kFixedModrmRow && kFixedModrmOpcodes < 0x4000);
+
+struct PlainLookups {
+    PlainForms plain;
+    std::uint16_t fixed[kFixedModrmOpcodes][64] = {};
 };
 
-constexpr PlainForms findPlainForms()
+constexpr std::uint16_t searchPlainForm(unsigned map, unsigned opcode, unsigned modrm)
 {
-    PlainForms t;
+    EncodingFacts e;
+    e.map = static_cast<std::uint8_t>(map);
+    e.opcode = static_cast<std::uint8_t>(opcode);
+    FormRange candidates = opcodeForms(map, opcode);
+    e.hasModrm = candidates.count != 0 &&
+                 kCompiled.forms[candidates.first[0]].modrm != ModrmUse::None;
+    e.modrm = static_cast<std::uint8_t>(modrm);
+    return searchForm(e);
+}
+
+constexpr PlainLookups findPlainForms()
+{
+    PlainLookups t{};
+    unsigned fixedRows = 0;
     for (unsigned map = kMapOne; map <= kMap0F; ++map)
         for (unsigned opcode = 0; opcode < 256; ++opcode) {
-            FormRange candidates = opcodeForms(map, opcode);
-            bool fixedModrm = false;
-            for (std::uint32_t i = 0; i < candidates.count; ++i)
-                fixedModrm |= kCompiled.forms[candidates.first[i]].modrm == ModrmUse::Fixed;
-            for (unsigned reg = 0; reg < 8; ++reg)
-                for (unsigned registerForm = 0; registerForm < 2; ++registerForm) {
-                    EncodingFacts e;
-                    e.map = static_cast<std::uint8_t>(map);
-                    e.opcode = static_cast<std::uint8_t>(opcode);
-                    e.hasModrm = candidates.count != 0 &&
-                                 kCompiled.forms[candidates.first[0]].modrm != ModrmUse::None;
-                    e.modrm = static_cast<std::uint8_t>((registerForm != 0 ? 0xC0 : 0) | reg << 3);
-                    t.form[map][opcode][reg][registerForm] = fixedModrm ? kSearchForm
-                                                                        : searchForm(e);
-                }
+            bool fixed = hasFixedModrm(map, opcode);
+            for (unsigned reg = 0; reg < 8; ++reg) {
+                t.plain.form[map][opcode][reg][0] = searchPlainForm(map, opcode, reg << 3);
+                t.plain.form[map][opcode][reg][1] =
+                    fixed ? static_cast<std::uint16_t>(kFixedModrmRow | fixedRows)
+                          : searchPlainForm(map, opcode, 0xC0 | reg << 3);
+            }
+            if (fixed) {
+                for (unsigned low = 0; low < 64; ++low)
+                    t.fixed[fixedRows][low] = searchPlainForm(map, opcode, 0xC0 | low);
+                ++fixedRows;
+            }
         }
     return t;
 }
 
-constexpr PlainForms kPlainForms = findPlainForms();
+constexpr PlainLookups kPlainLookups = findPlainForms();
+
+// The opcodes of the two-byte map that take no ModRM byte; used for opcodes the table lacks.
+constexpr bool twoByteOpcodeHasModrm(unsigned op)
+{
+    return !((op >= 0x05 && op <= 0x0B) || op == 0x0E || (op >= 0x30 && op <= 0x37) ||
+             op == 0x77 || (op >= 0x80 && op <= 0x8F) || (op >= 0xA0 && op <= 0xA2) ||
+             (op >= 0xA8 && op <= 0xAA) || (op >= 0xC8 && op <= 0xCF));
+}
+
+// What the decoder needs to know of an opcode before it has named the form.
+constexpr std::uint8_t opcodeFlags(unsigned map, unsigned opcode)
+{
+    FormRange candidates = opcodeForms(map, opcode);
+    if (candidates.count == 0) {
+        bool legacyLike = map == kMapOne || map == kMap0F || map == kMapVex0F;
+        return !legacyLike || twoByteOpcodeHasModrm(opcode) ? kOpcodeModrm : 0;
+    }
+    const Form& first = kCompiled.forms[candidates.first[0]];
+    std::uint8_t flags = kOpcodeKnown;
+    if (first.modrm != ModrmUse::None)
+        flags |= kOpcodeModrm;
+    if (first.rmAccess == RmAccess::RegisterAnyMod)
+        flags |= kOpcodeRmAnyMod;
+    return flags;
+}
+
+struct OpcodeFlagTable {
+    std::uint8_t flags[kMapCount * 256] = {};
+};
+
+constexpr OpcodeFlagTable findOpcodeFlags()
+{
+    OpcodeFlagTable t;
+    for (unsigned map = 0; map < kMapCount; ++map)
+        for (unsigned opcode = 0; opcode < 256; ++opcode)
+            t.flags[map * 256 + opcode] = opcodeFlags(map, opcode);
+    return t;
+}
+
+constexpr OpcodeFlagTable kOpcodeFlagTable = findOpcodeFlags();
 
 } // namespace
 
@@ -574,15 +648,15 @@ const std::uint32_t kFormCount = kSizes.forms;
 const char* const kFormNames = kCompiled.names;
 const char* const kFormNamesLower = kCompiled.lowerNames;
 
+const PlainForms& kPlainForms = kPlainLookups.plain;
+const std::uint16_t (*const kFixedModrmForms)[64] = kPlainLookups.fixed;
+const std::uint8_t* const kOpcodeFlags = kOpcodeFlagTable.flags;
+
 FormRange formsForOpcode(unsigned map, unsigned opcode) { return opcodeForms(map, opcode); }
 
 const Form* findForm(const EncodingFacts& e)
 {
-    std::uint16_t form = kSearchForm;
-    if (e.map <= kMap0F && !e.opSize && !e.addrSize && e.rep == 0 && !e.vex)
-        form = kPlainForms.form[e.map][e.opcode][(e.modrm >> 3) & 7][e.modrm >= 0xC0 ? 1 : 0];
-    if (form == kSearchForm)
-        form = searchForm(e);
+    std::uint16_t form = searchForm(e);
     return form != kNoForm ? &kCompiled.forms[form] : nullptr;
 }
 

@@ -3,6 +3,8 @@
 // instruction_rows.h, plus the two lookups (by map and opcode, by mnemonic).
 #include <cstdint>
 
+#include "x86/instruction.h"
+
 namespace x86 {
 
 enum Map : std::uint8_t {
@@ -29,7 +31,6 @@ enum FormFlags : std::uint8_t {
     kFormPlusReg = 8,  // +r: register in the opcode's low bits
     kFormVex = 16,
     kFormVvvv = 32,  // an operand lives in VEX.vvvv
-    kFormMoffs = 64, // a memory offset whose size follows the address size
     kFormUsualImm = 128, // an immediate left unwritten at its usual value (AAM, AAD)
 };
 
@@ -58,7 +59,7 @@ struct Form {
     std::uint8_t operands[4]; // indices into kOperandKinds
     // Derived from the operands, for the decoder's inner loop:
     RmAccess rmAccess;         // what ModRM.mod may say
-    std::uint8_t immBytes[2];  // bytes after ModRM with 32-bit and with 16-bit operand size
+    std::uint8_t immBytes[4];  // bytes after ModRM, by 16-bit operand size + 2 * 16-bit address size
 };
 
 struct FormRange {
@@ -92,6 +93,33 @@ struct EncodingFacts {
 
 // The first form that these bytes name, nullptr if none does.
 const Form* findForm(const EncodingFacts& facts);
+
+// The decoder's shortcut for one-byte and 0F opcodes without 66, 67, F2, F3 or VEX (LOCK and
+// segment overrides do not change the form): the form by map, opcode, ModRM.reg and whether rm
+// is a register (ModRM 0 where the opcode takes none). An entry kFixedModrmRow + n names
+// row n of kFixedModrmForms instead, indexed by the low six bits of ModRM.
+struct PlainForms {
+    std::uint16_t form[2][256][8][2]; // [map][opcode][ModRM.reg][rm is a register]
+};
+inline constexpr std::uint16_t kFixedModrmRow = 0x8000;
+extern const PlainForms& kPlainForms;
+extern const std::uint16_t (*const kFixedModrmForms)[64];
+
+inline std::uint16_t plainForm(unsigned map, unsigned opcode, unsigned modrm)
+{
+    std::uint16_t form = kPlainForms.form[map][opcode][(modrm >> 3) & 7][modrm >= 0xC0 ? 1 : 0];
+    if ((form & 0xC000) == kFixedModrmRow) // kNoForm has both high bits set
+        form = kFixedModrmForms[form & 0x3FFF][modrm & 0x3F];
+    return form;
+}
+
+// What an opcode needs before its form is known, by map * 256 + opcode.
+enum OpcodeFlags : std::uint8_t {
+    kOpcodeKnown = 1,    // the table has forms for it
+    kOpcodeModrm = 2,    // a ModRM byte follows (for unknown opcodes: as the opcode map has it)
+    kOpcodeRmAnyMod = 4, // rm names a register whatever mod says, so no address follows
+};
+extern const std::uint8_t* const kOpcodeFlags;
 
 // The forms of one opcode: those with a mandatory prefix (or NP) first, then the others, each
 // group in table order.
