@@ -157,9 +157,14 @@ constexpr RegClass resolveClass(RegSet set, bool opSize16, unsigned l)
 // Every operand kind as the operand loop needs it, for each operand size and VEX.L: worked out
 // while compiling, so the loop does one lookup per operand instead of two switches.
 enum DecodedKindFlags : std::uint8_t {
-    kAnyMod = 1,        // ModRM.rm names a register whatever mod says
-    kSignExtended = 2,  // an immediate byte widened to the operand size
+    kAlwaysRegister = 1, // ModRM.reg, opcode bits, VEX.vvvv, a fixed register, or rm whatever mod
+    kRegisterIfMod3 = 2, // ModRM.rm: a register when mod is 3, else memory
+    kCheckedRegister = 4, // a segment or control register, of which some numbers name none
+    kSignExtended = 8,   // an immediate byte widened to the operand size
 };
+
+// Where a register operand's number comes from, as an index into the decoder's list of them.
+enum RegisterFrom : std::uint8_t { kFromRm, kFromReg, kFromOpcode, kFromVvvv, kFromNothing };
 
 struct DecodedKind {
     Loc loc = Loc::Fixed;
@@ -168,27 +173,71 @@ struct DecodedKind {
     RegClass vectorIndex = RegClass::None; // VSIB
     std::uint8_t fixed = 0;
     std::uint8_t flags = 0;
+    std::uint8_t from = kFromNothing; // for register operands
+    std::uint8_t registerSize = 0;    // the operand's size when it is a register
 };
 
 struct DecodedKinds {
     DecodedKind kinds[kOperandKindCount] = {};
 };
 
+constexpr DecodedKind decodedKind(const OperandKind& k, bool opSize16, unsigned l)
+{
+    DecodedKind d;
+    d.loc = k.loc;
+    d.size = resolveSize(k.size, opSize16, l);
+    d.regs = resolveClass(k.regs, opSize16, l);
+    d.vectorIndex = resolveClass(k.vectorIndex, opSize16, l);
+    d.fixed = k.fixed;
+    d.registerSize = d.size;
+    if (k.signExtended)
+        d.flags |= kSignExtended;
+    switch (k.loc) {
+    case Loc::Rm:
+        d.flags |= k.access == Access::RegAnyMod ? kAlwaysRegister : kRegisterIfMod3;
+        d.from = kFromRm;
+        d.registerSize = static_cast<std::uint8_t>(regClassSize(d.regs));
+        break;
+    case Loc::Reg:
+        d.flags |= kAlwaysRegister;
+        d.from = kFromReg;
+        if (d.regs == RegClass::Segment || d.regs == RegClass::Control)
+            d.flags |= kCheckedRegister;
+        break;
+    case Loc::OpReg:
+        d.flags |= kAlwaysRegister;
+        d.from = kFromOpcode;
+        break;
+    case Loc::Vvvv:
+        d.flags |= kAlwaysRegister;
+        d.from = kFromVvvv;
+        break;
+    case Loc::Fixed:
+        d.flags |= kAlwaysRegister;
+        d.from = kFromNothing; // the number is `fixed`
+        break;
+    default: break;
+    }
+    if (d.from != kFromNothing)
+        d.fixed = 0;
+    return d;
+}
+
 constexpr DecodedKinds decodedKinds(bool opSize16, unsigned l)
 {
     DecodedKinds t;
-    for (unsigned i = 0; i < kOperandKindCount; ++i) {
-        const OperandKind& k = kOperandKinds[i];
-        DecodedKind& d = t.kinds[i];
-        d.loc = k.loc;
-        d.size = resolveSize(k.size, opSize16, l);
-        d.regs = resolveClass(k.regs, opSize16, l);
-        d.vectorIndex = resolveClass(k.vectorIndex, opSize16, l);
-        d.fixed = k.fixed;
-        d.flags = static_cast<std::uint8_t>((k.access == Access::RegAnyMod ? kAnyMod : 0) |
-                                            (k.signExtended ? kSignExtended : 0));
-    }
+    for (unsigned i = 0; i < kOperandKindCount; ++i)
+        t.kinds[i] = decodedKind(kOperandKinds[i], opSize16, l);
     return t;
+}
+
+// Segment registers 6 and 7 do not exist, nor CS as a destination; of the control registers
+// only CR0, CR2, CR3 and CR4.
+constexpr bool registerExists(RegClass regs, unsigned number, bool destination)
+{
+    if (regs == RegClass::Segment)
+        return number <= 5 && !(destination && number == 1);
+    return number == 0 || (number >= 2 && number <= 4);
 }
 
 // By opSize16 + 2 * VEX.L.
@@ -527,53 +576,39 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         return fail(out, bytes, DecodeStatus::Invalid);
 
     const DecodedKinds& kinds = kDecodedKinds[(opSize16 ? 1 : 0) + 2 * vex.l];
+    const std::uint8_t numbers[] = {m.rm, m.reg, static_cast<std::uint8_t>(opcode & 7),
+                                    static_cast<std::uint8_t>(~vex.vvvv & 7), 0};
+    const unsigned registerFlags = kAlwaysRegister | (m.mod == 3 ? kRegisterIfMod3 : 0);
     out.operandCount = form.operandCount;
     for (unsigned i = 0; i < form.operandCount; ++i) {
         const DecodedKind& k = kinds.kinds[form.operands[i]];
         Operand& o = out.operands[i];
         o = Operand{};
+        if ((k.flags & registerFlags) != 0) {
+            unsigned number = numbers[k.from] | k.fixed;
+            if ((k.flags & kCheckedRegister) != 0 && !registerExists(k.regs, number, i == 0))
+                return fail(out, bytes, DecodeStatus::Invalid);
+            o.type = OperandType::Register;
+            o.reg = makeRegister(k.regs, number);
+            o.size = k.registerSize;
+            continue;
+        }
         o.size = k.size;
         switch (k.loc) {
         case Loc::Rm:
-            if (m.mod == 3 || (k.flags & kAnyMod) != 0) {
-                o.type = OperandType::Register;
-                o.reg = makeRegister(k.regs, m.rm);
-                o.size = static_cast<std::uint8_t>(regClassSize(k.regs));
-            } else {
-                o.type = OperandType::Memory;
-                o.mem = m.mem;
-                o.mem.segment = p.segment;
-                if (k.vectorIndex != RegClass::None) {
-                    // VSIB: the index is a vector register, and there must be one.
-                    if (!m.hasSib || addr16)
-                        return fail(out, bytes, DecodeStatus::Invalid);
-                    o.mem.index = makeRegister(k.vectorIndex, m.sibIndex);
-                    // A gather with any two of destination, index and mask alike is undefined.
-                    unsigned mask = ~vex.vvvv & 7u;
-                    if (m.reg == m.sibIndex || m.reg == mask || m.sibIndex == mask)
-                        return fail(out, bytes, DecodeStatus::Invalid);
-                }
+            o.type = OperandType::Memory;
+            o.mem = m.mem;
+            o.mem.segment = p.segment;
+            if (k.vectorIndex != RegClass::None) {
+                // VSIB: the index is a vector register, and there must be one.
+                if (!m.hasSib || addr16)
+                    return fail(out, bytes, DecodeStatus::Invalid);
+                o.mem.index = makeRegister(k.vectorIndex, m.sibIndex);
+                // A gather with any two of destination, index and mask alike is undefined.
+                unsigned mask = ~vex.vvvv & 7u;
+                if (m.reg == m.sibIndex || m.reg == mask || m.sibIndex == mask)
+                    return fail(out, bytes, DecodeStatus::Invalid);
             }
-            break;
-        case Loc::Reg:
-            o.type = OperandType::Register;
-            o.reg = makeRegister(k.regs, m.reg);
-            if (k.regs == RegClass::Segment && (m.reg > 5 || (i == 0 && m.reg == 1)))
-                return fail(out, bytes, DecodeStatus::Invalid);
-            if (k.regs == RegClass::Control && m.reg != 0 && (m.reg < 2 || m.reg > 4))
-                return fail(out, bytes, DecodeStatus::Invalid); // CR0, CR2, CR3, CR4 exist
-            break;
-        case Loc::OpReg:
-            o.type = OperandType::Register;
-            o.reg = makeRegister(k.regs, opcode & 7);
-            break;
-        case Loc::Vvvv:
-            o.type = OperandType::Register;
-            o.reg = makeRegister(k.regs, ~vex.vvvv & 7);
-            break;
-        case Loc::Fixed:
-            o.type = OperandType::Register;
-            o.reg = makeRegister(k.regs, k.fixed);
             break;
         case Loc::One:
             o.type = OperandType::Immediate;
@@ -606,6 +641,10 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
             o.imm = opSize16 ? target & 0xFFFF : target;
             break;
         }
+        case Loc::Reg:
+        case Loc::OpReg:
+        case Loc::Vvvv:
+        case Loc::Fixed: break; // registers, named above
         case Loc::Far:
         case Loc::Moffs:
         case Loc::StrSrc:

@@ -212,6 +212,45 @@ void writeDataBytes(Writer& w, const Instruction& insn)
     }
 }
 
+// Instructions with LOCK, and the string instructions with their REP prefixes and their
+// operands shown only where they are not the default DS:[ESI] and ES:[EDI].
+std::uint32_t writePrefixedOrString(Writer& w, const Instruction& insn, const Form& form)
+{
+    if ((insn.prefixes & kPrefixLock) != 0)
+        w.word("lock ");
+    if ((form.flags & kFormRep) != 0 && (insn.prefixes & (kPrefixRep | kPrefixRepne)) != 0)
+        w.word((insn.prefixes & kPrefixRep) != 0 ? "rep " : "repne ");
+    if ((form.flags & kFormRepe) != 0 && (insn.prefixes & (kPrefixRep | kPrefixRepne)) != 0)
+        w.word((insn.prefixes & kPrefixRep) != 0 ? "repe " : "repne ");
+    if (!isStringForm(form)) {
+        w.mnemonic(form);
+        for (unsigned i = 0; i < insn.operandCount; ++i) {
+            i == 0 ? w.put(' ') : w.separator();
+            writeOperand(w, insn.operands[i]);
+        }
+        return w.finish();
+    }
+    if (hasDefaultStringOperands(insn)) {
+        w.mnemonic(form);
+        return w.finish();
+    }
+    // MOVS BYTE PTR ES:[EDI],BYTE PTR FS:[ESI]: the mnemonic without its size letter.
+    w.mnemonic(form, 1);
+    bool first = true;
+    for (unsigned i = 0; i < insn.operandCount; ++i) {
+        const Operand& o = insn.operands[i];
+        if (o.type != OperandType::Memory)
+            continue;
+        first ? w.put(' ') : w.separator();
+        first = false;
+        Operand shown = o;
+        if (regNumber(o.mem.base) == 7)
+            shown.mem.segment = makeRegister(RegClass::Segment, 0);
+        writeMemory(w, shown);
+    }
+    return w.finish();
+}
+
 // The whole text into a buffer of at least kMaxInstructionText bytes.
 std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, char* out)
 {
@@ -221,46 +260,24 @@ std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, cha
         return w.finish();
     }
     const Form& form = kForms[insn.form];
-    if ((insn.prefixes & kPrefixLock) != 0)
-        w.word("lock ");
-    if ((form.flags & kFormRep) != 0 && (insn.prefixes & (kPrefixRep | kPrefixRepne)) != 0)
-        w.word((insn.prefixes & kPrefixRep) != 0 ? "rep " : "repne ");
-    if ((form.flags & kFormRepe) != 0 && (insn.prefixes & (kPrefixRep | kPrefixRepne)) != 0)
-        w.word((insn.prefixes & kPrefixRep) != 0 ? "repe " : "repne ");
-
-    if (isStringForm(form)) {
-        if (hasDefaultStringOperands(insn)) {
-            w.mnemonic(form);
-            return w.finish();
-        }
-        // MOVS BYTE PTR ES:[EDI],BYTE PTR FS:[ESI]: the mnemonic without its size letter.
-        w.mnemonic(form, 1);
-        bool first = true;
-        for (unsigned i = 0; i < insn.operandCount; ++i) {
-            const Operand& o = insn.operands[i];
-            if (o.type != OperandType::Memory)
-                continue;
-            first ? w.put(' ') : w.separator();
-            first = false;
-            Operand shown = o;
-            if (regNumber(o.mem.base) == 7)
-                shown.mem.segment = makeRegister(RegClass::Segment, 0);
-            writeMemory(w, shown);
-        }
-        return w.finish();
-    }
+    if ((insn.prefixes & kPrefixLock) != 0 || isStringForm(form))
+        return writePrefixedOrString(w, insn, form);
 
     w.mnemonic(form);
-    bool first = true;
-    for (unsigned i = 0; i < insn.operandCount; ++i) {
+    unsigned count = insn.operandCount;
+    if ((form.flags & kFormUsualImm) != 0) {
+        // AAM and AAD: their only operand is left out at its usual value (base 10).
+        const OperandKind& k = kOperandKinds[form.operands[0]];
+        if (count == 1 && insn.operands[0].imm == k.fixed)
+            count = 0;
+    }
+    for (unsigned i = 0; i < count; ++i) {
+        i == 0 ? w.put(' ') : w.separator();
         const Operand& o = insn.operands[i];
-        const OperandKind& k = kOperandKinds[form.operands[i]];
-        if ((form.flags & kFormUsualImm) != 0 && k.loc == Loc::Imm && k.fixed != 0 &&
-            o.imm == k.fixed)
-            continue; // AAM and AAD with their usual base 10
-        first ? w.put(' ') : w.separator();
-        first = false;
-        writeOperand(w, o);
+        if (o.type == OperandType::Register)
+            w.reg(o.reg);
+        else
+            writeOperand(w, o);
     }
     return w.finish();
 }
