@@ -81,9 +81,21 @@ public:
     bool outOfInput() const { return truncated_; }
     std::uint8_t peek(unsigned ahead = 0) const { return bytes_[pos_ + ahead]; }
     std::uint8_t byte() { return bytes_[pos_++]; }
+    // The next n bytes (0 to 4) as a little-endian number; with four bytes of input left this is
+    // one load.
     std::uint32_t little(unsigned n)
     {
-        std::uint32_t v = littleEndian(bytes_ + pos_, n);
+        constexpr std::uint32_t kMask[5] = {0, 0xFF, 0xFFFF, 0xFFFFFF, 0xFFFFFFFF};
+        std::uint32_t v;
+        if (pos_ + 4 <= size_) {
+            __builtin_memcpy(&v, bytes_ + pos_, 4);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+            v = __builtin_bswap32(v);
+#endif
+            v &= kMask[n];
+        } else {
+            v = littleEndian(bytes_ + pos_, n);
+        }
         pos_ += n;
         return v;
     }
@@ -163,8 +175,11 @@ enum DecodedKindFlags : std::uint8_t {
     kSignExtended = 8,   // an immediate byte widened to the operand size
 };
 
-// Where a register operand's number comes from, as an index into the decoder's list of them.
-enum RegisterFrom : std::uint8_t { kFromRm, kFromReg, kFromOpcode, kFromVvvv, kFromNothing };
+// Where a register operand's number comes from: the decoder packs the candidates three bits
+// apart (ModRM.rm, ModRM.reg, the opcode's low bits, VEX.vvvv), and each value is a shift.
+enum RegisterFrom : std::uint8_t {
+    kFromRm = 0, kFromReg = 3, kFromOpcode = 6, kFromVvvv = 9, kFromNothing = 12,
+};
 
 struct DecodedKind {
     Loc loc = Loc::Fixed;
@@ -349,7 +364,7 @@ bool readModrm(Reader& in, Modrm& m, bool addr16)
     return m.mod == 3 || readAddress(in, m, addr16);
 }
 
-DecodeStatus fail(Instruction& out, const std::uint8_t* bytes, DecodeStatus status)
+[[gnu::cold, gnu::noinline]] DecodeStatus fail(Instruction& out, const std::uint8_t* bytes, DecodeStatus status)
 {
     out.status = status;
     out.length = 1;
@@ -359,7 +374,7 @@ DecodeStatus fail(Instruction& out, const std::uint8_t* bytes, DecodeStatus stat
 }
 
 // Finishes an instruction that is not in the table but whose length is known.
-DecodeStatus unknown(Instruction& out, const std::uint8_t* bytes, Reader in, unsigned tail)
+[[gnu::cold, gnu::noinline]] DecodeStatus unknown(Instruction& out, const std::uint8_t* bytes, Reader in, unsigned tail)
 {
     if (!in.has(tail))
         return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
@@ -370,7 +385,7 @@ DecodeStatus unknown(Instruction& out, const std::uint8_t* bytes, Reader in, uns
 }
 
 // EVEX (62) and XOP (8F) instructions: only their length is worked out.
-DecodeStatus skipOtherEncoding(Instruction& out, const std::uint8_t* bytes, Reader in,
+[[gnu::cold, gnu::noinline]] DecodeStatus skipOtherEncoding(Instruction& out, const std::uint8_t* bytes, Reader in,
                                unsigned prefixBytes, unsigned map, bool xop)
 {
     if (!in.has(prefixBytes + 2))
@@ -384,7 +399,7 @@ DecodeStatus skipOtherEncoding(Instruction& out, const std::uint8_t* bytes, Read
 }
 
 // The form for bytes that the plain lookup does not cover (prefixes, 0F 38, 0F 3A, VEX).
-std::uint16_t searchForm(unsigned map, unsigned opcode, Prefixes p, Vex vex,
+[[gnu::cold, gnu::noinline]] std::uint16_t searchForm(unsigned map, unsigned opcode, Prefixes p, Vex vex,
                          bool hasModrm, std::uint8_t modrm)
 {
     EncodingFacts facts;
@@ -406,7 +421,7 @@ std::uint16_t searchForm(unsigned map, unsigned opcode, Prefixes p, Vex vex,
 
 // Bytes no form names: with the opcode's immediate known from its forms (or the map), the
 // length is still exact.
-DecodeStatus unknownForm(Instruction& out, const std::uint8_t* bytes, Reader in, unsigned map,
+[[gnu::cold, gnu::noinline]] DecodeStatus unknownForm(Instruction& out, const std::uint8_t* bytes, Reader in, unsigned map,
                          unsigned opcode, Prefixes p)
 {
     unsigned tail = 0;
@@ -576,8 +591,8 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         return fail(out, bytes, DecodeStatus::Invalid);
 
     const DecodedKinds& kinds = kDecodedKinds[(opSize16 ? 1 : 0) + 2 * vex.l];
-    const std::uint8_t numbers[] = {m.rm, m.reg, static_cast<std::uint8_t>(opcode & 7),
-                                    static_cast<std::uint8_t>(~vex.vvvv & 7), 0};
+    const unsigned numbers = (m.byte & 0x3Fu) | (opcode & 7u) << kFromOpcode |
+                             (~vex.vvvv & 7u) << kFromVvvv;
     const unsigned registerFlags = kAlwaysRegister | (m.mod == 3 ? kRegisterIfMod3 : 0);
     out.operandCount = form.operandCount;
     for (unsigned i = 0; i < form.operandCount; ++i) {
@@ -585,7 +600,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         Operand& o = out.operands[i];
         o = Operand{};
         if ((k.flags & registerFlags) != 0) {
-            unsigned number = numbers[k.from] | k.fixed;
+            unsigned number = ((numbers >> k.from) & 7) | k.fixed;
             if ((k.flags & kCheckedRegister) != 0 && !registerExists(k.regs, number, i == 0))
                 return fail(out, bytes, DecodeStatus::Invalid);
             o.type = OperandType::Register;

@@ -12,7 +12,7 @@ namespace {
 // Writes into a buffer of at least kMaxInstructionText bytes. No text comes near that length
 // (the longest, 15 data bytes in the second style, is under 100 characters), so the writer does
 // not check for room, and most pieces are copied as one fixed-size block from zero-padded storage:
-// a block may write up to 16 bytes past the text's end, which the buffer also holds.
+// a block may write up to kNamePadding (24) bytes past the text's end, which the buffer also holds.
 class Writer {
 public:
     Writer(char* out, const FormatStyle& style)
@@ -52,10 +52,21 @@ public:
         unsigned n = needed > digits ? needed : (digits < 8 ? digits : 8);
         if (style_.hexSuffix && (v >> (4 * (n - 1))) > 9)
             put('0'); // 0FFh, not FFh
-        char* end = next_ + n;
-        for (char* q = end; q != next_; v >>= 4)
-            *--q = "0123456789ABCDEF"[v & 0xF];
-        next_ = end;
+        // All eight digits at once, one per byte, most significant first in memory; then the
+        // last n of them.
+        std::uint64_t x = v;
+        x = ((x & 0xFFFF0000u) << 16) | (x & 0xFFFFu);
+        x = ((x & 0x0000FF000000FF00u) << 8) | (x & 0x000000FF000000FFu);
+        x = ((x & 0x00F000F000F000F0u) << 4) | (x & 0x000F000F000F000Fu);
+        std::uint64_t letters = ((x + 0x0606060606060606u) >> 4) & 0x0101010101010101u;
+        x += 0x3030303030303030u + letters * 7; // '0' + digit, or 'A' + digit - 10
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        x = __builtin_bswap64(x) >> (8 * (8 - n));
+#else
+        x <<= 8 * (8 - n);
+#endif
+        __builtin_memcpy(next_, &x, sizeof x);
+        next_ += n;
         if (style_.hexSuffix)
             put(style_.upperCase ? 'H' : 'h');
     }

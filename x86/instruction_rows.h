@@ -1309,6 +1309,7 @@ VGF2P8MULB        | VEX.Lx.66.0F38.W0 CF /r   | Vx,Hx,Wx        | AVX
 GF2P8AFFINEQB     | 66 0F 3A CE /r            | Vdq,Wdq,Ib      | SSE2
 VGF2P8AFFINEQB    | VEX.Lx.66.0F3A.W1 CE /r   | Vx,Hx,Wx,Ib     | AVX
 GF2P8AFFINEINVQB  | 66 0F 3A CF /r            | Vdq,Wdq,Ib      | SSE2
+VGF2P8AFFINEINVQB | VEX.Lx.66.0F3A.W1 CF /r   | Vx,Hx,Wx,Ib     | AVX
 
 # AVX and AVX2 only
 VBROADCASTSS      | VEX.Lx.66.0F38.W0 18 /r   | Vx,Md           | AVX

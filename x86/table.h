@@ -72,7 +72,7 @@ extern const std::uint32_t kFormCount;
 // Mnemonics, zero-terminated; at least kNamePadding readable bytes follow the start of each.
 extern const char* const kFormNames;
 extern const char* const kFormNamesLower;
-inline constexpr unsigned kNamePadding = 16;
+inline constexpr unsigned kNamePadding = 24;
 
 // What the decoder has read before it names the form: the opcode and everything around it that
 // a form may constrain.

@@ -173,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExtensionCase{"66 0F 3A CF 01 05", "GF2P8AFFINEINVQB XMM0,XMMWORD PTR [ECX],5"},
         ExtensionCase{"C4 E2 71 CF C2", "VGF2P8MULB XMM0,XMM1,XMM2"},
         ExtensionCase{"C4 E3 F5 CE C2 05", "VGF2P8AFFINEQB YMM0,YMM1,YMM2,5"},
+        ExtensionCase{"C4 E3 F1 CF 02 05", "VGF2P8AFFINEINVQB XMM0,XMM1,XMMWORD PTR [EDX],5"},
         ExtensionCase{"C4 E2 71 50 C2", "VPDPBUSD XMM0,XMM1,XMM2"},
         ExtensionCase{"C4 E2 75 53 02", "VPDPWSSDS YMM0,YMM1,YMMWORD PTR [EDX]"},
         // SHA takes no 66; VMRUN's 16-bit address form (AX) is not in the table
