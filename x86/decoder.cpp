@@ -79,7 +79,7 @@ public:
     bool has(unsigned n) const { return pos_ + n <= limit_; }
     // Ran out of input (Truncated) rather than past the 15-byte limit (Invalid).
     bool outOfInput() const { return truncated_; }
-    std::uint8_t peek(unsigned ahead = 0) const { return bytes_[pos_ + ahead]; }
+    std::uint8_t peek() const { return bytes_[pos_]; }
     std::uint8_t byte() { return bytes_[pos_++]; }
     // The next n bytes (0 to 4) as a little-endian number; with four bytes of input left this is
     // one load.
@@ -312,8 +312,9 @@ constexpr AddressTables kAddressTables = findAddressTables();
     unsigned dispSize = 0;
     if (addr16) {
         mem.addressSize = 16;
-        static constexpr std::uint8_t kBase[8] = {3, 3, 5, 5, 6, 7, 5, 3};  // BX BX BP BP SI DI BP BX
-        static constexpr std::uint8_t kIndex[8] = {6, 7, 6, 7, 8, 8, 8, 8}; // SI DI SI DI - - - -
+        // BX BX BP BP SI DI BP BX, and SI DI SI DI - - - -
+        static constexpr std::uint8_t kBase[8] = {3, 3, 5, 5, 6, 7, 5, 3};
+        static constexpr std::uint8_t kIndex[8] = {6, 7, 6, 7, 8, 8, 8, 8};
         if (m.mod == 0 && m.rm == 6) {
             dispSize = 2;
         } else {
@@ -364,7 +365,8 @@ bool readModrm(Reader& in, Modrm& m, bool addr16)
     return m.mod == 3 || readAddress(in, m, addr16);
 }
 
-[[gnu::cold, gnu::noinline]] DecodeStatus fail(Instruction& out, const std::uint8_t* bytes, DecodeStatus status)
+[[gnu::cold, gnu::noinline]]
+DecodeStatus fail(Instruction& out, const std::uint8_t* bytes, DecodeStatus status)
 {
     out.status = status;
     out.length = 1;
@@ -374,7 +376,8 @@ bool readModrm(Reader& in, Modrm& m, bool addr16)
 }
 
 // Finishes an instruction that is not in the table but whose length is known.
-[[gnu::cold, gnu::noinline]] DecodeStatus unknown(Instruction& out, const std::uint8_t* bytes, Reader in, unsigned tail)
+[[gnu::cold, gnu::noinline]]
+DecodeStatus unknown(Instruction& out, const std::uint8_t* bytes, Reader in, unsigned tail)
 {
     if (!in.has(tail))
         return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
@@ -385,7 +388,8 @@ bool readModrm(Reader& in, Modrm& m, bool addr16)
 }
 
 // EVEX (62) and XOP (8F) instructions: only their length is worked out.
-[[gnu::cold, gnu::noinline]] DecodeStatus skipOtherEncoding(Instruction& out, const std::uint8_t* bytes, Reader in,
+[[gnu::cold, gnu::noinline]]
+DecodeStatus skipOtherEncoding(Instruction& out, const std::uint8_t* bytes, Reader in,
                                unsigned prefixBytes, unsigned map, bool xop)
 {
     if (!in.has(prefixBytes + 2))
@@ -399,7 +403,8 @@ bool readModrm(Reader& in, Modrm& m, bool addr16)
 }
 
 // The form for bytes that the plain lookup does not cover (prefixes, 0F 38, 0F 3A, VEX).
-[[gnu::cold, gnu::noinline]] std::uint16_t searchForm(unsigned map, unsigned opcode, Prefixes p, Vex vex,
+[[gnu::cold, gnu::noinline]]
+std::uint16_t findFormIndex(unsigned map, unsigned opcode, Prefixes p, Vex vex,
                          bool hasModrm, std::uint8_t modrm)
 {
     EncodingFacts facts;
@@ -421,7 +426,8 @@ bool readModrm(Reader& in, Modrm& m, bool addr16)
 
 // Bytes no form names: with the opcode's immediate known from its forms (or the map), the
 // length is still exact.
-[[gnu::cold, gnu::noinline]] DecodeStatus unknownForm(Instruction& out, const std::uint8_t* bytes, Reader in, unsigned map,
+[[gnu::cold, gnu::noinline]]
+DecodeStatus unknownForm(Instruction& out, const std::uint8_t* bytes, Reader in, unsigned map,
                          unsigned opcode, Prefixes p)
 {
     unsigned tail = 0;
@@ -437,8 +443,8 @@ bool readModrm(Reader& in, Modrm& m, bool addr16)
 
 // Far pointers, memory offsets and string operands: few instructions have them, and out of line
 // they leave the decoder's main loop smaller.
-[[gnu::noinline]] unsigned readRareOperand(Operand& o, Loc loc, const std::uint8_t* at, bool opSize16,
-                                           bool addr16, Register segment)
+[[gnu::noinline]] unsigned readRareOperand(Operand& o, Loc loc, const std::uint8_t* at,
+                                           bool opSize16, bool addr16, Register segment)
 {
     if (loc == Loc::Far) {
         o.type = OperandType::Far;
@@ -576,7 +582,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
     if (map <= kMap0F && (p.bits & (kPrefixOpSize | kPrefixAddrSize)) == 0 && p.rep == 0)
         formIndex = plainForm(map, opcode, m.byte);
     else
-        formIndex = searchForm(map, opcode, p, vex, (opcodeFlags & kOpcodeModrm) != 0, m.byte);
+        formIndex = findFormIndex(map, opcode, p, vex, (opcodeFlags & kOpcodeModrm) != 0, m.byte);
     if (formIndex == kNoForm)
         return unknownForm(out, bytes, in, map, opcode, p);
     const Form& form = kForms[formIndex];

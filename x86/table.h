@@ -59,7 +59,7 @@ struct Form {
     std::uint8_t operands[4]; // indices into kOperandKinds
     // Derived from the operands, for the decoder's inner loop:
     RmAccess rmAccess;         // what ModRM.mod may say
-    std::uint8_t immBytes[4];  // bytes after ModRM, by 16-bit operand size + 2 * 16-bit address size
+    std::uint8_t immBytes[4];  // bytes after ModRM by 16-bit operand size + 2 * 16-bit addresses
 };
 
 struct FormRange {
