@@ -420,8 +420,7 @@ std::uint16_t findFormIndex(unsigned map, unsigned opcode, Prefixes p, Vex vex,
     facts.vexVvvvUsed = vex.vvvv != 0xF;
     facts.hasModrm = hasModrm;
     facts.modrm = modrm;
-    const Form* form = findForm(facts);
-    return form != nullptr ? static_cast<std::uint16_t>(form - kForms) : kNoForm;
+    return findForm(facts);
 }
 
 // Bytes no form names: with the opcode's immediate known from its forms (or the map), the

@@ -223,9 +223,8 @@ void writeDataBytes(Writer& w, const Instruction& insn)
     }
 }
 
-// Instructions with LOCK, and the string instructions with their REP prefixes and their
-// operands shown only where they are not the default DS:[ESI] and ES:[EDI].
-std::uint32_t writePrefixedOrString(Writer& w, const Instruction& insn, const Form& form)
+// The prefixes a listing names (LOCK, REP and its kin).
+void writePrefixes(Writer& w, const Instruction& insn, const Form& form)
 {
     if ((insn.prefixes & kPrefixLock) != 0)
         w.word("lock ");
@@ -233,17 +232,15 @@ std::uint32_t writePrefixedOrString(Writer& w, const Instruction& insn, const Fo
         w.word((insn.prefixes & kPrefixRep) != 0 ? "rep " : "repne ");
     if ((form.flags & kFormRepe) != 0 && (insn.prefixes & (kPrefixRep | kPrefixRepne)) != 0)
         w.word((insn.prefixes & kPrefixRep) != 0 ? "repe " : "repne ");
-    if (!isStringForm(form)) {
-        w.mnemonic(form);
-        for (unsigned i = 0; i < insn.operandCount; ++i) {
-            i == 0 ? w.put(' ') : w.separator();
-            writeOperand(w, insn.operands[i]);
-        }
-        return w.finish();
-    }
+}
+
+// A string instruction: its operands are shown only where they are not the default DS:[ESI]
+// and ES:[EDI].
+void writeStringInstruction(Writer& w, const Instruction& insn, const Form& form)
+{
     if (hasDefaultStringOperands(insn)) {
         w.mnemonic(form);
-        return w.finish();
+        return;
     }
     // MOVS BYTE PTR ES:[EDI],BYTE PTR FS:[ESI]: the mnemonic without its size letter.
     w.mnemonic(form, 1);
@@ -259,7 +256,6 @@ std::uint32_t writePrefixedOrString(Writer& w, const Instruction& insn, const Fo
             shown.mem.segment = makeRegister(RegClass::Segment, 0);
         writeMemory(w, shown);
     }
-    return w.finish();
 }
 
 // The whole text into a buffer of at least kMaxInstructionText bytes.
@@ -271,8 +267,13 @@ std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, cha
         return w.finish();
     }
     const Form& form = kForms[insn.form];
-    if ((insn.prefixes & kPrefixLock) != 0 || isStringForm(form))
-        return writePrefixedOrString(w, insn, form);
+    if ((insn.prefixes & kPrefixLock) != 0 || isStringForm(form)) {
+        writePrefixes(w, insn, form);
+        if (isStringForm(form)) {
+            writeStringInstruction(w, insn, form);
+            return w.finish();
+        }
+    }
 
     w.mnemonic(form);
     unsigned count = insn.operandCount;

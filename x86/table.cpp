@@ -565,14 +565,37 @@ struct PlainLookups {
     std::uint16_t fixed[kFixedModrmOpcodes][64] = {};
 };
 
+// The opcodes of the two-byte map that take no ModRM byte; used for opcodes the table lacks.
+constexpr bool twoByteOpcodeHasModrm(unsigned op)
+{
+    return !((op >= 0x05 && op <= 0x0B) || op == 0x0E || (op >= 0x30 && op <= 0x37) ||
+             op == 0x77 || (op >= 0x80 && op <= 0x8F) || (op >= 0xA0 && op <= 0xA2) ||
+             (op >= 0xA8 && op <= 0xAA) || (op >= 0xC8 && op <= 0xCF));
+}
+
+// What the decoder needs to know of an opcode before it has named the form.
+constexpr std::uint8_t opcodeFlags(unsigned map, unsigned opcode)
+{
+    FormRange candidates = opcodeForms(map, opcode);
+    if (candidates.count == 0) {
+        bool legacyLike = map == kMapOne || map == kMap0F || map == kMapVex0F;
+        return !legacyLike || twoByteOpcodeHasModrm(opcode) ? kOpcodeModrm : 0;
+    }
+    const Form& first = kCompiled.forms[candidates.first[0]];
+    std::uint8_t flags = 0;
+    if (first.modrm != ModrmUse::None)
+        flags |= kOpcodeModrm;
+    if (first.rmAccess == RmAccess::RegisterAnyMod)
+        flags |= kOpcodeRmAnyMod;
+    return flags;
+}
+
 constexpr std::uint16_t searchPlainForm(unsigned map, unsigned opcode, unsigned modrm)
 {
     EncodingFacts e;
     e.map = static_cast<std::uint8_t>(map);
     e.opcode = static_cast<std::uint8_t>(opcode);
-    FormRange candidates = opcodeForms(map, opcode);
-    e.hasModrm = candidates.count != 0 &&
-                 kCompiled.forms[candidates.first[0]].modrm != ModrmUse::None;
+    e.hasModrm = (opcodeFlags(map, opcode) & kOpcodeModrm) != 0;
     e.modrm = static_cast<std::uint8_t>(modrm);
     return searchForm(e);
 }
@@ -600,31 +623,6 @@ constexpr PlainLookups findPlainForms()
 }
 
 constexpr PlainLookups kPlainLookups = findPlainForms();
-
-// The opcodes of the two-byte map that take no ModRM byte; used for opcodes the table lacks.
-constexpr bool twoByteOpcodeHasModrm(unsigned op)
-{
-    return !((op >= 0x05 && op <= 0x0B) || op == 0x0E || (op >= 0x30 && op <= 0x37) ||
-             op == 0x77 || (op >= 0x80 && op <= 0x8F) || (op >= 0xA0 && op <= 0xA2) ||
-             (op >= 0xA8 && op <= 0xAA) || (op >= 0xC8 && op <= 0xCF));
-}
-
-// What the decoder needs to know of an opcode before it has named the form.
-constexpr std::uint8_t opcodeFlags(unsigned map, unsigned opcode)
-{
-    FormRange candidates = opcodeForms(map, opcode);
-    if (candidates.count == 0) {
-        bool legacyLike = map == kMapOne || map == kMap0F || map == kMapVex0F;
-        return !legacyLike || twoByteOpcodeHasModrm(opcode) ? kOpcodeModrm : 0;
-    }
-    const Form& first = kCompiled.forms[candidates.first[0]];
-    std::uint8_t flags = kOpcodeKnown;
-    if (first.modrm != ModrmUse::None)
-        flags |= kOpcodeModrm;
-    if (first.rmAccess == RmAccess::RegisterAnyMod)
-        flags |= kOpcodeRmAnyMod;
-    return flags;
-}
 
 struct OpcodeFlagTable {
     std::uint8_t flags[kMapCount * 256] = {};
@@ -654,11 +652,7 @@ const std::uint8_t* const kOpcodeFlags = kOpcodeFlagTable.flags;
 
 FormRange formsForOpcode(unsigned map, unsigned opcode) { return opcodeForms(map, opcode); }
 
-const Form* findForm(const EncodingFacts& e)
-{
-    std::uint16_t form = searchForm(e);
-    return form != kNoForm ? &kCompiled.forms[form] : nullptr;
-}
+std::uint16_t findForm(const EncodingFacts& e) { return searchForm(e); }
 
 FormRange formsNamed(const char* name, std::uint32_t length)
 {

@@ -91,8 +91,8 @@ struct EncodingFacts {
     std::uint8_t modrm = 0;
 };
 
-// The first form that these bytes name, nullptr if none does.
-const Form* findForm(const EncodingFacts& facts);
+// The first form that these bytes name (its row of the table), kNoForm if none does.
+std::uint16_t findForm(const EncodingFacts& facts);
 
 // The decoder's shortcut for one-byte and 0F opcodes without 66, 67, F2, F3 or VEX (LOCK and
 // segment overrides do not change the form): the form by map, opcode, ModRM.reg and whether rm
@@ -115,9 +115,8 @@ inline std::uint16_t plainForm(unsigned map, unsigned opcode, unsigned modrm)
 
 // What an opcode needs before its form is known, by map * 256 + opcode.
 enum OpcodeFlags : std::uint8_t {
-    kOpcodeKnown = 1,    // the table has forms for it
-    kOpcodeModrm = 2,    // a ModRM byte follows (for unknown opcodes: as the opcode map has it)
-    kOpcodeRmAnyMod = 4, // rm names a register whatever mod says, so no address follows
+    kOpcodeModrm = 1,    // a ModRM byte follows (for unknown opcodes: as the opcode map has it)
+    kOpcodeRmAnyMod = 2, // rm names a register whatever mod says, so no address follows
 };
 extern const std::uint8_t* const kOpcodeFlags;
 
