@@ -1,6 +1,8 @@
 // kodrel-mc: a probe of the x86 codec, in the manner of llvm-mc.
 //   kodrel-mc decode [--style builtin|bea] [--address HEX] [--file RAW]
 //   kodrel-mc encode [--dialect builtin|masm] [--address HEX]
+// encode also reads the lines decode writes (OFFSET<TAB>BYTES<TAB>TEXT) and assembles each TEXT at
+// its OFFSET, so that decode | encode is the round trip of a whole listing.
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -16,7 +18,7 @@
 #include "bytelist/byte_list.h"
 #include "x86/assembler.h"
 #include "x86/decoder.h"
-#include "x86/formatter.h"
+#include "x86/listing.h"
 
 namespace {
 
@@ -86,12 +88,12 @@ std::string hexBytes(const std::uint8_t* b, unsigned n)
 
 int decodeCommand(const std::vector<std::string>& args)
 {
-    const x86::FormatStyle* style = &x86::kBuiltinStyle;
+    const x86::ListingStyle* style = &x86::kBuiltinListing;
     std::uint32_t address = 0;
     std::string file;
     const bool valid = readOptions(args, {
         {"--style", [&](const std::string& name) {
-             style = name == "builtin" ? &x86::kBuiltinStyle : name == "bea" ? &x86::kBeaStyle : nullptr;
+             style = name == "builtin" ? &x86::kBuiltinListing : name == "bea" ? &x86::kBeaListing : nullptr;
              return style != nullptr;
          }},
         {"--address", [&](const std::string& text) { return readAddress(text, address); }},
@@ -124,7 +126,7 @@ int decodeCommand(const std::vector<std::string>& args)
         x86::Instruction insn;
         std::uint32_t at = address + static_cast<std::uint32_t>(pos);
         x86::decode(bytes.data() + pos, static_cast<std::uint32_t>(bytes.size() - pos), at, insn);
-        x86::formatInstruction(insn, *style, text, sizeof text);
+        x86::formatListingLine(insn, *style, text, sizeof text);
         char offset[16];
         std::snprintf(offset, sizeof offset, "%08X", at);
         out += offset;
@@ -182,6 +184,23 @@ std::pair<std::string, std::string> splitLabel(const std::string& line)
     return {"", line};
 }
 
+// A line as decode writes it: the statement and the offset it was listed at.
+struct ListingLine {
+    std::uint32_t offset = 0;
+    std::string statement;
+};
+
+std::optional<ListingLine> readListingLine(const std::string& line)
+{
+    const std::size_t bytesEnd = line.find('\t', 9);
+    if (line.size() < 9 || line[8] != '\t' || bytesEnd == std::string::npos)
+        return std::nullopt;
+    const auto offset = parseHex(line.substr(0, 8));
+    if (!offset)
+        return std::nullopt;
+    return ListingLine{*offset, line.substr(bytesEnd + 1)};
+}
+
 int encodeCommand(const std::vector<std::string>& args)
 {
     const x86::Dialect* dialect = &x86::kBuiltinDialect;
@@ -211,6 +230,11 @@ int encodeCommand(const std::vector<std::string>& args)
         labels.final = pass > 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             auto [label, statement] = splitLabel(lines[i]);
+            if (const auto listed = readListingLine(lines[i])) {
+                label.clear();
+                statement = listed->statement;
+                at = listed->offset;
+            }
             if (!label.empty())
                 labels.addresses[label] = at;
             results[i] = x86::assembleStatement({statement.data(), static_cast<std::uint32_t>(statement.size())},

@@ -144,8 +144,8 @@ bool operandFits(const OperandKind& k, const ParsedOperand& o, Layout& l, bool b
     case Loc::Fixed:
         return o.type == OperandType::Register && registerFits(k.regs, o.reg, l) &&
                regNumber(o.reg) == k.fixed;
-    case Loc::One:
-        return o.type == OperandType::Immediate && o.value == 1 && !o.pending && !o.relocatable;
+    case Loc::Constant:
+        return o.type == OperandType::Immediate && o.value == k.fixed && !o.pending && !o.relocatable;
     case Loc::Imm: return immediateFits(k, o, l);
     case Loc::Rel:
         if (l.opSize16 || !fitsField(o.value, 4))
@@ -200,7 +200,10 @@ unsigned segmentPrefix(Register seg)
 // displacement inside `out` through dispAt (or -1 without one).
 void encodeMemory(Bytes& out, const ParsedOperand& m, unsigned reg, bool addr16, int& dispAt)
 {
-    bool forceWide = m.relocatable || m.pending;
+    // A label's address, a value still to come and a number written wide take the whole field.
+    bool forceWide = m.relocatable || m.pending || m.wideDisplacement;
+    // A number written as +0 keeps a byte of displacement.
+    bool keepZero = m.displacementWritten;
     std::int64_t disp = m.value;
     dispAt = -1;
     if (addr16) {
@@ -222,7 +225,7 @@ void encodeMemory(Bytes& out, const ParsedOperand& m, unsigned reg, bool addr16,
             out.little(static_cast<std::uint32_t>(disp), 2);
             return;
         }
-        unsigned mod = (disp == 0 && !forceWide && rm != 6) ? 0 : (fitsSigned(disp, 1) && !forceWide ? 1 : 2);
+        unsigned mod = (disp == 0 && !forceWide && !keepZero && rm != 6) ? 0 : (fitsSigned(disp, 1) && !forceWide ? 1 : 2);
         out.put(static_cast<std::uint8_t>((mod << 6) | (reg << 3) | static_cast<unsigned>(rm)));
         if (mod != 0) {
             dispAt = static_cast<int>(out.length());
@@ -230,14 +233,10 @@ void encodeMemory(Bytes& out, const ParsedOperand& m, unsigned reg, bool addr16,
         }
         return;
     }
+    // An index without a base stays so, as written ([ECX*2-1] is not [ECX+ECX-1]).
     Register base = m.base;
     Register index = m.index;
     unsigned scale = m.scale;
-    // [reg*2] is shorter as [reg+reg].
-    if (base == Register::None && index != Register::None && scale == 2 && !isVector(index)) {
-        base = index;
-        scale = 1;
-    }
     if (base == Register::None && index == Register::None) {
         out.put(static_cast<std::uint8_t>((reg << 3) | 5));
         dispAt = static_cast<int>(out.length());
@@ -253,7 +252,7 @@ void encodeMemory(Bytes& out, const ParsedOperand& m, unsigned reg, bool addr16,
         return;
     }
     unsigned b = regNumber(base);
-    unsigned mod = (disp == 0 && !forceWide && b != 5) ? 0 : (fitsSigned(disp, 1) && !forceWide ? 1 : 2);
+    unsigned mod = (disp == 0 && !forceWide && !keepZero && b != 5) ? 0 : (fitsSigned(disp, 1) && !forceWide ? 1 : 2);
     if (index == Register::None && b != 4) {
         out.put(static_cast<std::uint8_t>((mod << 6) | (reg << 3) | b));
     } else {

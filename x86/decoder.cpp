@@ -630,9 +630,9 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
                     return fail(out, bytes, DecodeStatus::Invalid);
             }
             break;
-        case Loc::One:
+        case Loc::Constant:
             o.type = OperandType::Immediate;
-            o.imm = 1;
+            o.imm = k.fixed;
             break;
         case Loc::Imm: {
             unsigned n = o.size;

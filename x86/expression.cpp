@@ -40,6 +40,8 @@ bool addValues(ExpressionContext& c, LinearValue& a, const LinearValue& b, bool 
     a.constant = subtract ? wrapSub(a.constant, b.constant) : wrapAdd(a.constant, b.constant);
     a.labels += subtract ? -b.labels : b.labels;
     a.pending = a.pending || b.pending;
+    a.numberWritten = a.numberWritten || b.numberWritten;
+    a.wideNumber = a.wideNumber || b.wideNumber;
     a.addressOfLabel = a.labels != 0 && (a.addressOfLabel || b.addressOfLabel);
     a.bracketed = a.bracketed || b.bracketed;
     if (a.size == 0)
@@ -61,6 +63,8 @@ bool parsePrimary(ExpressionContext& c, LinearValue& out)
     case TokenType::Number:
         lex.next();
         out.constant = static_cast<std::int64_t>(t.number);
+        out.numberWritten = true;
+        out.wideNumber = writtenWide(t.text);
         return true;
     case TokenType::Bad:
         return failAt(c, t.column, "expected a valid number");
@@ -105,6 +109,8 @@ bool parsePrimary(ExpressionContext& c, LinearValue& out)
         std::uint64_t v = 0;
         if (wordAsNumber(t.text, lex.dialect(), v)) {
             out.constant = static_cast<std::int64_t>(v);
+            out.numberWritten = true;
+            out.wideNumber = writtenWide(t.text);
             return true;
         }
         return failAt(c, t.column, "expected a defined symbol");
@@ -217,6 +223,11 @@ bool multiply(ExpressionContext& c, LinearValue& a, const LinearValue& b, std::u
         if (scale != 1 && scale != 2 && scale != 4 && scale != 8)
             return failAt(c, column, "expected a scale of 1, 2, 4 or 8");
         r.registers[i].scale = static_cast<std::uint8_t>(scale);
+        r.registers[i].scaled = true;
+    }
+    if (r.registerCount == 0) {
+        r.numberWritten = a.numberWritten || b.numberWritten;
+        r.wideNumber = a.wideNumber || b.wideNumber;
     }
     r.pending = a.pending || b.pending;
     if (r.size == 0)
@@ -253,6 +264,8 @@ bool arithmetic(ExpressionContext& c, LinearValue& a, const LinearValue& b, Bina
     }
     a.constant = x;
     a.pending = a.pending || b.pending;
+    a.numberWritten = a.numberWritten || b.numberWritten;
+    a.wideNumber = a.wideNumber || b.wideNumber;
     return true;
 }
 

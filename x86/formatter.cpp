@@ -70,8 +70,11 @@ public:
         if (style_.hexSuffix)
             put(style_.upperCase ? 'H' : 'h');
     }
-    // Numbers that the style pads to the width of their field.
-    void field(std::uint32_t v, unsigned bytes) { hex(v, style_.padNumbers ? bytes * 2 : 1); }
+    // Numbers that the style pads to the width of their field, and every style pads when asked.
+    void field(std::uint32_t v, unsigned bytes, bool pad = false)
+    {
+        hex(v, style_.padNumbers || pad ? bytes * 2 : 1);
+    }
     void reg(Register r)
     {
         unsigned v = static_cast<unsigned>(r);
@@ -157,7 +160,8 @@ void writeMemory(Writer& w, const Operand& o)
         if (any)
             w.put('+');
         w.reg(m.index);
-        if (m.scale > 1) {
+        // *1 keeps an index without a base from reading back as a base.
+        if (m.scale > 1 || m.base == Register::None) {
             w.put('*');
             w.put(static_cast<char>('0' + m.scale));
         }
@@ -174,7 +178,10 @@ void writeMemory(Writer& w, const Operand& o)
         } else {
             w.put('+');
         }
-        w.field(v, m.dispSize);
+        // A displacement held wider than its value needs is written to its whole width, which
+        // reads back at that width; +0 reads back as a byte of zero.
+        bool wider = m.base != Register::None && m.dispSize > 1 && m.disp >= -128 && m.disp <= 127;
+        w.field(v, m.dispSize, wider);
     }
     w.put(']');
 }
@@ -258,6 +265,16 @@ void writeStringInstruction(Writer& w, const Instruction& insn, const Form& form
     }
 }
 
+// A near JMP or Jcc whose target a short one could reach: it says NEAR, or it would read back as
+// the short form and move everything after it.
+bool nearWhereShortReaches(const Instruction& insn, const Form& form, const Operand& o)
+{
+    bool hasShortForm = (form.map == kMapOne && form.opcode == 0xE9) ||
+                        (form.map == kMap0F && (form.opcode & 0xF0) == 0x80);
+    auto shortDistance = static_cast<std::int32_t>(o.imm - (insn.address + 2));
+    return hasShortForm && shortDistance >= -128 && shortDistance <= 127;
+}
+
 // The whole text into a buffer of at least kMaxInstructionText bytes.
 std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, char* out)
 {
@@ -286,10 +303,13 @@ std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, cha
     for (unsigned i = 0; i < count; ++i) {
         i == 0 ? w.put(' ') : w.separator();
         const Operand& o = insn.operands[i];
-        if (o.type == OperandType::Register)
+        if (o.type == OperandType::Register) {
             w.reg(o.reg);
-        else
-            writeOperand(w, o);
+            continue;
+        }
+        if (o.type == OperandType::Relative && nearWhereShortReaches(insn, form, o))
+            w.word("near ");
+        writeOperand(w, o);
     }
     return w.finish();
 }

@@ -19,61 +19,48 @@
 // operand_kinds.cpp lists each one. Immediate fields follow from the operands.
 //
 // Order matters twice: the decoder names a byte string by the first form that matches it, and
-// the encoder keeps the first of equally short encodings.
+// the encoder keeps the first of equally short encodings. The rows are ordered so that the
+// encoder picks what MASM and Microsoft's compiler pick: a register-to-register form of a two-way
+// instruction takes the "reg, r/m" opcode (MOV EBP,ESP is 8B EC), and a sign-extended byte
+// immediate beats the accumulator form of the same length (CMP AX,4 is 66 83 F8 04).
 
 namespace x86 {
 
 inline constexpr char kInstructionRows[] = R"ROWS(
 
 # General-purpose, one-byte map
-ADD               | 00 /r                     | Eb,Gb           | 386 lock
-ADD               | 01 /r                     | Ev,Gv           | 386 lock
 ADD               | 02 /r                     | Gb,Eb           | 386
 ADD               | 03 /r                     | Gv,Ev           | 386
-ADD               | 04                        | AL,Ib           | 386
-ADD               | 05                        | eAX,Iz          | 386
-OR                | 08 /r                     | Eb,Gb           | 386 lock
-OR                | 09 /r                     | Ev,Gv           | 386 lock
+ADD               | 00 /r                     | Eb,Gb           | 386 lock
+ADD               | 01 /r                     | Ev,Gv           | 386 lock
 OR                | 0A /r                     | Gb,Eb           | 386
 OR                | 0B /r                     | Gv,Ev           | 386
-OR                | 0C                        | AL,Ib           | 386
-OR                | 0D                        | eAX,Iz          | 386
-ADC               | 10 /r                     | Eb,Gb           | 386 lock
-ADC               | 11 /r                     | Ev,Gv           | 386 lock
+OR                | 08 /r                     | Eb,Gb           | 386 lock
+OR                | 09 /r                     | Ev,Gv           | 386 lock
 ADC               | 12 /r                     | Gb,Eb           | 386
 ADC               | 13 /r                     | Gv,Ev           | 386
-ADC               | 14                        | AL,Ib           | 386
-ADC               | 15                        | eAX,Iz          | 386
-SBB               | 18 /r                     | Eb,Gb           | 386 lock
-SBB               | 19 /r                     | Ev,Gv           | 386 lock
+ADC               | 10 /r                     | Eb,Gb           | 386 lock
+ADC               | 11 /r                     | Ev,Gv           | 386 lock
 SBB               | 1A /r                     | Gb,Eb           | 386
 SBB               | 1B /r                     | Gv,Ev           | 386
-SBB               | 1C                        | AL,Ib           | 386
-SBB               | 1D                        | eAX,Iz          | 386
-AND               | 20 /r                     | Eb,Gb           | 386 lock
-AND               | 21 /r                     | Ev,Gv           | 386 lock
+SBB               | 18 /r                     | Eb,Gb           | 386 lock
+SBB               | 19 /r                     | Ev,Gv           | 386 lock
 AND               | 22 /r                     | Gb,Eb           | 386
 AND               | 23 /r                     | Gv,Ev           | 386
-AND               | 24                        | AL,Ib           | 386
-AND               | 25                        | eAX,Iz          | 386
-SUB               | 28 /r                     | Eb,Gb           | 386 lock
-SUB               | 29 /r                     | Ev,Gv           | 386 lock
+AND               | 20 /r                     | Eb,Gb           | 386 lock
+AND               | 21 /r                     | Ev,Gv           | 386 lock
 SUB               | 2A /r                     | Gb,Eb           | 386
 SUB               | 2B /r                     | Gv,Ev           | 386
-SUB               | 2C                        | AL,Ib           | 386
-SUB               | 2D                        | eAX,Iz          | 386
-XOR               | 30 /r                     | Eb,Gb           | 386 lock
-XOR               | 31 /r                     | Ev,Gv           | 386 lock
+SUB               | 28 /r                     | Eb,Gb           | 386 lock
+SUB               | 29 /r                     | Ev,Gv           | 386 lock
 XOR               | 32 /r                     | Gb,Eb           | 386
 XOR               | 33 /r                     | Gv,Ev           | 386
-XOR               | 34                        | AL,Ib           | 386
-XOR               | 35                        | eAX,Iz          | 386
-CMP               | 38 /r                     | Eb,Gb           | 386
-CMP               | 39 /r                     | Ev,Gv           | 386
+XOR               | 30 /r                     | Eb,Gb           | 386 lock
+XOR               | 31 /r                     | Ev,Gv           | 386 lock
 CMP               | 3A /r                     | Gb,Eb           | 386
 CMP               | 3B /r                     | Gv,Ev           | 386
-CMP               | 3C                        | AL,Ib           | 386
-CMP               | 3D                        | eAX,Iz          | 386
+CMP               | 38 /r                     | Eb,Gb           | 386
+CMP               | 39 /r                     | Ev,Gv           | 386
 ADD               | 80 /0                     | Eb,Ib           | 386 lock
 ADD               | 81 /0                     | Ev,Iz           | 386 lock
 ADD               | 83 /0                     | Ev,Ibs          | 386 lock
@@ -106,6 +93,23 @@ CMP               | 80 /7                     | Eb,Ib           | 386
 CMP               | 81 /7                     | Ev,Iz           | 386
 CMP               | 83 /7                     | Ev,Ibs          | 386
 CMP               | 82 /7                     | Eb,Ib           | 386
+# The accumulator forms, after the sign-extended ones they tie with at 16 bits.
+ADD               | 04                        | AL,Ib           | 386
+ADD               | 05                        | eAX,Iz          | 386
+OR                | 0C                        | AL,Ib           | 386
+OR                | 0D                        | eAX,Iz          | 386
+ADC               | 14                        | AL,Ib           | 386
+ADC               | 15                        | eAX,Iz          | 386
+SBB               | 1C                        | AL,Ib           | 386
+SBB               | 1D                        | eAX,Iz          | 386
+AND               | 24                        | AL,Ib           | 386
+AND               | 25                        | eAX,Iz          | 386
+SUB               | 2C                        | AL,Ib           | 386
+SUB               | 2D                        | eAX,Iz          | 386
+XOR               | 34                        | AL,Ib           | 386
+XOR               | 35                        | eAX,Iz          | 386
+CMP               | 3C                        | AL,Ib           | 386
+CMP               | 3D                        | eAX,Iz          | 386
 PUSH              | 06                        | ES              | 386
 PUSH              | 0E                        | CS              | 386
 PUSH              | 16                        | SS              | 386
@@ -146,15 +150,15 @@ XCHG              | 86 /r                     | Eb,Gb           | 386 lock
 XCHG              | 87 /r                     | Ev,Gv           | 386 lock
 XCHG              | 86 /r                     | Gb,Eb           | 386 lock
 XCHG              | 87 /r                     | Gv,Ev           | 386 lock
-MOV               | 88 /r                     | Eb,Gb           | 386
-MOV               | 89 /r                     | Ev,Gv           | 386
 MOV               | 8A /r                     | Gb,Eb           | 386
 MOV               | 8B /r                     | Gv,Ev           | 386
+MOV               | 88 /r                     | Eb,Gb           | 386
+MOV               | 89 /r                     | Ev,Gv           | 386
 MOV               | 8C /r                     | Ewv,Sw          | 386
 LEA               | 8D /r                     | Gv,M            | 386
 MOV               | 8E /r                     | Sw,Ew           | 386
 POP               | 8F /0                     | Ev              | 386
-NOP               | 90                        |                 | 386
+NOP               | o32 90                    |                 | 386
 PAUSE             | F3 90                     |                 | SSE2
 XCHG              | 90+r                      | Zv,eAX          | 386
 XCHG              | 90+r                      | eAX,Zv          | 386
@@ -255,6 +259,8 @@ RETF              | CB                        |                 | 386
 RETF              | CA                        | Iw              | 386
 INT3              | CC                        |                 | 386
 INT               | CD                        | Ib              | 386
+# INT 3 written with its operand is the one-byte breakpoint, as MASM assembles it.
+INT               | CC                        | 3               | 386
 INTO              | CE                        |                 | 386
 IRET              | o16 CF                    |                 | 386
 IRETD             | o32 CF                    |                 | 386

@@ -75,6 +75,14 @@ bool wordIs(Text word, const char* upperCaseWord)
     return upperCaseWord[i] == 0;
 }
 
+bool writtenWide(Text number)
+{
+    std::uint32_t n = number.size;
+    if (n != 0 && digitValue(number.data[n - 1]) > 15)
+        --n; // H, O, Q, Y or T
+    return n > 2 && number.data[0] == '0';
+}
+
 bool wordAsNumber(Text word, const Dialect& dialect, std::uint64_t& value)
 {
     return dialect.defaultRadix == 16 && readNumber(word, dialect, value);

@@ -12,6 +12,7 @@ namespace x86 {
 struct ScaledRegister {
     Register reg = Register::None;
     std::uint8_t scale = 1;
+    bool scaled = false; // a factor was written, *1 included: the register is an index
 };
 
 struct LinearValue {
@@ -24,6 +25,10 @@ struct LinearValue {
     Register segment = Register::None;
     std::uint8_t registerCount = 0;
     ScaledRegister registers[2];
+    // What the text says of a displacement beyond its value: a number was written (so [ESI+0]
+    // keeps its zero), and one was written wide (see writtenWide). Scale factors do not count.
+    bool numberWritten = false;
+    bool wideNumber = false;
 
     bool isPlainNumber() const { return labels == 0 && registerCount == 0; }
 };

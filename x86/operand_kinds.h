@@ -16,7 +16,7 @@ enum class Loc : std::uint8_t {
     Far,    // ptr16:16/32
     Moffs,  // memory offset without ModRM
     Fixed,  // one register, not encoded
-    One,    // the constant 1 of the shift forms
+    Constant, // a constant that the opcode implies: 1 of the shift forms, 3 of INT 3
     StrSrc, // DS:[ESI]
     StrDst, // ES:[EDI]
 };
@@ -46,7 +46,8 @@ struct OperandKind {
     RegSet regs;
     Access access;
     std::uint8_t size;      // memory or immediate bytes, or a size code
-    std::uint8_t fixed = 0; // Fixed: register number; Imm: the value written when it is omitted
+    std::uint8_t fixed = 0; // Fixed: register number; Imm: the value written when it is omitted;
+                            // Constant: its value
     bool signExtended = false;
     RegSet vectorIndex = RegSet::None; // VSIB: the SIB index is this vector register
 };
@@ -110,7 +111,8 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"DS", Loc::Fixed, RegSet::Seg, Access::RegOnly, 2, 3},
     {"FS", Loc::Fixed, RegSet::Seg, Access::RegOnly, 2, 4},
     {"GS", Loc::Fixed, RegSet::Seg, Access::RegOnly, 2, 5},
-    {"1", Loc::One, RegSet::None, Access::RegOnly, 1},
+    {"1", Loc::Constant, RegSet::None, Access::RegOnly, 1, 1},
+    {"3", Loc::Constant, RegSet::None, Access::RegOnly, 1, 3},
     {"Xb", Loc::StrSrc, RegSet::None, Access::MemOnly, 1},
     {"Xv", Loc::StrSrc, RegSet::None, Access::MemOnly, kSizeV},
     {"Yb", Loc::StrDst, RegSet::None, Access::MemOnly, 1},

@@ -23,6 +23,8 @@ struct ParsedOperand {
     bool directLabel = false;    // a label written without brackets or OFFSET
     bool shortJump = false;      // SHORT was written
     bool nearJump = false;       // NEAR was written
+    bool displacementWritten = false; // a memory operand's number was written, +0 included
+    bool wideDisplacement = false;    // ... and written wide: it takes a 32-bit (16-bit) field
     std::uint32_t column = 0;
 };
 

@@ -101,6 +101,8 @@ bool toMemory(const LinearValue& v, ParsedOperand& op, ParseResult& r)
     op.relocatable = v.labels == 1;
     op.pending = v.pending;
     op.directLabel = !v.bracketed && v.registerCount == 0;
+    op.displacementWritten = v.numberWritten;
+    op.wideDisplacement = v.wideNumber;
     RegClass cls = RegClass::None;
     int vector = -1; // the vector index of a gather's address
     for (unsigned i = 0; i < v.registerCount; ++i) {
@@ -124,9 +126,9 @@ bool toMemory(const LinearValue& v, ParsedOperand& op, ParseResult& r)
             return failAt(r, op.column, "expected at most one scaled register");
         return true;
     }
-    // Base is an unscaled register; ESP can only be the base.
+    // Base is a register written without a factor; ESP can only be the base.
     if (v.registerCount == 1) {
-        if (v.registers[0].scale == 1) {
+        if (!v.registers[0].scaled) {
             op.base = v.registers[0].reg;
         } else {
             op.index = v.registers[0].reg;
@@ -134,7 +136,8 @@ bool toMemory(const LinearValue& v, ParsedOperand& op, ParseResult& r)
         }
     } else if (v.registerCount == 2) {
         ScaledRegister a = v.registers[0], b = v.registers[1];
-        if (a.scale != 1 || (b.scale == 1 && regNumber(b.reg) == 4 && cls == RegClass::Gpr32)) {
+        bool bIsBase = !b.scaled && (a.scaled || (regNumber(b.reg) == 4 && cls == RegClass::Gpr32));
+        if (a.scale != 1 || bIsBase) {
             ScaledRegister t = a;
             a = b;
             b = t;

@@ -130,7 +130,7 @@ bool sample(const x86::OperandKind& k, unsigned index, bool memory, bool word, b
     case x86::Loc::Vvvv:
     case x86::Loc::Is4: reg(k.regs, n % 8); return !s.nasm.empty();
     case x86::Loc::Fixed: reg(k.regs, k.fixed); return true;
-    case x86::Loc::One: s.ours = s.nasm = "1"; return true;
+    case x86::Loc::Constant: s.ours = s.nasm = std::to_string(k.fixed); return true;
     case x86::Loc::Imm: {
         unsigned v = size == 1 ? (k.fixed != 0 ? 8 : 0x12) : size == 2 ? 0x1234 : 0x12345678;
         char o[32], a[32];
@@ -199,6 +199,9 @@ std::vector<Statement> statementsOfTable()
                         s.nasm += (first ? " " : ",") + smp.nasm;
                         first = false;
                     }
+                    // NASM writes the one-byte INT 3 as INT3 (its INT 3 is CD 03).
+                    if (mnemonic == "int" && f.opcode == 0xCC)
+                        s.nasm = "int3";
                     if (ok)
                         out.push_back(s);
                 }

@@ -1,5 +1,6 @@
-// Every line the formatter writes parses back, in the matching dialect, to the same
-// instruction: the same bytes, or bytes that decode to the same text and are no longer.
+// Every line of a listing assembles back, in the dialect of its style and at its own address, to
+// an instruction of the same length: the same bytes, or bytes that decode to the same instruction.
+// So a listing, edited or not, keeps its layout.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "x86/assembler.h"
 #include "x86/decoder.h"
 #include "x86/formatter.h"
+#include "x86/listing.h"
 
 namespace {
 
@@ -34,11 +36,11 @@ bool sameInstruction(const x86::Instruction& a, const x86::Instruction& b)
 }
 
 struct RoundTrip {
-    std::size_t lines = 0, sameBytes = 0, sameInstruction = 0, failed = 0;
+    std::size_t lines = 0, sameBytes = 0, sameInstruction = 0, dataLines = 0, failed = 0;
     std::vector<std::string> failures;
 };
 
-void checkStyle(const x86::FormatStyle& style, const x86::Dialect& dialect, RoundTrip& t)
+void checkStyle(const x86::ListingStyle& style, RoundTrip& t)
 {
     auto corpus = loadMingwCorpus(2u << 20);
     ASSERT_FALSE(corpus.empty()) << "install g++-mingw-w64-i686 (scripts/install-deps)";
@@ -47,24 +49,23 @@ void checkStyle(const x86::FormatStyle& style, const x86::Dialect& dialect, Roun
         const auto& b = section.bytes;
         for (std::size_t pos = 0; pos < b.size();) {
             x86::Instruction insn;
-            std::uint32_t address = 0x401000 + static_cast<std::uint32_t>(pos);
+            std::uint32_t address = static_cast<std::uint32_t>(pos);
             x86::decode(b.data() + pos, static_cast<std::uint32_t>(b.size() - pos), address, insn);
             pos += insn.length;
-            x86::formatInstruction(insn, style, text, sizeof text);
+            x86::formatListingLine(insn, style, text, sizeof text);
             ++t.lines;
-            auto r = x86::assembleStatement(x86::makeText(text), address, dialect, {});
-            bool ok = r.ok;
-            if (ok && r.encoding.length == insn.length &&
-                std::equal(insn.bytes, insn.bytes + insn.length, r.encoding.bytes)) {
+            auto r = x86::assembleStatement(x86::makeText(text), address, style.dialect, {});
+            bool ok = r.ok && r.encoding.length == insn.length;
+            if (ok && std::equal(insn.bytes, insn.bytes + insn.length, r.encoding.bytes)) {
                 ++t.sameBytes;
+                t.dataLines += insn.status == x86::DecodeStatus::Ok && (text[0] == 'D' || text[0] == 'd') &&
+                               (text[1] == 'B' || text[1] == 'b') && text[2] == ' ';
                 continue;
             }
             if (ok) {
                 x86::Instruction back;
                 x86::decode(r.encoding.bytes, r.encoding.length, address, back);
-                ok = back.status == x86::DecodeStatus::Ok ? sameInstruction(back, insn)
-                                                          : std::string(text) == "";
-                ok = ok && back.length <= insn.length;
+                ok = back.status == x86::DecodeStatus::Ok && sameInstruction(back, insn);
             }
             if (ok) {
                 ++t.sameInstruction;
@@ -81,27 +82,80 @@ void checkStyle(const x86::FormatStyle& style, const x86::Dialect& dialect, Roun
 
 void report(const char* name, const RoundTrip& t)
 {
-    std::printf("%s: %zu lines, %zu same bytes, %zu same instruction, %zu failed\n", name, t.lines,
-                t.sameBytes, t.sameInstruction, t.failed);
+    std::printf("%s: %zu lines, %zu same bytes (%zu of them decodable bytes listed as data), "
+                "%zu same instruction and length, %zu failed\n",
+                name, t.lines, t.sameBytes, t.dataLines, t.sameInstruction, t.failed);
     for (const auto& f : t.failures)
         std::printf("    %s\n", f.c_str());
 }
 
-TEST(RoundTrip, BuiltinStyleParsesBackInTheBuiltinDialect)
+TEST(RoundTrip, BuiltinListingKeepsItsLayoutInTheBuiltinDialect)
 {
     RoundTrip t;
-    checkStyle(x86::kBuiltinStyle, x86::kBuiltinDialect, t);
+    checkStyle(x86::kBuiltinListing, t);
     report("builtin", t);
     EXPECT_EQ(t.failed, 0u);
 }
 
-TEST(RoundTrip, BeaStyleParsesBackInTheMasmDialect)
+TEST(RoundTrip, BeaListingKeepsItsLayoutInTheMasmDialect)
 {
     RoundTrip t;
-    checkStyle(x86::kBeaStyle, x86::kMasmDialect, t);
+    checkStyle(x86::kBeaListing, t);
     report("bea", t);
     EXPECT_EQ(t.failed, 0u);
 }
+
+// What the text of an unusual encoding says so that it reads back to the same bytes, one row per
+// kind of encoding, in both listing styles; each text assembles back to exactly its bytes.
+struct ListingCase {
+    const char* bytes;
+    const char* builtin;
+    const char* bea;
+};
+
+class ListingText : public testing::TestWithParam<ListingCase> {};
+
+TEST_P(ListingText, ReadsBackToTheSameBytes)
+{
+    const ListingCase& c = GetParam();
+    auto b = bytesOf(c.bytes);
+    x86::Instruction insn;
+    x86::decode(b.data(), static_cast<std::uint32_t>(b.size()), 0x6800, insn);
+    for (const auto& [style, expected] : {std::pair{x86::kBuiltinListing, c.builtin}, std::pair{x86::kBeaListing, c.bea}}) {
+        char text[x86::kMaxInstructionText];
+        x86::formatListingLine(insn, style, text, sizeof text);
+        EXPECT_STREQ(text, expected);
+        auto r = x86::assembleStatement(x86::makeText(text), 0x6800, style.dialect, {});
+        ASSERT_TRUE(r.ok) << text << ": " << r.error.message;
+        EXPECT_EQ(hexOf(r.encoding.bytes, r.encoding.length), c.bytes) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListingText,
+    testing::Values(
+        // a zero displacement byte, and a displacement held in 32 bits that a byte could hold
+        ListingCase{"8D 76 00", "LEA ESI,[ESI+0]", "lea esi, [esi+00h]"},
+        ListingCase{"8D A4 24 00 00 00 00", "LEA ESP,[ESP+00000000]", "lea esp, [esp+00000000h]"},
+        ListingCase{"8B 80 04 00 00 00", "MOV EAX,DWORD PTR [EAX+00000004]",
+                    "mov eax, dword ptr [eax+00000004h]"},
+        ListingCase{"8B 45 F8", "MOV EAX,DWORD PTR [EBP-8]", "mov eax, dword ptr [ebp-08h]"},
+        // an index without a base, scaled or not
+        ListingCase{"8D 0C 4D FF FF FF FF", "LEA ECX,[ECX*2-1]", "lea ecx, [ecx*2-00000001h]"},
+        ListingCase{"8B 04 0D 04 00 00 00", "MOV EAX,DWORD PTR [ECX*1+4]",
+                    "mov eax, dword ptr [ecx*1+00000004h]"},
+        // a near branch a short one could take, and one it could not
+        ListingCase{"E9 10 00 00 00", "JMP NEAR 00006815", "jmp near 00006815h"},
+        ListingCase{"0F 84 90 FF FF FF", "JE NEAR 00006796", "je near 00006796h"},
+        ListingCase{"E9 79 FF FF FF", "JMP 0000677E", "jmp 0000677Eh"},
+        ListingCase{"EB 9A", "JMP 0000679C", "jmp 0000679Ch"},
+        // the operand-size NOP, the sign-extended 16-bit immediate, the one-byte breakpoint
+        ListingCase{"66 90", "XCHG AX,AX", "xchg ax, ax"},
+        ListingCase{"66 83 F8 04", "CMP AX,4", "cmp ax, 0004h"},
+        ListingCase{"CC", "INT3", "int3"},
+        // prefixes no statement can ask for: listed as data
+        ListingCase{"64 40", "DB 64,40", "db 64h, 40h"},
+        ListingCase{"66 8C 15 D8 CC 46 00", "DB 66,8C,15,D8,CC,46,00", "db 66h, 8Ch, 15h, 0D8h, 0CCh, 46h, 00h"}));
 
 // Instructions of the later extensions, each decoded, written in the builtin style and assembled
 // back to its bytes; the last rows are near misses that must stay data bytes.

@@ -1,0 +1,28 @@
+#pragma once
+// The text of one instruction in a listing that assembles back to the same layout.
+#include <cstdint>
+
+#include "x86/expression.h"
+#include "x86/formatter.h"
+#include "x86/instruction.h"
+
+namespace x86 {
+
+// A listing style and the dialect its texts are read back in.
+struct ListingStyle {
+    FormatStyle format;
+    Dialect dialect;
+};
+
+inline constexpr ListingStyle kBuiltinListing{kBuiltinStyle, kBuiltinDialect};
+inline constexpr ListingStyle kBeaListing{kBeaStyle, kMasmDialect};
+
+// The formatter's text of `insn` when it assembles, at the instruction's own address, to an
+// instruction of the same length; otherwise the bytes as data ("DB 64,40"), which always do. The
+// text says everything it can of the encoding (NEAR, a displacement's width, an index without a
+// base), so data lines are left for prefixes and forms no statement can ask for. Same contract
+// as formatInstruction for out and capacity.
+std::uint32_t formatListingLine(const Instruction& insn, const ListingStyle& style, char* out,
+                                std::uint32_t capacity);
+
+} // namespace x86
