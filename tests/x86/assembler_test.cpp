@@ -102,6 +102,44 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"jmp fwd", 0, "E9 FB FF FF FF"}, EncodeCase{"jmp short fwd", 0, "EB 00"},
                     EncodeCase{"loop fwd", 0, "E2 00"}, EncodeCase{"jmp $", 0x10, "EB FE"}));
 
+// Where encodings of the same length compete, both dialects pick MASM's; and what a statement
+// writes of its encoding (a zero or wide displacement, *1, NEAR) is kept. Numbers here read alike
+// in both dialects.
+class BothDialects : public testing::TestWithParam<EncodeCase> {};
+TEST_P(BothDialects, EncodeAsMasmDoes)
+{
+    expectBytes(GetParam(), x86::kBuiltinDialect);
+    expectBytes(GetParam(), x86::kMasmDialect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BothDialects,
+    testing::Values(EncodeCase{"mov ebp,esp", 0, "8B EC"}, EncodeCase{"mov al,dl", 0, "8A C2"},
+                    EncodeCase{"mov dx,ax", 0, "66 8B D0"}, EncodeCase{"xor eax,eax", 0, "33 C0"},
+                    EncodeCase{"xor bl,bl", 0, "32 DB"}, EncodeCase{"add eax,ebx", 0, "03 C3"},
+                    EncodeCase{"add dl,al", 0, "02 D0"}, EncodeCase{"sub ebx,eax", 0, "2B D8"},
+                    EncodeCase{"sub al,cl", 0, "2A C1"}, EncodeCase{"cmp edi,ebx", 0, "3B FB"},
+                    EncodeCase{"cmp cl,bl", 0, "3A CB"}, EncodeCase{"or edx,esi", 0, "0B D6"},
+                    EncodeCase{"or al,dl", 0, "0A C2"}, EncodeCase{"and ebx,esi", 0, "23 DE"},
+                    EncodeCase{"and dl,al", 0, "22 D0"}, EncodeCase{"adc edx,ecx", 0, "13 D1"},
+                    EncodeCase{"adc al,bl", 0, "12 C3"}, EncodeCase{"sbb esi,esi", 0, "1B F6"},
+                    EncodeCase{"sbb al,al", 0, "1A C0"},
+                    // the other direction where memory asks for it
+                    EncodeCase{"mov [eax],ecx", 0, "89 08"}, EncodeCase{"add ecx,[eax]", 0, "03 08"},
+                    EncodeCase{"int 3", 0, "CC"}, EncodeCase{"int3", 0, "CC"}, EncodeCase{"int 4", 0, "CD 04"},
+                    EncodeCase{"cmp ax,4", 0, "66 83 F8 04"}, EncodeCase{"cmp al,4", 0, "3C 04"},
+                    EncodeCase{"cmp eax,4", 0, "83 F8 04"}, EncodeCase{"xchg ax,ax", 0, "66 90"},
+                    EncodeCase{"nop", 0, "90"},
+                    EncodeCase{"mov eax,[esi]", 0, "8B 06"}, EncodeCase{"mov eax,[esi+0]", 0, "8B 46 00"},
+                    EncodeCase{"lea esp,[esp+00000000]", 0, "8D A4 24 00 00 00 00"},
+                    EncodeCase{"mov eax,[eax+0004]", 0, "8B 80 04 00 00 00"},
+                    EncodeCase{"mov ax,[bx+0004]", 0, "66 67 8B 87 04 00"},
+                    EncodeCase{"lea ecx,[ecx*2-1]", 0, "8D 0C 4D FF FF FF FF"},
+                    EncodeCase{"mov eax,[ecx*1+4]", 0, "8B 04 0D 04 00 00 00"},
+                    EncodeCase{"mov eax,[ecx+4]", 0, "8B 41 04"},
+                    EncodeCase{"mov eax,[ecx*1+eax]", 0, "8B 04 08"},
+                    EncodeCase{"jmp near 9", 0, "E9 04 00 00 00"}, EncodeCase{"jmp 9", 0, "EB 07"}));
+
 TEST(Assembler, ReportsFixupsForRelocatableFields)
 {
     auto r = assemble("mov dword ptr [lbl+8],offset code", 0, x86::kMasmDialect);
