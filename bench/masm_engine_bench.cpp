@@ -1,5 +1,6 @@
-// The MASM engine against GNU as on the same 100,000 instructions of real code (the .text of
-// mingw-w64's i686 libgcc and libstdc++), and the assemble click from text to box text.
+// The MASM engine against GNU as on the same 100,000 instructions of real code (a mingw-w64 DLL),
+// once in code order as MASM users write it and once with every instruction distinct, and the
+// assemble click from text to box text.
 #include "assemble/api_address.h"
 #include "assemble/program_assembler.h"
 #include "bytelist/byte_list.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -28,10 +30,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t kCorpusLines = 100000;
-const char* const kCorpusLibraries[] = {
-    "/usr/lib/gcc/i686-w64-mingw32/12-posix/libgcc.a",
-    "/usr/lib/gcc/i686-w64-mingw32/12-posix/libstdc++.a",
-};
+constexpr int kRuns = 3;
+// Real code that none of our tests hold: mingw-w64's Fortran runtime, a GCC-built DLL.
+const char* const kCorpusLibrary = "/usr/lib/gcc/i686-w64-mingw32/12-win32/libgfortran-5.dll";
 
 double millisecondsSince(Clock::time_point start)
 {
@@ -80,11 +81,68 @@ std::string commandOutput(const std::string& command)
     return text;
 }
 
-// "0x1f" -> "01fh": MASM reads hexadecimal with a suffix and a leading digit.
-std::string masmNumbers(const std::string& line)
+// The instruction column of objdump's Intel listing of a library, in code order, without symbol
+// annotations and with one blank between words; GNU's eiz pseudo-register (no MASM spelling) and
+// undecodable bytes are left out.
+std::vector<std::string> listedInstructions(const std::string& library)
+{
+    std::vector<std::string> lines;
+    std::istringstream listing(commandOutput("objdump -d -M intel --no-show-raw-insn '" + library + "' 2>/dev/null"));
+    static const std::regex annotation(" *<[^>]*>");
+    for (std::string line; std::getline(listing, line);) {
+        const size_t tab = line.find(":\t");
+        if (tab == std::string::npos || line.find("(bad)") != std::string::npos || line.find("eiz") != std::string::npos)
+            continue;
+        std::string instruction = std::regex_replace(line.substr(tab + 2), annotation, "");
+        instruction.erase(std::unique(instruction.begin(), instruction.end(),
+                                      [](char a, char b) { return a == ' ' && b == ' '; }),
+                          instruction.end());
+        while (!instruction.empty() && instruction.back() == ' ')
+            instruction.pop_back();
+        if (!instruction.empty())
+            lines.push_back(instruction);
+    }
+    return lines;
+}
+
+// objdump writes branch targets as bare hexadecimal; GNU as reads them with 0x.
+std::string gasSpelling(const std::string& line)
+{
+    static const std::regex target(R"(^(j\w+|call|loop\w*) ([0-9a-f]+)$)");
+    return std::regex_replace(line, target, "$1 0x$2");
+}
+
+// As a MASM user writes it: 0FFh numbers, ds:[10h], and three hands in turn: upper case
+// (MOV EAX,DWORD PTR [EBP+8]), lower case with a blank after commas and DWORD PTR as objdump has
+// it, and all lower case.
+std::string masmSpelling(const std::string& gasLine, size_t n)
 {
     static const std::regex hex("0x([0-9a-f]+)");
-    return std::regex_replace(line, hex, "0$1h");
+    static const std::regex segmentOffset("(\\b[cdefgs]s):0x([0-9a-f]+)");
+    std::string line = std::regex_replace(gasLine, segmentOffset, "$1:[0x$2]");
+    std::string masm;
+    size_t last = 0;
+    for (std::sregex_iterator it(line.begin(), line.end(), hex), end; it != end; ++it) {
+        std::string digits = (*it)[1].str();
+        digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+        for (char& c : digits)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        masm += line.substr(last, static_cast<size_t>(it->position()) - last);
+        masm += (std::isalpha(static_cast<unsigned char>(digits[0])) ? "0" : "") + digits + "h";
+        last = static_cast<size_t>(it->position() + it->length());
+    }
+    masm += line.substr(last);
+    switch (n % 3) {
+    case 0:
+        for (char& c : masm)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        break;
+    case 1: masm = std::regex_replace(masm, std::regex(","), ", "); break;
+    default:
+        for (char& c : masm)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return masm;
 }
 
 struct Corpus {
@@ -92,33 +150,20 @@ struct Corpus {
     std::vector<std::string> gas;
 };
 
-// Distinct instructions that both our codec and GNU as take, from objdump's Intel listing.
-Corpus distinctInstructions()
+// Lines of the listing that both our codec and GNU as take, in order or each instruction once.
+Corpus corpusOf(const std::vector<std::string>& listed, bool distinct)
 {
     std::set<std::string> seen;
     Corpus corpus;
-    for (const char* library : kCorpusLibraries) {
-        std::istringstream listing(commandOutput("objdump -d -M intel --no-show-raw-insn '" + std::string(library) +
-                                                 "' 2>/dev/null"));
-        for (std::string line; std::getline(listing, line);) {
-            const size_t tab = line.find(":\t");
-            if (tab == std::string::npos || line.find('<') != std::string::npos || line.find("(bad)") != std::string::npos)
-                continue;
-            std::string instruction = line.substr(tab + 2);
-            instruction.erase(std::unique(instruction.begin(), instruction.end(),
-                                          [](char a, char b) { return a == ' ' && b == ' '; }),
-                              instruction.end());
-            while (!instruction.empty() && instruction.back() == ' ')
-                instruction.pop_back();
-            if (instruction.empty() || !seen.insert(instruction).second)
-                continue;
-            const std::string masm = masmNumbers(instruction);
-            const x86::AssembleResult ours = x86::assembleStatement(
-                {masm.data(), static_cast<std::uint32_t>(masm.size())}, 0, x86::kMasmDialect, {});
-            if (ours.ok && ours.encoding.length > 0) {
-                corpus.masm.push_back(masm);
-                corpus.gas.push_back(instruction);
-            }
+    for (const std::string& line : listed) {
+        if (distinct && !seen.insert(line).second)
+            continue;
+        const std::string masm = masmSpelling(gasSpelling(line), corpus.masm.size());
+        const x86::AssembleResult ours = x86::assembleStatement(
+            {masm.data(), static_cast<std::uint32_t>(masm.size())}, 0, x86::kMasmDialect, {});
+        if (ours.ok && ours.encoding.length > 0) {
+            corpus.masm.push_back(masm);
+            corpus.gas.push_back(gasSpelling(line));
         }
     }
     // Keep what GNU as takes too: it names each line it rejects.
@@ -153,18 +198,17 @@ std::vector<std::string> disassembly(const fs::path& object)
     return lines;
 }
 
-void engineAgainstGnuAs(const fs::path& directory)
+void engineAgainstGnuAs(const Corpus& corpus, const char* title, const fs::path& directory)
 {
-    const Corpus distinct = distinctInstructions();
-    if (distinct.masm.empty()) {
-        std::printf("engine vs GNU as: no corpus (mingw-w64's libgcc/libstdc++ not found)\n");
+    if (corpus.masm.empty()) {
+        std::printf("engine vs GNU as: no corpus (%s not found)\n", kCorpusLibrary);
         return;
     }
     std::string masm = ".586\r\n.model flat,stdcall\r\n.code\r\n";
     std::string gas = ".intel_syntax noprefix\n.text\n";
     for (size_t i = 0; i < kCorpusLines; ++i) {
-        masm += distinct.masm[i % distinct.masm.size()] + "\r\n";
-        gas += distinct.gas[i % distinct.gas.size()] + "\n";
+        masm += corpus.masm[i % corpus.masm.size()] + "\r\n";
+        gas += corpus.gas[i % corpus.gas.size()] + "\n";
     }
     masm += "end\r\n";
     const auto engine = masmEngineImage();
@@ -173,35 +217,54 @@ void engineAgainstGnuAs(const fs::path& directory)
     writeWholeFile(directory / "corpus.s", {reinterpret_cast<const std::uint8_t*>(gas.data()), gas.size()});
 
     std::string failure;
-    const auto ours = timedRun(directory / "asm", {"/c", "/coff", "corpus.asm"}, directory, failure);
-    const auto theirs = ours ? timedRun("/usr/bin/as", {"--32", "-o", "corpus.o", "corpus.s"}, directory, failure)
-                             : std::nullopt;
+    std::optional<RunTime> ours, theirs;
+    for (int run = 0; run < kRuns && failure.empty(); ++run) {
+        const auto a = timedRun(directory / "asm", {"/c", "/coff", "corpus.asm"}, directory, failure);
+        const auto b = a ? timedRun("/usr/bin/as", {"--32", "-o", "corpus.o", "corpus.s"}, directory, failure)
+                         : std::nullopt;
+        if (!a || !b)
+            break;
+        ours = ours ? RunTime{std::min(ours->wallMs, a->wallMs), std::min(ours->cpuMs, a->cpuMs)} : a;
+        theirs = theirs ? RunTime{std::min(theirs->wallMs, b->wallMs), std::min(theirs->cpuMs, b->cpuMs)} : b;
+    }
+    if (!failure.empty())
+        ours.reset();
     if (!ours || !theirs) {
         std::printf("engine vs GNU as: a run failed\n%s\n", failure.c_str());
         return;
     }
     const auto ourCode = disassembly(directory / "corpus.obj");
     const auto theirCode = disassembly(directory / "corpus.o");
-    size_t same = 0;
-    std::set<std::pair<std::string, std::string>> differences;
+    // Branches to numbers are left out: GNU as writes a relocation against the number where our
+    // object holds the distance. Differences are counted by instruction, one example each.
+    static const std::regex branchToNumber(R"(^(j\w+|call|loop\w*) +(0x)?[0-9a-f]+( <.*>)?$)");
+    size_t compared = 0, same = 0;
+    std::map<std::string, std::pair<size_t, std::string>> differences;
     for (size_t i = 0; i < std::min(ourCode.size(), theirCode.size()); ++i) {
-        same += ourCode[i] == theirCode[i];
-        if (ourCode[i] != theirCode[i])
-            differences.emplace(ourCode[i], theirCode[i]);
+        if (std::regex_match(theirCode[i], branchToNumber))
+            continue;
+        ++compared;
+        if (ourCode[i] == theirCode[i]) {
+            ++same;
+            continue;
+        }
+        auto& [count, example] = differences[ourCode[i].substr(0, ourCode[i].find(' '))];
+        if (count++ == 0)
+            example = "ours \"" + ourCode[i] + "\", GNU as \"" + theirCode[i] + "\"";
     }
     const auto rate = [](double ms) { return kCorpusLines / (ms / 1000); };
-    std::printf("engine vs GNU as, %zu lines (%zu distinct instructions of real code):\n", kCorpusLines,
-                distinct.masm.size());
+    std::printf("engine vs GNU as, %zu lines of %s (%zu lines repeated as needed), best of %d runs:\n",
+                kCorpusLines, title, corpus.masm.size(), kRuns);
     std::printf("  ours   %8.1f ms wall %10.0f lines/s, %8.1f ms processor %10.0f lines/s\n", ours->wallMs,
                 rate(ours->wallMs), ours->cpuMs, rate(ours->cpuMs));
     std::printf("  GNU as %8.1f ms wall %10.0f lines/s, %8.1f ms processor %10.0f lines/s\n", theirs->wallMs,
                 rate(theirs->wallMs), theirs->cpuMs, rate(theirs->cpuMs));
     std::printf("  ratio  %.2f wall, %.2f processor (target at least 2)\n", theirs->wallMs / ours->wallMs,
                 theirs->cpuMs / ours->cpuMs);
-    std::printf("  same code: %zu of %zu instructions read back alike (%zu and %zu listed)\n", same,
-                std::max(ourCode.size(), theirCode.size()), ourCode.size(), theirCode.size());
-    for (const auto& [ours, theirs] : differences)
-        std::printf("    ours \"%s\", GNU as \"%s\"\n", ours.c_str(), theirs.c_str());
+    std::printf("  same code: %zu of %zu instructions other than branches to numbers read back alike\n", same,
+                compared);
+    for (const auto& [word, difference] : differences)
+        std::printf("    %zu x %s: %s\n", difference.first, word.c_str(), difference.second.c_str());
 }
 
 void assembleClick(const fs::path& directory)
@@ -242,7 +305,9 @@ int main()
     const fs::path directory = fs::temp_directory_path() / ("kodrel-masm-bench-" + std::to_string(getpid()));
     fs::create_directories(directory);
     assembleClick(directory);
-    engineAgainstGnuAs(directory);
+    const std::vector<std::string> listed = listedInstructions(kCorpusLibrary);
+    engineAgainstGnuAs(corpusOf(listed, false), "real code in order, as MASM users write it", directory);
+    engineAgainstGnuAs(corpusOf(listed, true), "distinct instructions (no line twice)", directory);
     fs::remove_all(directory);
     return 0;
 }

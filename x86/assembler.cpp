@@ -294,44 +294,46 @@ unsigned writtenOperands(const Form& f, const ParsedStatement& s, std::uint8_t (
 bool layOut(const Form& f, const Request& req, bool opSize16, Candidate& out)
 {
     const ParsedStatement& s = req.statement;
+    if ((f.opSize != kAnyValue && (f.opSize == 16) != opSize16) ||
+        (!isStringForm(f) && f.operandCount != s.operandCount && f.operandCount != s.operandCount + 1))
+        return false;
     std::uint8_t kinds[4] = {}, slots[4] = {};
     unsigned written = writtenOperands(f, s, kinds, slots);
-    ParsedOperand ops[4];
-    for (unsigned i = 0; i < s.operandCount && i < 4; ++i)
-        ops[i] = s.operands[i];
+    const ParsedOperand* ops[4] = {};
     unsigned count = s.operandCount;
+    for (unsigned i = 0; i < count && i < 4; ++i)
+        ops[i] = &s.operands[i];
     // AAM and AAD default to base 10.
+    ParsedOperand usual;
     if (count + 1 == written && kOperandKinds[kinds[written - 1]].loc == Loc::Imm &&
         kOperandKinds[kinds[written - 1]].fixed != 0) {
-        ops[count].type = OperandType::Immediate;
-        ops[count].value = kOperandKinds[kinds[written - 1]].fixed;
-        ++count;
+        usual.type = OperandType::Immediate;
+        usual.value = kOperandKinds[kinds[written - 1]].fixed;
+        ops[count++] = &usual;
     }
     if (count != written)
-        return false;
-    if (f.opSize != kAnyValue && (f.opSize == 16) != opSize16)
         return false;
 
     Layout l;
     l.opSize16 = opSize16;
     for (unsigned i = 0; i < count; ++i)
-        if (ops[i].type == OperandType::Memory &&
-            ((ops[i].base != Register::None && regClass(ops[i].base) == RegClass::Gpr16) ||
-             (ops[i].index != Register::None && regClass(ops[i].index) == RegClass::Gpr16)))
+        if (ops[i]->type == OperandType::Memory &&
+            ((ops[i]->base != Register::None && regClass(ops[i]->base) == RegClass::Gpr16) ||
+             (ops[i]->index != Register::None && regClass(ops[i]->index) == RegClass::Gpr16)))
             l.addr16 = true;
     if (f.addrSize != kAnyValue && (f.addrSize == 16) != l.addr16)
         return false;
     // VEX.L follows any ymm register or 32-byte memory operand, wherever it stands.
     for (unsigned i = 0; i < count; ++i)
-        if ((ops[i].type == OperandType::Register && regClass(ops[i].reg) == RegClass::Ymm) ||
-            (ops[i].type == OperandType::Memory && ops[i].size == 32))
+        if ((ops[i]->type == OperandType::Register && regClass(ops[i]->reg) == RegClass::Ymm) ||
+            (ops[i]->type == OperandType::Memory && ops[i]->size == 32))
             l.vexL = 1;
     l.lSet = l.vexL != 0;
     for (unsigned i = 0; i < count; ++i)
-        if (!operandFits(kOperandKinds[kinds[i]], ops[i], l, req.branch))
+        if (!operandFits(kOperandKinds[kinds[i]], *ops[i], l, req.branch))
             return false;
     if (s.lock) {
-        bool memoryDestination = count != 0 && ops[0].type == OperandType::Memory;
+        bool memoryDestination = count != 0 && ops[0]->type == OperandType::Memory;
         if ((f.flags & kFormLock) == 0 || !memoryDestination)
             return false;
     }
@@ -347,7 +349,7 @@ bool layOut(const Form& f, const Request& req, bool opSize16, Candidate& out)
     Register segment = Register::None;
     for (unsigned i = 0; i < count; ++i) {
         const OperandKind& k = kOperandKinds[kinds[i]];
-        const ParsedOperand& o = ops[i];
+        const ParsedOperand& o = *ops[i];
         switch (k.loc) {
         case Loc::Rm: rmOperand = &o; break;
         case Loc::Reg: regField = regNumber(o.reg); break;
@@ -430,7 +432,7 @@ bool layOut(const Form& f, const Request& req, bool opSize16, Candidate& out)
     bool provisional = false;
     for (unsigned i = 0; i < count; ++i) {
         const OperandKind& k = kOperandKinds[kinds[i]];
-        const ParsedOperand& o = ops[i];
+        const ParsedOperand& o = *ops[i];
         provisional = provisional || o.pending;
         switch (k.loc) {
         case Loc::Imm: {
@@ -468,7 +470,7 @@ bool layOut(const Form& f, const Request& req, bool opSize16, Candidate& out)
                                                      (req.address + b.length()));
         bool pending = false;
         for (unsigned i = 0; i < count; ++i)
-            pending = pending || ops[i].pending;
+            pending = pending || ops[i]->pending;
         if (relSize == 1 && !pending && !fitsSigned(rel, 1))
             return false;
         if (relSize == 1 && pending)
@@ -481,22 +483,17 @@ bool layOut(const Form& f, const Request& req, bool opSize16, Candidate& out)
     for (unsigned i = 0; i < b.length(); ++i)
         e.bytes[i] = b.data()[i];
     e.provisional = provisional;
+    e.relative = relAt >= 0;
     e.fixupCount = 0;
     if (dispSource != nullptr && dispSource->relocatable && dispAt >= 0)
         e.fixups[e.fixupCount++] = {static_cast<std::uint8_t>(dispAt), 4};
     for (unsigned i = 0; i < count; ++i)
-        if (immAt[i] >= 0 && ops[i].relocatable)
+        if (immAt[i] >= 0 && ops[i]->relocatable)
             e.fixups[e.fixupCount++] = {static_cast<std::uint8_t>(immAt[i]), 4};
     return true;
 }
 
-bool formHasRel(const Form& f)
-{
-    for (unsigned i = 0; i < f.operandCount; ++i)
-        if (kOperandKinds[f.operands[i]].loc == Loc::Rel)
-            return true;
-    return false;
-}
+bool formHasRel(const Form& f) { return (f.flags & kFormRel) != 0; }
 
 // MOVS/CMPS/... with operands name the sized form by the memory operand's size.
 void nameStringForm(ParsedStatement& s)
@@ -520,14 +517,34 @@ void nameStringForm(ParsedStatement& s)
     }
 }
 
-bool needsSixteenBitTry(const ParsedStatement& s)
+// What a statement writes that a 16-bit operand size could mean: a 16-bit register or word
+// memory, or doubleword memory, which 16-bit forms read as a 16:16 far pointer or a word pair.
+enum WordHints : unsigned { kWordOperand = 1, kDwordMemory = 2 };
+
+unsigned wordHints(const ParsedStatement& s)
 {
+    unsigned hints = 0;
     for (unsigned i = 0; i < s.operandCount; ++i) {
         const ParsedOperand& o = s.operands[i];
-        if (o.type == OperandType::Register && regClass(o.reg) == RegClass::Gpr16)
+        if ((o.type == OperandType::Register && regClass(o.reg) == RegClass::Gpr16) ||
+            (o.type == OperandType::Memory && o.size == 2))
+            hints |= kWordOperand;
+        if (o.type == OperandType::Memory && o.size == 4)
+            hints |= kDwordMemory;
+    }
+    return hints;
+}
+
+bool triesWordSize(const Form& f, unsigned hints)
+{
+    if (f.opSize == 16 || (hints & kWordOperand) != 0)
+        return true;
+    if ((hints & kDwordMemory) == 0)
+        return false;
+    for (unsigned i = 0; i < f.operandCount; ++i) {
+        std::uint8_t size = kOperandKinds[f.operands[i]].size;
+        if (size == kSizeP || size == kSizeA)
             return true;
-        if (o.type == OperandType::Memory && (o.size == 2 || o.size == 4))
-            return true; // word operands, or a 16:16 far pointer
     }
     return false;
 }
@@ -600,7 +617,9 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
     bool hasNearForm = false;
     for (std::uint32_t i = 0; i < forms.count; ++i) {
         const Form& f = kForms[forms.first[i]];
-        branch = branch || formHasRel(f);
+        if (!formHasRel(f))
+            continue;
+        branch = true;
         for (unsigned k = 0; k < f.operandCount; ++k)
             hasNearForm = hasNearForm || (kOperandKinds[f.operands[k]].loc == Loc::Rel &&
                                           kOperandKinds[f.operands[k]].size == kSizeV);
@@ -619,10 +638,10 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
     bool found = false;
     bool ambiguous = false;
     std::uint8_t seenMemorySize = 0;
-    bool tryWord = needsSixteenBitTry(s);
+    unsigned hints = wordHints(s);
     for (std::uint32_t i = 0; i < forms.count; ++i) {
         const Form& f = kForms[forms.first[i]];
-        bool wordForm = tryWord || f.opSize == 16;
+        bool wordForm = triesWordSize(f, hints);
         for (int word = 0; word <= (wordForm ? 1 : 0); ++word) {
             Candidate c;
             if (!layOut(f, req, word == 1, c))

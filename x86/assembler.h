@@ -18,6 +18,7 @@ struct Encoding {
     std::uint8_t bytes[16] = {};
     std::uint8_t length = 0;
     bool provisional = false; // a pending symbol was used: the bytes may change when it is placed
+    bool relative = false;    // a relative branch: the bytes depend on the address
     std::uint8_t fixupCount = 0;
     Fixup fixups[2];
 };

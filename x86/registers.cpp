@@ -45,14 +45,48 @@ static_assert(kClassCount * 8 == kRegisterValues);
 
 constexpr char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
-bool sameName(const char* name, const char* text, std::uint32_t length)
+// Names of up to eight letters as one number, lower case, first letter lowest.
+constexpr std::uint64_t nameKey(const char* name, std::uint32_t length)
 {
-    std::uint32_t i = 0;
-    for (; i < length; ++i)
-        if (name[i] == 0 || name[i] != lower(text[i]))
-            return false;
-    return name[i] == 0;
+    std::uint64_t key = 0;
+    for (std::uint32_t i = 0; i < length; ++i)
+        key |= std::uint64_t{static_cast<unsigned char>(lower(name[i]))} << (8 * i);
+    return key;
 }
+
+constexpr unsigned slotOf(std::uint64_t key) { return static_cast<unsigned>((key * 0x9E3779B97F4A7C15u) >> 56); }
+
+// Every register name by its key, in 256 slots probed one after another; "st" alone is st(0).
+struct RegisterLookup {
+    std::uint64_t key[256] = {};
+    Register reg[256] = {};
+};
+
+constexpr void addName(RegisterLookup& t, const char* name, Register reg)
+{
+    std::uint32_t length = 0;
+    while (name[length] != 0)
+        ++length;
+    std::uint64_t key = nameKey(name, length);
+    unsigned slot = slotOf(key);
+    while (t.key[slot] != 0)
+        slot = (slot + 1) & 255;
+    t.key[slot] = key;
+    t.reg[slot] = reg;
+}
+
+constexpr RegisterLookup makeRegisterLookup()
+{
+    RegisterLookup t;
+    for (unsigned c = 1; c < kClassCount; ++c)
+        for (unsigned n = 0; n < 8; ++n)
+            if (kNames[c][n][0] != 0)
+                addName(t, kNames[c][n], makeRegister(static_cast<RegClass>(c), n));
+    addName(t, "st", makeRegister(RegClass::St, 0));
+    return t;
+}
+
+constexpr RegisterLookup kRegisterLookup = makeRegisterLookup();
 
 } // namespace
 
@@ -68,13 +102,10 @@ Register findRegister(const char* name, std::uint32_t length)
 {
     if (length == 0 || length > 5)
         return Register::None;
-    for (unsigned c = 1; c < kClassCount; ++c)
-        for (unsigned n = 0; n < 8; ++n)
-            if (sameName(kNames[c][n], name, length))
-                return makeRegister(static_cast<RegClass>(c), n);
-    // "st" alone is st(0).
-    if (sameName("st", name, length))
-        return makeRegister(RegClass::St, 0);
+    std::uint64_t key = nameKey(name, length);
+    for (unsigned slot = slotOf(key); kRegisterLookup.key[slot] != 0; slot = (slot + 1) & 255)
+        if (kRegisterLookup.key[slot] == key)
+            return kRegisterLookup.reg[slot];
     return Register::None;
 }
 

@@ -287,6 +287,8 @@ constexpr void deriveDecodeFacts(Form& f)
             f.rmAccess = RmAccess::RegisterOnly;
         if (k.access == Access::RegAnyMod)
             f.rmAccess = RmAccess::RegisterAnyMod;
+        if (k.loc == Loc::Rel)
+            f.flags |= kFormRel;
         if (k.loc == Loc::Vvvv)
             f.flags |= kFormVvvv;
         if (k.loc == Loc::Imm && k.fixed != 0)
@@ -419,6 +421,43 @@ constexpr Compiled compile()
 }
 
 constexpr Compiled kCompiled = compile();
+
+// The forms of each mnemonic, a run of byName, found by a hash of the name.
+constexpr unsigned kNameSlots = 4096;
+
+constexpr std::uint32_t nameHash(const char* name, std::uint32_t length)
+{
+    std::uint32_t h = 2166136261u;
+    for (std::uint32_t i = 0; i < length; ++i)
+        h = (h ^ static_cast<unsigned char>(name[i])) * 16777619u;
+    return h & (kNameSlots - 1);
+}
+
+struct NameRuns {
+    std::uint16_t first[kNameSlots] = {}; // byName index of the run's first form + 1; 0 = empty
+    std::uint16_t count[kNameSlots] = {};
+};
+
+constexpr NameRuns findNameRuns()
+{
+    NameRuns t;
+    for (unsigned i = 0; i < kSizes.forms;) {
+        const Form& f = kCompiled.forms[kCompiled.byName[i]];
+        const char* name = kCompiled.names + f.name;
+        unsigned end = i + 1;
+        while (end < kSizes.forms && compareNames(kCompiled.names + kCompiled.forms[kCompiled.byName[end]].name, name) == 0)
+            ++end;
+        unsigned slot = nameHash(name, f.nameLength);
+        while (t.first[slot] != 0)
+            slot = (slot + 1) & (kNameSlots - 1);
+        t.first[slot] = static_cast<std::uint16_t>(i + 1);
+        t.count[slot] = static_cast<std::uint16_t>(end - i);
+        i = end;
+    }
+    return t;
+}
+
+constexpr NameRuns kNameRuns = findNameRuns();
 
 constexpr unsigned countOpcodeEntries()
 {
@@ -656,29 +695,17 @@ std::uint16_t findForm(const EncodingFacts& e) { return searchForm(e); }
 
 FormRange formsNamed(const char* name, std::uint32_t length)
 {
-    // Binary search for the first form whose mnemonic is not below `name`.
-    auto compare = [&](std::uint16_t form) {
-        const char* m = kCompiled.names + kCompiled.forms[form].name;
-        for (std::uint32_t i = 0; i < length; ++i) {
-            if (m[i] == 0 || static_cast<unsigned char>(m[i]) < static_cast<unsigned char>(name[i]))
-                return -1;
-            if (m[i] != name[i])
-                return 1;
-        }
-        return m[length] == 0 ? 0 : 1;
-    };
-    std::uint32_t lo = 0, hi = kSizes.forms;
-    while (lo < hi) {
-        std::uint32_t mid = (lo + hi) / 2;
-        if (compare(kCompiled.byName[mid]) < 0)
-            lo = mid + 1;
-        else
-            hi = mid;
+    for (unsigned slot = nameHash(name, length); kNameRuns.first[slot] != 0; slot = (slot + 1) & (kNameSlots - 1)) {
+        const std::uint16_t* run = kCompiled.byName + kNameRuns.first[slot] - 1;
+        const Form& f = kCompiled.forms[*run];
+        const char* m = kCompiled.names + f.name;
+        std::uint32_t same = 0;
+        while (same < length && m[same] == name[same])
+            ++same;
+        if (f.nameLength == length && same == length)
+            return {run, kNameRuns.count[slot]};
     }
-    std::uint32_t end = lo;
-    while (end < kSizes.forms && compare(kCompiled.byName[end]) == 0)
-        ++end;
-    return {kCompiled.byName + lo, end - lo};
+    return {kCompiled.byName, 0};
 }
 
 const char* formMnemonic(std::uint16_t form)

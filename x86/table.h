@@ -31,6 +31,7 @@ enum FormFlags : std::uint8_t {
     kFormPlusReg = 8,  // +r: register in the opcode's low bits
     kFormVex = 16,
     kFormVvvv = 32,  // an operand lives in VEX.vvvv
+    kFormRel = 64,   // a relative branch target (set from the operands)
     kFormUsualImm = 128, // an immediate left unwritten at its usual value (AAM, AAD)
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace masm {
 
@@ -192,10 +193,15 @@ private:
 
     void instruction(std::string_view text)
     {
+        if (const auto known = encodings_.find(text); known != encodings_.end())
+            return emit({known->second.bytes, known->second.length});
+        const unsigned namesBefore = namesLookedUp_;
         const x86::AssembleResult assembled = x86::assembleStatement(textOf(text), pc_, x86::kMasmDialect, resolver());
         if (!assembled.ok)
             return error(ErrorCode::Statement, codecMessage(assembled.error));
         const x86::Encoding& encoding = assembled.encoding;
+        if (namesLookedUp_ == namesBefore && !encoding.relative && encoding.fixupCount == 0)
+            encodings_.emplace(text, encoding);
         for (unsigned i = 0; i < encoding.fixupCount; ++i) {
             if (encoding.fixups[i].size != 4)
                 return error(ErrorCode::RelocatableNotAllowed, "a label's address needs a 32-bit field");
@@ -305,6 +311,7 @@ private:
 
     x86::Symbol lookup(std::string_view name)
     {
+        ++namesLookedUp_;
         auto it = procedures_.empty() ? symbols_.end() : symbols_.find(scopedName(name, false));
         if (it == symbols_.end())
             it = symbols_.find(name);
@@ -360,6 +367,14 @@ private:
 
     std::vector<SourceLine> lines_;
     std::map<std::string, SymbolEntry, std::less<>> symbols_; // kept from pass to pass
+    // Statements whose bytes follow from their text alone (no name, no relative branch, no
+    // relocation) are encoded once: real code repeats such lines a great deal.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, x86::Encoding, TextHash, std::equal_to<>> encodings_;
+    unsigned namesLookedUp_ = 0;
     unsigned pass_ = 0;
     unsigned line_ = 0;
     std::uint32_t pc_ = 0;

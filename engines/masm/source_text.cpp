@@ -29,6 +29,8 @@ size_t characterSize(std::string_view text, size_t i)
 
 std::string_view withoutComment(std::string_view line)
 {
+    if (line.find(';') == std::string_view::npos)
+        return line; // most lines: nothing to look at character by character
     char quote = 0;
     for (size_t i = 0; i < line.size(); i += characterSize(line, i)) {
         const char c = line[i];
@@ -44,13 +46,19 @@ std::string_view withoutComment(std::string_view line)
     return line;
 }
 
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+} // namespace
+
 std::string_view trimmed(std::string_view text)
 {
-    constexpr std::string_view kBlanks = " \t\r\v\f";
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 bool isIdentifierStart(unsigned char c)
@@ -81,8 +89,10 @@ std::string_view leadingIdentifier(std::string_view text)
 std::pair<std::string_view, std::string_view> splitFirstWord(std::string_view text)
 {
     text = trimmed(text);
-    const size_t end = text.find_first_of(" \t");
-    if (end == std::string_view::npos)
+    size_t end = 0;
+    while (end < text.size() && text[end] != ' ' && text[end] != '\t')
+        ++end;
+    if (end == text.size())
         return {text, {}};
     return {text.substr(0, end), trimmed(text.substr(end))};
 }

@@ -187,6 +187,9 @@ Comparison compareWithZydis(const std::uint8_t* bytes, std::uint32_t size, std::
         return c;
     }
     const x86::Form& form = x86::kForms[ours.form];
+    // 66 90 is the two-byte NOP, which we list as XCHG AX,AX: the text that assembles back to it.
+    if (form.map == x86::kMapOne && form.opcode == 0x90 && zi.mnemonic == ZYDIS_MNEMONIC_NOP)
+        return c;
     if (referenceSpelling(lower(x86::mnemonicOf(form))) != ZydisMnemonicGetString(zi.mnemonic)) {
         c.agreement = Agreement::MnemonicDiffers;
         return c;
