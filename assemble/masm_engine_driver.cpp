@@ -2,6 +2,7 @@
 
 #include "assemble/masm_source.h"
 #include "platform/process.h"
+#include "platform/user_folders.h"
 #include "platform/whole_file.h"
 
 #include <algorithm>
@@ -88,6 +89,45 @@ MasmRun failed(std::string message)
     return run;
 }
 
+MasmRun runInDirectory(std::string_view masmSource, const std::filesystem::path& directory,
+                       std::span<const std::uint8_t> engineImage)
+{
+    const std::string sourceFile = composeMasmSourceFile(masmSource);
+    const std::span sourceBytes(reinterpret_cast<const std::uint8_t*>(sourceFile.data()), sourceFile.size());
+    MasmRun run;
+    std::optional<ProcessResult> process;
+    const auto sourcePath = createUnderFreeName(directory, kSourceStem, ".asm", ".obj", sourceBytes, NewFileMode::Plain);
+    const auto enginePath =
+        sourcePath ? createUnderFreeName(directory, kEngineStem, ".exe", {}, engineImage, NewFileMode::Executable)
+                   : std::nullopt;
+    const std::filesystem::path objectPath =
+        sourcePath ? std::filesystem::path(*sourcePath).replace_extension(".obj") : std::filesystem::path();
+    if (!sourcePath) {
+        run = failed("无法在文件夹“" + directory.string() + "”中写入源文件");
+    } else if (!enginePath) {
+        run = failed("无法在文件夹“" + directory.string() + "”中写入引擎");
+    } else if (!(process = runProcess(*enginePath, {"/c", "/coff", sourcePath->filename().string()}, directory))) {
+        run = failed("无法启动引擎“" + enginePath->string() + "”");
+    } else if (process->exitStatus != 0) {
+        const auto diagnostic = firstDiagnostic(process->output);
+        run = diagnostic ? *diagnostic
+                         : failed("引擎异常结束（状态 " + std::to_string(process->exitStatus) + "）：" +
+                                  firstLine(process->output));
+    } else {
+        // No object at all reads as no code, as the program has always taken it.
+        run.status = MasmRun::Status::Assembled;
+        run.code = firstSectionBytes(readWholeFile(objectPath).value_or(std::vector<std::uint8_t>{}));
+    }
+
+    std::error_code ignored;
+    for (const auto& path : {sourcePath, enginePath})
+        if (path)
+            std::filesystem::remove(*path, ignored);
+    if (sourcePath)
+        std::filesystem::remove(objectPath, ignored); // the name was free before the run
+    return run;
+}
+
 } // namespace
 
 ByteList firstSectionBytes(std::span<const std::uint8_t> object)
@@ -102,38 +142,14 @@ ByteList firstSectionBytes(std::span<const std::uint8_t> object)
 MasmRun runMasmEngine(std::string_view masmSource, const std::filesystem::path& directory,
                       std::span<const std::uint8_t> engineImage)
 {
-    const std::string sourceFile = composeMasmSourceFile(masmSource);
-    const std::span sourceBytes(reinterpret_cast<const std::uint8_t*>(sourceFile.data()), sourceFile.size());
-    MasmRun run;
-    std::optional<ProcessResult> process;
-    const auto sourcePath = createUnderFreeName(directory, kSourceStem, ".asm", ".obj", sourceBytes, NewFileMode::Plain);
-    const auto enginePath =
-        sourcePath ? createUnderFreeName(directory, kEngineStem, ".exe", {}, engineImage, NewFileMode::Executable)
-                   : std::nullopt;
-    const std::filesystem::path objectPath =
-        sourcePath ? std::filesystem::path(*sourcePath).replace_extension(".obj") : std::filesystem::path();
-    if (!sourcePath) {
-        run = failed("cannot write the source file into " + directory.string());
-    } else if (!enginePath) {
-        run = failed("cannot write the engine into " + directory.string());
-    } else if (!(process = runProcess(*enginePath, {"/c", "/coff", sourcePath->filename().string()}, directory))) {
-        run = failed("cannot start " + enginePath->string());
-    } else if (process->exitStatus != 0) {
-        const auto diagnostic = firstDiagnostic(process->output);
-        run = diagnostic ? *diagnostic
-                         : failed("the engine stopped with status " + std::to_string(process->exitStatus) + ": " +
-                                  firstLine(process->output));
-    } else {
-        // No object at all reads as no code, as the program has always taken it.
-        run.status = MasmRun::Status::Assembled;
-        run.code = firstSectionBytes(readWholeFile(objectPath).value_or(std::vector<std::uint8_t>{}));
-    }
-
+    if (canWriteInto(directory))
+        return runInDirectory(masmSource, directory, engineImage);
+    const auto privateFolder = makePrivateFolder();
+    if (!privateFolder)
+        return failed("程序文件夹“" + directory.string() + "”不可写入，也无法建立私有文件夹");
+    MasmRun run = runInDirectory(masmSource, *privateFolder, engineImage);
+    // The folder is this run's alone: whatever the engine left in it goes too.
     std::error_code ignored;
-    for (const auto& path : {sourcePath, enginePath})
-        if (path)
-            std::filesystem::remove(*path, ignored);
-    if (sourcePath)
-        std::filesystem::remove(objectPath, ignored); // the name was free before the run
+    std::filesystem::remove_all(*privateFolder, ignored);
     return run;
 }

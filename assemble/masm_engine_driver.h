@@ -19,13 +19,15 @@ struct MasmRun {
     ByteList code;
     std::uint32_t line = 0; // Rejected: the line of the source file, from 1
     // Rejected: the engine's message ("error A2008: syntax error"), code page 936.
-    // Failed: what went wrong, UTF-8.
+    // Failed: what went wrong, in the window's language, UTF-8.
     std::string message;
 };
 
-// `directory` receives "cciniasm.asm", the engine "asm.exe" and the engine's "cciniasm.obj" for the
-// length of the run. A file of one of these names that is already there is not run, replaced,
-// read or removed: the run takes free names instead ("asm1.exe", "cciniasm1.asm", ...).
+// `directory`, the program's own, receives "cciniasm.asm", the engine "asm.exe" and the engine's
+// "cciniasm.obj" for the length of the run. When it cannot be written (a program installed for
+// every user), a private folder made for this run takes its place and goes with the run's files.
+// A file of one of these names that is already there is not run, replaced, read or removed: the
+// run takes free names instead ("asm1.exe", "cciniasm1.asm", ...).
 MasmRun runMasmEngine(std::string_view masmSource, const std::filesystem::path& directory,
                       std::span<const std::uint8_t> engineImage);
 

@@ -1,5 +1,7 @@
 #include "system_folder.h"
 
+#include "platform/user_folders.h"
+
 #include <cstdlib>
 #include <system_error>
 
@@ -10,14 +12,6 @@ const std::filesystem::path kWineLibraryFolders[] = {
     "/usr/lib/wine/i386-windows",
     "/usr/lib32/wine/i386-windows",
 };
-
-std::filesystem::path dataHome()
-{
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return xdg;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
-}
 
 } // namespace
 

@@ -3,12 +3,14 @@
 #include "platform/code_page.h"
 #include "platform/profile.h"
 #include "platform/text_number.h"
+#include "platform/user_folders.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -31,60 +33,93 @@ constexpr ColourEntry kColourEntries[] = {
     {"数字文本", &ColourSettings::numberColour},
 };
 
-std::optional<std::filesystem::path> settingsDirectory;
+constexpr const char* kFileName = "Kodrel.ini";
 
-std::string readValue(const char* section, const char* key)
+std::optional<std::filesystem::path> programFolderInUse;
+
+std::filesystem::path programFolder()
 {
-    return readProfileString(settingsPath(), utf8ToCp936(section), utf8ToCp936(key));
+    if (programFolderInUse)
+        return *programFolderInUse;
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 }
 
-bool writeValue(const char* section, const char* key, const std::string& value)
+std::string readValue(const std::filesystem::path& file, const char* section, const char* key)
 {
-    return writeProfileString(settingsPath(), utf8ToCp936(section), utf8ToCp936(key), value);
+    return readProfileString(file, utf8ToCp936(section), utf8ToCp936(key));
+}
+
+bool writeValue(const std::filesystem::path& file, const char* section, const char* key, const std::string& value)
+{
+    return writeProfileString(file, utf8ToCp936(section), utf8ToCp936(key), value);
+}
+
+// The file start-up reads: the first of the places that holds one.
+std::optional<std::filesystem::path> foundSettingsFile()
+{
+    for (const auto& place : settingsPlaces(programFolder()))
+        if (profileFileExists(place))
+            return place;
+    return std::nullopt;
 }
 
 } // namespace
 
-std::filesystem::path settingsPath()
+std::array<std::filesystem::path, 2> settingsPlaces(const std::filesystem::path& programFolder)
 {
-    if (settingsDirectory)
-        return *settingsDirectory / "Kodrel.ini";
-    return std::filesystem::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString())
-           / "Kodrel.ini";
+    const std::filesystem::path beside = programFolder / kFileName;
+    const std::filesystem::path ofTheUser = configHome() / "Kodrel" / kFileName;
+    if (canWriteInto(programFolder))
+        return {beside, ofTheUser};
+    return {ofTheUser, beside};
 }
 
-void useSettingsDirectory(const std::filesystem::path& directory)
+std::filesystem::path settingsPath()
 {
-    settingsDirectory = directory;
+    return settingsPlaces(programFolder())[0];
+}
+
+void useProgramFolder(const std::filesystem::path& folder)
+{
+    programFolderInUse = folder;
 }
 
 bool settingsFileExists()
 {
-    return profileFileExists(settingsPath());
+    return foundSettingsFile().has_value();
 }
 
 ColourSettings readSettingsFile()
 {
     ColourSettings settings;
+    const auto file = foundSettingsFile();
+    if (!file)
+        return settings;
     for (const ColourEntry& entry : kColourEntries)
-        settings.*entry.colour = readTextNumber(readValue(kColourSection, entry.key));
-    settings.caretLineColour = readTextNumber(readValue(kColourSection, kCaretLineColourKey));
-    settings.caretLineVisible = readValue(kSwitchSection, kSwitchKey) == "Yes";
+        settings.*entry.colour = readTextNumber(readValue(*file, kColourSection, entry.key));
+    settings.caretLineColour = readTextNumber(readValue(*file, kColourSection, kCaretLineColourKey));
+    settings.caretLineVisible = readValue(*file, kSwitchSection, kSwitchKey) == "Yes";
     return settings;
 }
 
 bool writeSettingsFile(const ColourSettings& settings)
 {
+    const std::filesystem::path file = settingsPath();
+    std::error_code ignored; // a folder that cannot be made shows as the first value not written
+    std::filesystem::create_directories(file.parent_path(), ignored);
     for (const ColourEntry& entry : kColourEntries)
-        if (!writeValue(kColourSection, entry.key, std::to_string(settings.*entry.colour)))
+        if (!writeValue(file, kColourSection, entry.key, std::to_string(settings.*entry.colour)))
             return false;
     if (!settings.caretLineVisible)
-        return writeValue(kSwitchSection, kSwitchKey, "No");
-    return writeValue(kSwitchSection, kSwitchKey, "Yes")
-           && writeValue(kColourSection, kCaretLineColourKey, std::to_string(settings.caretLineColour));
+        return writeValue(file, kSwitchSection, kSwitchKey, "No");
+    return writeValue(file, kSwitchSection, kSwitchKey, "Yes")
+           && writeValue(file, kColourSection, kCaretLineColourKey, std::to_string(settings.caretLineColour));
 }
 
-bool deleteSettingsFile()
+std::optional<std::filesystem::path> deleteSettingsFile()
 {
-    return deleteProfileFile(settingsPath());
+    for (const auto& place : settingsPlaces(programFolder()))
+        if (!deleteProfileFile(place))
+            return place;
+    return std::nullopt;
 }

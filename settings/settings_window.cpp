@@ -24,10 +24,10 @@ void showSettingsSaved()
 }
 
 // The window stays open after this, so that the user can try again without choosing anew.
-void showSettingsFailed(const QString& failure)
+void showSettingsFailed(const QString& failure, const std::filesystem::path& file)
 {
-    showMessageBox(failure + QLatin1Char('\n') + QFile::decodeName(settingsPath().c_str()),
-                   kMessageBoxIconError, QStringLiteral("设置失败"));
+    showMessageBox(failure + QLatin1Char('\n') + QFile::decodeName(file.c_str()), kMessageBoxIconError,
+                   QStringLiteral("设置失败"));
 }
 
 } // namespace
@@ -76,7 +76,7 @@ void SettingsWindow::onSettingsCreated()
 void SettingsWindow::onSettingsOk()
 {
     if (!writeSettingsFile(chosenSettings())) {
-        showSettingsFailed(QStringLiteral("配置写入失败 无法写入文件："));
+        showSettingsFailed(QStringLiteral("配置写入失败 无法写入文件："), settingsPath());
         return;
     }
     showSettingsSaved();
@@ -85,8 +85,8 @@ void SettingsWindow::onSettingsOk()
 
 void SettingsWindow::onRestoreDefaults()
 {
-    if (!deleteSettingsFile()) {
-        showSettingsFailed(QStringLiteral("还原默认失败 无法删除文件："));
+    if (const auto kept = deleteSettingsFile()) {
+        showSettingsFailed(QStringLiteral("还原默认失败 无法删除文件："), *kept);
         return;
     }
     showSettingsSaved();

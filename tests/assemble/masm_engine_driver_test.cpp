@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -138,11 +140,69 @@ TEST_F(MasmEngineDriver, SuccessWithoutObjectGivesNoCode)
     EXPECT_EQ(leftOver(), std::vector<std::string>{});
 }
 
-TEST_F(MasmEngineDriver, ADirectoryThatCannotBeWrittenIsAFailure)
+// Sets an environment variable (nullptr: unsets it) for the life of the object.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name)
+    {
+        if (const char* before = std::getenv(name))
+            before_ = before;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedVariable() { before_ ? setenv(name_, before_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> before_;
+};
+
+TEST_F(MasmEngineDriver, AProgramFolderThatCannotBeWrittenGivesWayToAPrivateFolder)
 {
-    const MasmRun result = runMasmEngine("\r\nnop\r\n", directory_ / "missing", bytesOf("#!/bin/sh\n"));
+    // Folders under a plain file can neither be made nor written, whoever runs the test.
+    const fs::path plain = directory_ / "plain";
+    ASSERT_TRUE(writeWholeFile(plain, bytesOf("x")));
+    const fs::path program = plain / "program";
+    const fs::path runtime = directory_ / "runtime";
+    const fs::path temporary = directory_ / "tmp";
+    fs::create_directories(runtime);
+    fs::create_directories(temporary);
+    const struct {
+        std::optional<fs::path> runtimeVariable; // nullopt: unset
+        fs::path parent;                         // where the run's folder is made
+    } cases[] = {
+        {runtime, runtime},
+        {std::nullopt, temporary},
+        {plain / "runtime", temporary}, // a runtime folder that takes none
+        {fs::path("runtime"), temporary}, // a relative one is no runtime folder
+    };
+    const ScopedVariable tmpdir("TMPDIR", temporary.c_str());
+    const std::string seen = (directory_ / "seen").string();
+    for (const auto& c : cases) {
+        const ScopedVariable runtimeDir("XDG_RUNTIME_DIR", c.runtimeVariable ? c.runtimeVariable->c_str() : nullptr);
+        const MasmRun result = runMasmEngine(
+            "\r\nnop\r\n", program,
+            bytesOf("#!/bin/sh\npwd > '" + seen + "'; stat -c %a . >> '" + seen + "'\n" + "cp '" +
+                    (directory_ / "object.fixture").string() + "' \"${3%.asm}.obj\"\n"));
+        EXPECT_EQ(result.status, MasmRun::Status::Assembled) << result.message;
+        EXPECT_EQ(result.code, (ByteList{0x55, 0x8B, 0xEC}));
+        const std::string folderAndMode = textOf(seen);
+        const fs::path folder = folderAndMode.substr(0, folderAndMode.find('\n'));
+        EXPECT_EQ(folder.parent_path(), c.parent);
+        EXPECT_TRUE(folder.filename().string().starts_with("kodrel-")) << folder;
+        EXPECT_EQ(folderAndMode.substr(folderAndMode.find('\n') + 1), "700\n");
+        EXPECT_TRUE(fs::is_empty(c.parent)) << "the run's folder stayed";
+    }
+}
+
+TEST_F(MasmEngineDriver, WithoutAnyFolderToWriteTheRunFailsAndSaysSo)
+{
+    const fs::path plain = directory_ / "plain";
+    ASSERT_TRUE(writeWholeFile(plain, bytesOf("x")));
+    const ScopedVariable runtimeDir("XDG_RUNTIME_DIR", nullptr);
+    const ScopedVariable tmpdir("TMPDIR", (plain / "tmp").c_str());
+    const MasmRun result = runMasmEngine("\r\nnop\r\n", plain / "program", bytesOf("#!/bin/sh\n"));
     EXPECT_EQ(result.status, MasmRun::Status::Failed);
-    EXPECT_FALSE(result.message.empty());
+    EXPECT_EQ(result.message, "程序文件夹“" + (plain / "program").string() + "”不可写入，也无法建立私有文件夹");
 }
 
 TEST(MasmObject, FirstSectionBytesAreCutToTheFile)

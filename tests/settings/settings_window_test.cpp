@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -74,9 +76,14 @@ class SettingsWindowTest : public testing::Test {
 protected:
     SettingsWindowTest()
     {
-        useSettingsDirectory(dir.path().toStdString());
+        useProgramFolder(folder());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
         colourSettings = ColourSettings{};
     }
+
+    // The executable's folder, which the user can write.
+    std::filesystem::path folder() const { return dir.path().toStdString(); }
+    std::filesystem::path configFile() const { return folder() / "config" / "Kodrel" / "Kodrel.ini"; }
 
     SettingsWindow* openWindow()
     {
@@ -113,9 +120,10 @@ protected:
     }
 
     // The file as another program would write it: code page 936 bytes of a UTF-8 text.
-    static void writeSettings(const char* utf8)
+    static void writeSettings(const char* utf8, const std::filesystem::path& file = settingsPath())
     {
-        std::ofstream(settingsPath(), std::ios::binary) << utf8ToCp936(utf8);
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << utf8ToCp936(utf8);
     }
 
     static std::string fileBytes()
@@ -225,6 +233,67 @@ TEST_F(SettingsWindowTest, CancelLeavesTheFileAlone)
     EXPECT_EQ(fileBytes(), before);
 }
 
+// Where the file goes: beside the executable when its folder can be written, else in the user's
+// configuration folder; start-up reads the first place that holds one.
+TEST_F(SettingsWindowTest, PlacesFollowTheProgramFolder)
+{
+    const std::filesystem::path plainFile = folder() / "plain";
+    std::ofstream(plainFile) << "x";
+    const std::filesystem::path readOnly = plainFile / "program"; // cannot be written, whoever runs this
+    const std::filesystem::path home = folder() / "home";
+    const QByteArray homeBefore = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(QString::fromStdString(home.string())));
+    const struct {
+        std::filesystem::path program;
+        const char* configHome; // nullptr: unset
+        std::array<std::filesystem::path, 2> places;
+    } cases[] = {
+        {folder(), "/c", {folder() / "Kodrel.ini", "/c/Kodrel/Kodrel.ini"}},
+        {folder(), nullptr, {folder() / "Kodrel.ini", home / ".config/Kodrel/Kodrel.ini"}},
+        {readOnly, "/c", {"/c/Kodrel/Kodrel.ini", readOnly / "Kodrel.ini"}},
+        {readOnly, nullptr, {home / ".config/Kodrel/Kodrel.ini", readOnly / "Kodrel.ini"}},
+        {readOnly, "relative", {home / ".config/Kodrel/Kodrel.ini", readOnly / "Kodrel.ini"}},
+    };
+    for (const auto& c : cases) {
+        if (c.configHome)
+            qputenv("XDG_CONFIG_HOME", c.configHome);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(settingsPlaces(c.program), c.places) << c.program << " " << (c.configHome ? c.configHome : "unset");
+    }
+    qputenv("HOME", homeBefore);
+}
+
+TEST_F(SettingsWindowTest, StartUpReadsTheFirstFileFoundAndRestoreDefaultsDeletesBoth)
+{
+    writeSettings("[高亮]\r\n基础指令=7\r\n", configFile());
+    EXPECT_TRUE(settingsFileExists());
+    EXPECT_EQ(shownSettings().instructionColour, 7);
+    writeSettings("[高亮]\r\n基础指令=8\r\n");
+    EXPECT_EQ(shownSettings().instructionColour, 8);
+    loadIntoEditor();
+    EXPECT_EQ(colourSettings.instructionColour, 8);
+
+    QPointer<SettingsWindow> window = openWindow();
+    EXPECT_EQ(messageAfter([&] { window->restoreDefaultsButton->click(); }), kSaved);
+    EXPECT_FALSE(std::filesystem::exists(settingsPath()));
+    EXPECT_FALSE(std::filesystem::exists(configFile()));
+    EXPECT_FALSE(settingsFileExists());
+}
+
+TEST_F(SettingsWindowTest, WithAProgramFolderThatCannotBeWrittenOkWritesTheUsersFile)
+{
+    useProgramFolder(folder() / "missing");
+    QPointer<SettingsWindow> window = openWindow();
+    choose(*window, ColourSettings{1, 2, 3, 4, 5, true});
+    EXPECT_EQ(messageAfter([&] { window->okButton->click(); }), kSaved);
+    EXPECT_EQ(settingsPath(), configFile());
+    EXPECT_EQ(fileBytes(), utf8ToCp936("[高亮]\r\n基础指令=1\r\n寄存器=2\r\n注释文本=3\r\n数字文本=4\r\n背景高亮=5\r\n"
+                                       "[背景高亮]\r\n是否开启=Yes\r\n"));
+    loadIntoEditor();
+    EXPECT_EQ(colourSettings, (ColourSettings{1, 2, 3, 4, 5, true}));
+}
+
 struct FileCase {
     const char* name;
     const char* utf8File;
@@ -293,12 +362,26 @@ TEST_F(SettingsFailureTest, SettingsPathIsADirectory)
     EXPECT_TRUE(std::filesystem::is_directory(settingsPath()));
 }
 
-TEST_F(SettingsFailureTest, SettingsDirectoryIsAFile)
+TEST_F(SettingsFailureTest, NeitherPlaceCanBeWritten)
 {
-    const std::filesystem::path plainFile = std::filesystem::path(dir.path().toStdString()) / "plain";
+    // A folder under a plain file cannot be made or written, whoever runs the test.
+    const std::filesystem::path plainFile = folder() / "plain";
     std::ofstream(plainFile) << "x";
-    useSettingsDirectory(plainFile);
+    useProgramFolder(plainFile / "program");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QString::fromStdString((plainFile / "config").string())));
+    EXPECT_EQ(settingsPath(), plainFile / "config" / "Kodrel" / "Kodrel.ini");
     expectFailure(&SettingsWindow::okButton, QStringLiteral("配置写入失败"));
+}
+
+TEST_F(SettingsFailureTest, AFileThatCannotBeDeletedIsNamed)
+{
+    // Beside the executable all is well; the user's own file is a folder of that name.
+    std::filesystem::create_directories(configFile());
+    QPointer<SettingsWindow> window = openWindow();
+    std::optional<Message> message = messageAfter([&] { window->restoreDefaultsButton->click(); });
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text, QStringLiteral("还原默认失败 无法删除文件：\n") + QString::fromStdString(configFile().string()));
+    window->close();
 }
 
 } // namespace

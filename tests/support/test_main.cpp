@@ -1,13 +1,25 @@
-// Test programs run with a QApplication, on the offscreen platform unless told otherwise.
+// Test programs run with a QApplication, on the offscreen platform unless told otherwise, and
+// with a configuration folder of their own, so that no test reads or writes the settings of the
+// user who runs it.
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::string configHome = testing::TempDir() + "kodrel-config-" + std::to_string(getpid());
+    setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove_all(configHome, ignored);
+    return result;
 }
