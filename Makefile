@@ -2,8 +2,9 @@
 BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
+PREFIX ?= /usr/local
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench install uninstall deb clean
 
 deps:
 	scripts/install-deps
@@ -23,6 +24,18 @@ test: build
 bench: build
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 	scripts/run-benchmarks $(BUILD)
+
+# The programs in $(PREFIX)/bin, the menu entry and the icon in $(PREFIX)/share; DESTDIR stages it.
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# Removes what the last install wrote, as $(BUILD)/install_manifest.txt lists it.
+uninstall:
+	cmake --build $(BUILD) --target uninstall
+
+# $(BUILD)/kodrel_VERSION_ARCH.deb, for `apt install ./kodrel_*.deb`.
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -165,8 +165,8 @@ void MainWindow::assembleCommand()
     // The document is UTF-8; the engine reads code page 936.
     EditorControl& editor = codeEditor->control();
     const std::string text = utf8ToCp936(editor.getText(editor.getLength()));
-    // Start-up made the executable's directory the current one: the run's files go there. Should
-    // it be gone, the run fails and says so.
+    // Start-up made the executable's directory the current one: the run's files go there, or into
+    // a private folder of the user's when it cannot be written.
     std::error_code ignored;
     const AssembleOutcome outcome = assembleEditorText(text, std::filesystem::current_path(ignored));
     if (outcome.status != AssembleOutcome::Status::Assembled)

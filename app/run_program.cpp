@@ -6,11 +6,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QIcon>
 
 int runProgram()
 {
-    // The MASM engine's run files and the settings file live beside the executable.
+    // The MASM engine's run files and the settings file live beside the executable, as long as
+    // that folder can be written.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+    // The installed desktop entry and icon are both named "kodrel".
+    QGuiApplication::setDesktopFileName(QStringLiteral("kodrel"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kodrel")));
 
     // The window's controls are placed in pixels for an 11-pixel font.
     QFont font = QApplication::font();

@@ -1,0 +1,21 @@
+# `cpack -G DEB` in the build folder (`make deb`): a Debian package of what the install puts under
+# /usr. Its dependencies are the packages of the libraries the programs link (Qt 6 widgets,
+# QScintilla, Unicorn and the C++ runtime, found by dpkg-shlibdeps) and a font with the Chinese
+# captions, which no program links.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kodrel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "assembly statements to 32-bit x86 machine code and back")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Kodrel turns assembly statements typed into a syntax-coloured editor into 32-bit x86\n"
+    "machine code, shown as a decimal byte list ({85,139,236}) or a hexadecimal one\n"
+    "(55 8B EC). kodrel-cli offers the same commands to scripts, kodrel-mc probes the\n"
+    "instruction codec.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kodrel developers")
+set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei | fonts-noto-cjk")
+include(CPack)
