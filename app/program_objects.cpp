@@ -2,8 +2,8 @@
 
 #include "about/layered_picture_window.h"
 #include "editor/highlighter.h"
-#include "engine/memory_module.h"
-#include "platform/sandbox_libraries.h"
+#include "loader/memory_module.h"
+#include "loader/sandbox_libraries.h"
 
 ProgramObjects::ProgramObjects()
     : highlighter_(std::make_unique<Highlighter>()),

@@ -1,7 +1,7 @@
 // The sandbox and the loader: mapping a 64 KiB DLL with its entry routine (target under 5 ms),
 // one callAddress round trip into a function that returns at once (target under 2 us), and the
 // memory the sandbox adds to the program (target under 50 MiB).
-#include "engine/memory_module.h"
+#include "loader/memory_module.h"
 #include "platform/whole_file.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to MemoryModule::load in the sandbox, then looks exports up and unloads.
 // Every import resolves to a host function, so that linking and the entry routine run too. A
 // load that fails must leave no sandbox memory behind, and neither may a successful unload.
-#include "engine/memory_module.h"
+#include "loader/memory_module.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // The program's own loader of PE32 images, mapping them from memory into the sandbox. One
 // instance, shared by the built-in engine's assembler and disassembler; it holds no module until
 // first use.
-#include "engine/module_libraries.h"
-#include "engine/pe_headers.h"
+#include "loader/module_libraries.h"
+#include "loader/pe_headers.h"
 #include "platform/sandbox32.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/sandbox_libraries.h"
+#include "loader/sandbox_libraries.h"
 
 #include "platform/system_folder.h"
 #include "platform/whole_file.h"

@@ -1,4 +1,4 @@
-#include "engine/memory_module.h"
+#include "loader/memory_module.h"
 
 #include <algorithm>
 #include <array>

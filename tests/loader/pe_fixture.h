@@ -1,8 +1,8 @@
 #pragma once
 // The PE32 images built for these tests, byte edits of them, and "hostlib.dll" as the tests
 // supply it: host functions that record what the images pass them.
-#include "engine/module_libraries.h"
-#include "engine/pe_headers.h"
+#include "loader/module_libraries.h"
+#include "loader/pe_headers.h"
 #include "platform/sandbox32.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // LoadLibraryA and GetProcAddress for sandbox code: provided modules, libraries mapped from the
 // system folder and kept, and names that must never leave that folder.
-#include "platform/sandbox_libraries.h"
+#include "loader/sandbox_libraries.h"
 
 #include "pe_fixture.h"
 #include "platform/whole_file.h"

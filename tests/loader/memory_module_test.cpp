@@ -1,5 +1,5 @@
 // MemoryModule on real PE32 images built with mingw-w64, and on byte edits of them.
-#include "engine/memory_module.h"
+#include "loader/memory_module.h"
 
 #include "pe_fixture.h"
 

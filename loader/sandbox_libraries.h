@@ -3,8 +3,8 @@
 // them: a library is one of the modules the platform provides (host functions standing in for a
 // system library), else a PE32 file in the system folder, mapped into the sandbox by the same
 // loader and kept loaded.
-#include "engine/memory_module.h"
-#include "engine/module_libraries.h"
+#include "loader/memory_module.h"
+#include "loader/module_libraries.h"
 #include "platform/sandbox32.h"
 
 #include <cstdint>

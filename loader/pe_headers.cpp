@@ -1,4 +1,4 @@
-#include "engine/pe_headers.h"
+#include "loader/pe_headers.h"
 
 #include <array>
 
