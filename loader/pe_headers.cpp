@@ -15,6 +15,28 @@ DataDirectory readDirectory(std::span<const std::uint8_t> nt, unsigned index)
 
 } // namespace
 
+const char* loadStatusText(LoadStatus status)
+{
+    switch (status) {
+    case LoadStatus::Ok: return "the image is mapped";
+    case LoadStatus::TooShort: return "the image is shorter than a DOS header";
+    case LoadStatus::NotDosImage: return "the image has no DOS header";
+    case LoadStatus::HeadersOutsideImage: return "the image's NT headers lie outside it";
+    case LoadStatus::NotPeImage: return "the image has no PE signature";
+    case LoadStatus::NotExecutable: return "the image is not marked executable";
+    case LoadStatus::SectionTableOutsideImage: return "the image's section table lies outside it";
+    case LoadStatus::BadSectionAlignment: return "the image's section alignment is 0";
+    case LoadStatus::EmptyImage: return "the image's size comes to 0";
+    case LoadStatus::NoMemory: return "the sandbox has no room for the image";
+    case LoadStatus::HeadersOutsideMapping: return "the image's headers lie outside its mapping";
+    case LoadStatus::SectionOutsideImage: return "a section's data lies outside the image";
+    case LoadStatus::BadRelocations: return "the image's relocations lie outside its mapping";
+    case LoadStatus::ImportFailed: return "the image's imports cannot be linked";
+    case LoadStatus::EntryFailed: return "the image's entry routine refused to start or faulted";
+    }
+    return "the image cannot be mapped";
+}
+
 std::uint16_t readLe16(std::span<const std::uint8_t> bytes, std::size_t offset)
 {
     return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);

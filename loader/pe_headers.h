@@ -23,6 +23,9 @@ enum class LoadStatus {
     EntryFailed,              // the entry routine refused the attach, faulted, or lies outside
 };
 
+// What went wrong, as a phrase for a message ("the import table cannot be linked").
+const char* loadStatusText(LoadStatus status);
+
 struct DataDirectory {
     std::uint32_t virtualAddress = 0;
     std::uint32_t size = 0;

@@ -38,6 +38,20 @@ SandboxStatus statusOfError(uc_err error)
 
 } // namespace
 
+const char* sandboxStatusText(SandboxStatus status)
+{
+    switch (status) {
+    case SandboxStatus::Ok: return "returned";
+    case SandboxStatus::Unavailable: return "could not run: the sandbox's CPU did not start";
+    case SandboxStatus::BadAddress: return "read, wrote or ran memory outside the sandbox's allocations";
+    case SandboxStatus::InvalidInstruction: return "ran an invalid instruction";
+    case SandboxStatus::UnexpectedInterrupt: return "raised an unexpected interrupt or CPU exception";
+    case SandboxStatus::Unfinished: return "ran past its instruction budget or halted the CPU";
+    case SandboxStatus::Busy: return "was called while the sandbox was busy";
+    }
+    return "failed";
+}
+
 Sandbox32::Sandbox32() = default;
 
 Sandbox32::~Sandbox32()

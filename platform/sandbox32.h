@@ -25,6 +25,9 @@ enum class SandboxStatus {
     Busy,                // a call was made from inside a host function
 };
 
+// What became of a call, as a phrase for a message ("ran past its instruction budget").
+const char* sandboxStatusText(SandboxStatus status);
+
 struct SandboxCall {
     SandboxStatus status = SandboxStatus::Ok;
     std::uint32_t value = 0;  // EAX on return; 0 when the call did not return
@@ -113,6 +116,25 @@ private:
     std::uint64_t instructionBudget_ = kDefaultInstructionBudget;
     bool running_ = false;
     SandboxStatus hostStatus_ = SandboxStatus::Ok;
+};
+
+// A block of sandbox memory for the length of a scope; address 0 when there was no room.
+class SandboxBlock {
+public:
+    SandboxBlock(Sandbox32& sandbox, std::uint32_t size) : sandbox_(sandbox), address_(sandbox.allocate(size)) {}
+    ~SandboxBlock()
+    {
+        if (address_ != 0)
+            sandbox_.release(address_);
+    }
+    SandboxBlock(const SandboxBlock&) = delete;
+    SandboxBlock& operator=(const SandboxBlock&) = delete;
+
+    std::uint32_t address() const { return address_; }
+
+private:
+    Sandbox32& sandbox_;
+    std::uint32_t address_;
 };
 
 // The one sandbox of the program; its CPU starts on first use.
