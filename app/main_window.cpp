@@ -6,6 +6,7 @@
 #include "app/program_objects.h"
 #include "assemble/program_assembler.h"
 #include "bytelist/byte_list.h"
+#include "disassemble/disassemble_command.h"
 #include "editor/code_editor.h"
 #include "editor/editor_handlers.h"
 #include "editor/highlighter.h"
@@ -89,7 +90,7 @@ void MainWindow::connectEvents()
     connect(aboutButton, &QPushButton::clicked, this, &MainWindow::onAboutClicked);
     connect(exitButton, &QPushButton::clicked, this, &MainWindow::onExitClicked);
     connect(assembleButton, &QPushButton::clicked, this, &MainWindow::assembleCommand);
-    connect(disassembleButton, &QPushButton::clicked, this, &MainWindow::onDisassembleClicked);
+    connect(disassembleButton, &QPushButton::clicked, this, &MainWindow::disassembleCommand);
 }
 
 void MainWindow::onCreated()
@@ -158,28 +159,40 @@ void MainWindow::onAboutClicked()
 void MainWindow::assembleCommand()
 {
     setMachineCodeText({});
-    if (!masmCheck->isChecked()) {
-        showMessageBox(QStringLiteral("内置汇编引擎尚未加入本程序，请勾选“使用MASM引擎”。"));
-        return;
-    }
-    // The document is UTF-8; the engine reads code page 936.
+    // The document is UTF-8; the engines read code page 936.
     EditorControl& editor = codeEditor->control();
     const std::string text = utf8ToCp936(editor.getText(editor.getLength()));
-    // Start-up made the executable's directory the current one: the run's files go there, or into
-    // a private folder of the user's when it cannot be written.
+    // Start-up made the executable's directory the current one: the MASM run's files go there, or
+    // into a private folder of the user's when it cannot be written.
     std::error_code ignored;
-    const AssembleOutcome outcome = assembleEditorText(text, std::filesystem::current_path(ignored));
+    const AssembleOutcome outcome = masmCheck->isChecked()
+                                        ? assembleEditorText(text, std::filesystem::current_path(ignored))
+                                        : assembleEditorText(text, objects_.builtinEngine());
     if (outcome.status != AssembleOutcome::Status::Assembled)
         showMessageBox(QString::fromStdString(outcomeMessage(outcome)));
+    if (outcome.status == AssembleOutcome::Status::Failed)
+        return; // no engine ran: the box stays empty rather than show what looks like a result
     const PendingEvents pending = windowPendingEvents();
     setMachineCodeText(decimalRadio->isChecked() ? formatDecimalByteList(outcome.code, pending)
                                                  : formatHexByteList(outcome.code, pending));
 }
 
-void MainWindow::onDisassembleClicked()
+void MainWindow::disassembleCommand()
 {
-    // Say so rather than let the click pass without a word; the box and the editor stay as they are.
-    showMessageBox(QStringLiteral("反汇编引擎尚未加入本程序。"));
+    if (!builtinDisasmCheck->isChecked()) {
+        // Say so rather than let the click pass without a word; the box and the editor stay as they are.
+        showMessageBox(QStringLiteral("第二反汇编引擎尚未加入本程序，请勾选“CE引擎”。"));
+        return;
+    }
+    EditorControl& editor = codeEditor->control();
+    editor.clearAll();
+    const Listing listing = disassembleBoxText(machineCodeText(), objects_.builtinEngine(), windowPendingEvents());
+    if (!listing.ok()) {
+        showMessageBox(QString::fromStdString(listingFailureMessage(listing)));
+        return;
+    }
+    // The whole listing at once; the document is UTF-8.
+    editor.setText(cp936ToUtf8(listing.text));
 }
 
 void MainWindow::onExitClicked()

@@ -54,7 +54,7 @@ private:
     void onEditorCharAdded(const std::string& addedText);
     void onSettingsClicked();
     void onAboutClicked();
-    void onDisassembleClicked();
+    void disassembleCommand();
     void onExitClicked();
 
     ProgramObjects& objects_;

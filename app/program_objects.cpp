@@ -2,12 +2,15 @@
 
 #include "about/layered_picture_window.h"
 #include "editor/highlighter.h"
+#include "loader/builtin_engine.h"
 #include "loader/memory_module.h"
 #include "loader/sandbox_libraries.h"
+#include "resources/builtin_engine_image.h"
 
 ProgramObjects::ProgramObjects()
     : highlighter_(std::make_unique<Highlighter>()),
       engineModule_(std::make_unique<MemoryModule>(programSandbox(), &programLibraries())),
+      builtinEngine_(std::make_unique<BuiltinEngine>(*engineModule_, programSandbox(), builtinEngineImage())),
       pictureObject_(std::make_unique<LayeredPictureWindow>())
 {
 }
@@ -23,6 +26,7 @@ void ProgramObjects::exitStep()
         return;
     exitStepDone_ = true;
     highlighter_.reset();
+    builtinEngine_.reset();
     engineModule_.reset();
     pictureObject_.reset();
     aboutPictureCopy_ = QByteArray();

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class BuiltinEngine;
 class Highlighter;
 class MemoryModule;
 class LayeredPictureWindow;
@@ -18,6 +19,8 @@ public:
 
     Highlighter& highlighter() { return *highlighter_; }
     MemoryModule& engineModule() { return *engineModule_; }
+    // The built-in engine, mapped into the engine module object on first use by either command.
+    BuiltinEngine& builtinEngine() { return *builtinEngine_; }
     LayeredPictureWindow& pictureObject() { return *pictureObject_; }
 
     // The about button's copy of the about picture; each click replaces it with a fresh one.
@@ -31,6 +34,7 @@ public:
 private:
     std::unique_ptr<Highlighter> highlighter_;
     std::unique_ptr<MemoryModule> engineModule_;
+    std::unique_ptr<BuiltinEngine> builtinEngine_;
     std::unique_ptr<LayeredPictureWindow> pictureObject_;
     QByteArray aboutPictureCopy_;
     bool exitStepDone_ = false;

@@ -1,8 +1,9 @@
 #pragma once
 // The assemble command without its window: the editor's text, prepared statement by statement,
-// assembled by the MASM engine into machine code.
+// assembled by the MASM engine or the built-in engine into machine code.
 #include "assemble/statement_preparation.h"
 #include "bytelist/byte_list.h"
+#include "loader/builtin_engine.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +19,7 @@ struct MasmEngineSetup {
 struct AssembleOutcome {
     enum class Status { Assembled, Rejected, Failed };
     Status status = Status::Assembled;
+    StatementFlavour engine = StatementFlavour::Masm; // the engine that ran
     ByteList code;          // empty unless Assembled
     std::string statement;  // Rejected: the editor's statement the engine's first error is in
     std::string message;    // Rejected: the engine's message; Failed: why the engine did not run (UTF-8)
@@ -27,7 +29,11 @@ struct AssembleOutcome {
 // hold the prepared statements, as the engine read them.
 AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources, const ApiLookup& findApi,
                                const MasmEngineSetup& masm);
+// The same with the built-in engine.
+AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources, const ApiLookup& findApi,
+                               BuiltinEngine& builtin);
 
 // What the user is told about an outcome that is not Assembled, in UTF-8:
-// "错误语句：" + the statement, then the engine's message on a line of its own.
+// "错误语句：" + the statement, then the engine's message on a line of its own; or that the engine
+// did not run, and why.
 std::string outcomeMessage(const AssembleOutcome& outcome);

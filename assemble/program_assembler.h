@@ -1,11 +1,14 @@
 #pragma once
 // The assemble command as the program runs it: its own source texts (masmSource and
-// builtinSource live as long as the program), the system library folders, and the MASM engine it
-// holds as a byte constant.
+// builtinSource live as long as the program), the system library folders, and the engines it
+// holds as byte constants.
 #include "assemble/assemble_command.h"
 
 #include <filesystem>
 #include <string_view>
 
-// `directory` is where the engine's run files are written for the length of the run.
+// With the MASM engine; `directory` is where the engine's run files are written for the length of
+// the run.
 AssembleOutcome assembleEditorText(std::string_view editorText, const std::filesystem::path& directory);
+// With the built-in engine, mapped (when it is not) through `builtin`.
+AssembleOutcome assembleEditorText(std::string_view editorText, BuiltinEngine& builtin);

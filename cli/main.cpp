@@ -2,6 +2,7 @@
 // Standard input and output are UTF-8; the commands work on code page 936 text.
 #include "bytelist/byte_list.h"
 #include "cli/asm_command.h"
+#include "cli/disasm_command.h"
 #include "platform/code_page.h"
 
 #include <cstdio>
@@ -17,9 +18,11 @@ constexpr std::string_view kUsage =
     "  hex    the box text after a click on \"显示十六进制\"\n"
     "  dec    the box text after a click on \"显示十进制\"\n"
     "  count  the number of bytes the byte counter shows for the text\n"
-    "  asm [--engine masm] [--hex]\n"
+    "  asm [--engine masm|builtin] [--hex]\n"
     "         the box text after a click on \"汇编转机器码\"; the statements are the lines of\n"
-    "         the text, a rejected statement is named on standard error (exit status 1)\n";
+    "         the text, a rejected statement is named on standard error (exit status 1)\n"
+    "  disasm [--engine builtin]\n"
+    "         the editor text after a click on \"机器码转汇编\", lines ended by LF\n";
 
 // The text as a user would paste it: a file's final line break is not part of it.
 std::string readInputText()
@@ -44,6 +47,8 @@ int main(int argc, char* argv[])
     std::ios::sync_with_stdio(false);
     if (argc >= 2 && std::string_view(argv[1]) == "asm")
         return runAsmCommand({argv + 2, argv + argc}, readInputText());
+    if (argc >= 2 && std::string_view(argv[1]) == "disasm")
+        return runDisasmCommand({argv + 2, argv + argc}, readInputText());
     if (argc != 2) {
         std::cerr << kUsage;
         return 2;

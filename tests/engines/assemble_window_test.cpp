@@ -77,9 +77,15 @@ TEST_F(AssembleWindow, RejectedStatementIsShownByName)
     EXPECT_TRUE(message.contains("error A")) << message.toStdString();
 }
 
-TEST_F(AssembleWindow, WithoutTheMasmEngineTheUserIsTold)
+TEST_F(AssembleWindow, BuiltinEngineAssemblesStatementByStatement)
 {
     window.masmCheck->setChecked(false);
-    EXPECT_EQ(click("nop"), "");
-    EXPECT_FALSE(message.isEmpty());
+    // The jump is placed at offset 2, where its bytes land.
+    EXPECT_EQ(click("push ebp\r\nret\r\njmp 0"), "{85,195,235,252}");
+    EXPECT_TRUE(message.isEmpty());
+    window.hexRadio->click();
+    EXPECT_EQ(click("nop\r\nnop\r\nfoo eax\r\nnop"), "");
+    EXPECT_TRUE(message.startsWith(QStringLiteral("错误语句：foo eax\n"))) << message.toStdString();
+    EXPECT_EQ(click("call 00401000"), "B8 00 10 40 00 FF D0");
+    EXPECT_TRUE(message.isEmpty());
 }
