@@ -36,11 +36,14 @@ private:
     std::uint32_t length_ = 0;
 };
 
+// Decoding sets every field that formatting reads, so one instruction serves every call: a fresh
+// one would be zeroed on every call, and stores are what the sandbox runs slowest.
+constinit x86::Instruction decoded;
+
 std::uint32_t instructionLength(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t address)
 {
-    x86::Instruction insn;
-    x86::decode(bytes, size, address, insn);
-    return insn.length;
+    x86::decode(bytes, size, address, decoded);
+    return decoded.length;
 }
 
 // The instruction starts from `from` up to `to` (offsets in a block of `size` bytes): how many
@@ -107,11 +110,10 @@ std::uint32_t Disasm(const std::uint8_t* bytes, std::uint32_t size, std::uint32_
 {
     if (size == 0)
         return 0;
-    x86::Instruction insn;
-    x86::decode(bytes, size, address, insn);
+    x86::decode(bytes, size, address, decoded);
     record->address = address;
-    x86::formatInstruction(insn, x86::kBuiltinStyle, record->text, sizeof record->text);
-    return insn.length;
+    x86::formatInstruction(decoded, x86::kBuiltinStyle, record->text, sizeof record->text);
+    return decoded.length;
 }
 
 // Instruction starts are not marked in the bytes, so they are found going forward from an

@@ -1,0 +1,168 @@
+// The built-in engine: the disassemble click on 64 KiB and 1 MiB of real code (the .text of
+// mingw-w64's i686 libraries) with the program's memory, kodrel-cli disasm against objdump on the
+// same 64 KiB, and the assemble click on 1,000 statements.
+#include "app/main_window.h"
+#include "app/program_objects.h"
+#include "assemble/program_assembler.h"
+#include "bytelist/byte_list.h"
+#include "disassemble/builtin_listing.h"
+#include "editor/code_editor.h"
+#include "mingw_corpus.h"
+#include "platform/whole_file.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kSmall = 64 * 1024;
+constexpr size_t kLarge = 1024 * 1024;
+
+double millisecondsOf(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    QApplication::processEvents();  // the repaint of what the click changed
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double bestOf(int rounds, const std::function<double()>& measure)
+{
+    double best = measure();
+    for (int i = 1; i < rounds; ++i)
+        best = std::min(best, measure());
+    return best;
+}
+
+// The program's resident memory now and at its peak, in MiB.
+std::pair<double, double> residentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    double now = 0, peak = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            now = std::stod(line.substr(6)) / 1024;
+        if (line.starts_with("VmHWM:"))
+            peak = std::stod(line.substr(6)) / 1024;
+    }
+    return {now, peak};
+}
+
+// Real code repeated up to `size` bytes.
+ByteList realCode(size_t size)
+{
+    ByteList corpus;
+    for (const CodeSection& section : loadMingwCorpus(size))
+        corpus.insert(corpus.end(), section.bytes.begin(), section.bytes.end());
+    ByteList code;
+    while (!corpus.empty() && code.size() < size)
+        code.insert(code.end(), corpus.begin(), corpus.begin() + std::min(corpus.size(), size - code.size()));
+    return code;
+}
+
+// Wall time of a shell command, in milliseconds.
+double commandMilliseconds(const std::string& command)
+{
+    const auto start = std::chrono::steady_clock::now();
+    if (std::system(command.c_str()) != 0)
+        std::printf("  (\"%s\" failed)\n", command.c_str());
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void listingClicks(MainWindow& window, const ByteList& code, size_t size)
+{
+    window.setMachineCodeText(formatHexByteList(ByteList(code.begin(), code.begin() + size)));
+    QApplication::processEvents();
+    const double ms = bestOf(3, [&] { return millisecondsOf([&] { window.disassembleButton->click(); }); });
+    const long lines = window.codeEditor->control().getLineCount() - 1;
+    std::printf("  %5zu KiB: %7.0f ms, %6ld lines, %.2f us a line\n", size / 1024, ms, lines, ms * 1000 / lines);
+}
+
+void cliAgainstObjdump(const ByteList& code)
+{
+    const fs::path directory = fs::temp_directory_path() / ("kodrel-bench-" + std::to_string(getpid()));
+    fs::create_directories(directory);
+    const std::string hex = formatHexByteList(code);
+    writeWholeFile(directory / "code.hex", {reinterpret_cast<const std::uint8_t*>(hex.data()), hex.size()});
+    writeWholeFile(directory / "code.bin", code);
+    const std::string cli = std::string(KODREL_CLI) + " disasm < '" + (directory / "code.hex").string() + "' > /dev/null";
+    const std::string objdump = "objdump -D -b binary -m i386 '" + (directory / "code.bin").string() + "' > /dev/null";
+    double ours = 1e9, theirs = 1e9;
+    for (int round = 0; round < 3; ++round) { // side by side, so that both see the same load
+        ours = std::min(ours, commandMilliseconds(cli));
+        theirs = std::min(theirs, commandMilliseconds(objdump));
+    }
+    std::printf("kodrel-cli disasm on %zu KiB: %.0f ms; objdump -D -b binary -m i386: %.0f ms; ratio %.2f (target "
+                "at least 1)\n",
+                code.size() / 1024, ours, theirs, theirs / ours);
+    fs::remove_all(directory);
+}
+
+void assembleClick(ProgramObjects& objects, const ByteList& code)
+{
+    // The first 1,000 lines of the listing of real code, as the editor holds them.
+    const Listing listing = builtinDisassemblyListing(code, objects.builtinEngine());
+    std::string text;
+    size_t lines = 0;
+    for (size_t at = 0; lines < 1000 && at < listing.text.size(); ++lines) {
+        const size_t end = listing.text.find("\r\n", at) + 2;
+        text.append(listing.text, at, end - at);
+        at = end;
+    }
+    const double ms = bestOf(5, [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const AssembleOutcome outcome = assembleEditorText(text, objects.builtinEngine());
+        const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (outcome.status != AssembleOutcome::Status::Assembled)
+            std::printf("  (%s)\n", outcomeMessage(outcome).c_str());
+        return elapsed;
+    });
+    std::printf("assembling %zu statements with the built-in engine: %.1f ms (target 100 ms)\n", lines, ms);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    const ByteList code = realCode(kLarge);
+    if (code.size() < kLarge) {
+        std::printf("no real code: mingw-w64's i686 libraries are not installed\n");
+        return 1;
+    }
+    ProgramObjects objects;
+    {
+        MainWindow window(objects);
+        window.show();
+        std::printf("the disassemble click, box to editor (targets: 64 KiB under 300 ms, 1 MiB under 3000 ms):\n");
+        for (const size_t size : {kSmall, 4 * kSmall, kLarge})
+            listingClicks(window, code, size);
+        const auto [now, peak] = residentMiB();
+        std::printf("  the program's memory after the 1 MiB listing: %.0f MiB, at its peak %.0f MiB (target under "
+                    "300 MiB)\n",
+                    now, peak);
+    }
+    cliAgainstObjdump(ByteList(code.begin(), code.begin() + kSmall));
+    assembleClick(objects, code);
+    return 0;
+}
