@@ -1,4 +1,4 @@
-// kodrel-cli asm: the assemble button for scripts.
+// kodrel-cli asm and disasm: the assemble and disassemble buttons for scripts.
 #include "tests/support/run_command.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +26,11 @@ TEST(CliAsm, BoxText)
         {"asm --engine masm", "a:\njmp a\n", "{235,254}\n"},   // LF line ends read as CR LF
         {"asm --hex", "a:\r\njmp a\r\n", "EB FE\n"},
         {"asm --engine masm --hex", "", "\n"},
+        {"asm --engine builtin", "push ebp\nret\njmp 0\n", "{85,195,235,252}\n"},
+        {"asm --engine builtin --hex", "call 00401000", "B8 00 10 40 00 FF D0\n"},
+        {"disasm", "{85,139,236}", "PUSH EBP\nMOV EBP,ESP\n"},
+        {"disasm --engine builtin", "55 8B EC\n", "PUSH EBP\nMOV EBP,ESP\n"},
+        {"disasm", "", ""},
     };
     for (const auto& c : cases) {
         const CommandResult result = runCli(c.arguments, c.input);
@@ -41,11 +46,17 @@ TEST(CliAsm, RejectionGoesToStandardErrorWithStatus1)
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.output, "{}\n");
     EXPECT_EQ(result.errors.rfind("错误语句：foo eax\nerror A", 0), 0u) << result.errors;
+
+    const CommandResult builtin = runCli("asm --engine builtin", "nop\nnop\nmov eax,[ebx\nnop\n");
+    EXPECT_EQ(builtin.status, 1);
+    EXPECT_EQ(builtin.output, "{}\n");
+    EXPECT_EQ(builtin.errors, "错误语句：mov eax,[ebx\ncolumn 13: expected ']'\n");
 }
 
 TEST(CliAsm, WrongCommandLine)
 {
-    for (const char* arguments : {"asm --engine", "asm --engine nasm", "asm --decimal", "asm --engine builtin --engine"}) {
+    for (const char* arguments : {"asm --engine", "asm --engine nasm", "asm --decimal", "asm --engine builtin --engine",
+                                  "disasm --engine masm", "disasm --hex"}) {
         const CommandResult result = runCli(arguments, "nop");
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_EQ(result.output, "") << arguments;
