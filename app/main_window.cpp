@@ -193,6 +193,9 @@ void MainWindow::disassembleCommand()
     }
     // The whole listing at once; the document is UTF-8.
     editor.setText(cp936ToUtf8(listing.text));
+    // The caret at the listing's start and in view: an editor whose caret has never moved shows
+    // nothing of a text set into it until it does.
+    editor.gotoPos(0);
 }
 
 void MainWindow::onExitClicked()

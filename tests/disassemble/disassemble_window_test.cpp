@@ -5,8 +5,10 @@
 #include "editor/code_editor.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,18 @@ TEST_F(DisassembleWindow, TheListingReplacesTheEditorText)
     EXPECT_EQ(click("55 8B EC"), "PUSH EBP\r\nMOV EBP,ESP\r\n");
     EXPECT_EQ(click("C3"), "RET\r\n");
     EXPECT_EQ(click(""), "");
+}
+
+TEST_F(DisassembleWindow, TheListingIsInViewAtOnce)
+{
+    click("55 8B EC");
+    QTest::qWait(50);
+    const QImage view = window.codeEditor->viewport()->grab().toImage();
+    int drawn = 0;
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x)
+            drawn += view.pixel(x, y) != view.pixel(0, 0);
+    EXPECT_GT(drawn, 100);
 }
 
 TEST_F(DisassembleWindow, TheListingAssemblesBackToTheBox)
