@@ -1,5 +1,8 @@
 #include "builtin_listing.h"
 
+#include "x86/decoder.h"
+#include "x86/listing.h"
+
 #include <algorithm>
 #include <array>
 
@@ -17,6 +20,23 @@ constexpr std::uint32_t kTextMode = 4;
 Listing failed(std::string failure)
 {
     return {{}, std::move(failure)};
+}
+
+// The engine writes the codec's text of every instruction. Where that text would assemble back to
+// another length (a prefix or a form that no statement can ask for), the line lists the bytes
+// instead, so that the listing keeps its layout when it is assembled again. The check is made
+// here with the codec itself: inside the sandbox it would cost ten times the whole call.
+void appendLayoutKeepingLine(std::string& listing, const char* engineText, std::size_t engineLength,
+                             const ByteList& bytes, std::uint32_t position, std::uint32_t available)
+{
+    x86::Instruction insn;
+    x86::decode(bytes.data() + position, available, position, insn);
+    if (insn.status != x86::DecodeStatus::Ok || x86::readsBackAlike(insn, x86::kBuiltinListing)) {
+        listing.append(engineText, engineLength);
+        return;
+    }
+    char text[x86::kMaxInstructionText];
+    listing.append(text, x86::formatListingLine(insn, x86::kBuiltinListing, text, sizeof text));
 }
 
 } // namespace
@@ -47,12 +67,14 @@ Listing builtinDisassemblyListing(const ByteList& bytes, BuiltinEngine& engine)
     std::array<std::uint8_t, kTextSize> text{};
     for (std::uint32_t position = 0; position < size;) {
         sandbox.write(record, kZeros);
-        const EngineCall call = engine.call(
-            BuiltinExport::Disasm, {code + position, std::min(size - position, kBytesPerCall), position, record, kTextMode});
+        const std::uint32_t available = std::min(size - position, kBytesPerCall);
+        const EngineCall call = engine.call(BuiltinExport::Disasm, {code + position, available, position, record, kTextMode});
         if (!call.ok())
             return failed(call.failure);
         sandbox.read(record + kTextOffset, text);
-        listing.text.append(text.begin(), std::find(text.begin(), text.end(), 0));
+        const auto textEnd = std::find(text.begin(), text.end(), 0);
+        appendLayoutKeepingLine(listing.text, reinterpret_cast<const char*>(text.data()),
+                                static_cast<std::size_t>(textEnd - text.begin()), bytes, position, available);
         listing.text += "\r\n";
         if (call.value == 0)
             break;

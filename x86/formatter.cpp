@@ -265,10 +265,12 @@ void writeStringInstruction(Writer& w, const Instruction& insn, const Form& form
     }
 }
 
-// A near JMP or Jcc whose target a short one could reach: it says NEAR, or it would read back as
-// the short form and move everything after it.
-bool nearWhereShortReaches(const Instruction& insn, const Form& form, const Operand& o)
+// A near JMP or Jcc whose target a short one could reach says NEAR, or it would read back as the
+// short form and move everything after it; so does a near CALL where the style asks.
+bool saysNear(const Instruction& insn, const Form& form, const Operand& o, const FormatStyle& style)
 {
+    if (style.nearCalls && form.map == kMapOne && form.opcode == 0xE8)
+        return true;
     bool hasShortForm = (form.map == kMapOne && form.opcode == 0xE9) ||
                         (form.map == kMap0F && (form.opcode & 0xF0) == 0x80);
     auto shortDistance = static_cast<std::int32_t>(o.imm - (insn.address + 2));
@@ -307,7 +309,7 @@ std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, cha
             w.reg(o.reg);
             continue;
         }
-        if (o.type == OperandType::Relative && nearWhereShortReaches(insn, form, o))
+        if (o.type == OperandType::Relative && saysNear(insn, form, o, style))
             w.word("near ");
         writeOperand(w, o);
     }

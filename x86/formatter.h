@@ -11,12 +11,15 @@ struct FormatStyle {
     bool hexSuffix;        // numbers as 0FFh (leading 0 before a letter) instead of FF
     bool spaceAfterComma;  // "mov eax, ecx"
     bool padNumbers;       // immediates and displacements to their field width: 08h, 00000001h
+    // CALL NEAR 00401000: the built-in engine's statements read "call" and eight hexadecimal
+    // digits as a call through EAX to that address, so a listed relative call says NEAR.
+    bool nearCalls;
 };
 
-// The built-in engine: MOV EAX,DWORD PTR [EBP+8]; JMP 00401000.
-inline constexpr FormatStyle kBuiltinStyle{true, false, false, false};
+// The built-in engine: MOV EAX,DWORD PTR [EBP+8]; JMP 00401000; CALL NEAR 00401000.
+inline constexpr FormatStyle kBuiltinStyle{true, false, false, false, true};
 // The second disassembler: mov eax, dword ptr [ebp+08h]; jmp 00401000h.
-inline constexpr FormatStyle kBeaStyle{false, true, true, true};
+inline constexpr FormatStyle kBeaStyle{false, true, true, true, false};
 
 // Writes the text of `insn` into out (zero-terminated when capacity allows) and returns its
 // length without the zero. A text longer than capacity-1 is cut. Unknown, Invalid and Truncated

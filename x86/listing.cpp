@@ -3,7 +3,6 @@
 #include "x86/assembler.h"
 
 namespace x86 {
-namespace {
 
 bool readsBackAlike(const Instruction& insn, const ListingStyle& style)
 {
@@ -12,8 +11,6 @@ bool readsBackAlike(const Instruction& insn, const ListingStyle& style)
     AssembleResult back = assembleStatement({text, length}, insn.address, style.dialect, {});
     return back.ok && back.encoding.length == insn.length;
 }
-
-} // namespace
 
 std::uint32_t formatListingLine(const Instruction& insn, const ListingStyle& style, char* out,
                                 std::uint32_t capacity)

@@ -17,6 +17,10 @@ struct ListingStyle {
 inline constexpr ListingStyle kBuiltinListing{kBuiltinStyle, kBuiltinDialect};
 inline constexpr ListingStyle kBeaListing{kBeaStyle, kMasmDialect};
 
+// True when the formatter's text of `insn` assembles, at the instruction's own address in the
+// style's dialect, to an instruction of the same length.
+bool readsBackAlike(const Instruction& insn, const ListingStyle& style);
+
 // The formatter's text of `insn` when it assembles, at the instruction's own address, to an
 // instruction of the same length; otherwise the bytes as data ("DB 64,40"), which always do. The
 // text says everything it can of the encoding (NEAR, a displacement's width, an index without a

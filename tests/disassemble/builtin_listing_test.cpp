@@ -27,7 +27,7 @@ TEST_F(BuiltinListing, BoxTextsAndTheirListings)
         {"{}", "DB DE\r\n"}, // the decimal reading fails and "{}" reads as the byte DE
         {"", ""},
         // Positions 0 and then 5 reach the engine: the targets count from the first byte.
-        {"E8 00 00 00 00 E8 00 00 00 00", "CALL 00000005\r\nCALL 0000000A\r\n"},
+        {"E8 00 00 00 00 E8 00 00 00 00", "CALL NEAR 00000005\r\nCALL NEAR 0000000A\r\n"},
         // A call cut off by the end of the box is data, and the bytes after it are listed.
         {"90 E8 00 00", "NOP\r\nDB E8\r\nADD BYTE PTR [EAX],AL\r\n"},
         {"0F", "DB 0F\r\n"},

@@ -1,6 +1,5 @@
-// Real code listed by the built-in engine and assembled back by it: every line whose text the
-// codec promises to read back (its listing line is the formatter's text) assembles to the same
-// length, with the same bytes or bytes that decode to the same instruction.
+// Real code listed by the built-in engine and assembled back by it: every line assembles to the
+// same length, with the same bytes or bytes that decode to the same instruction.
 #include "assemble/builtin_assembler.h"
 #include "disassemble/builtin_listing.h"
 #include "mingw_corpus.h"
@@ -44,7 +43,11 @@ TEST(ListingRoundTrip, RealCodeAssemblesBackToItsBytes)
     // Line by line at the position each was listed from, with the engine's codec built natively,
     // so that one line of another length does not move the lines after it.
     const std::vector<std::string_view> lines = linesOf(listing.text);
-    size_t position = 0, promised = 0, sameLength = 0, sameBytes = 0, shown = 0;
+    size_t position = 0, sameLength = 0, sameBytes = 0, shown = 0;
+    const auto textOf = [](const x86::Instruction& insn) {
+        char text[x86::kMaxInstructionText];
+        return std::string(text, x86::formatInstruction(insn, x86::kBuiltinStyle, text, sizeof text));
+    };
     for (const std::string_view line : lines) {
         x86::Instruction listed;
         x86::decode(code.data() + position, static_cast<std::uint32_t>(code.size() - position),
@@ -57,22 +60,15 @@ TEST(ListingRoundTrip, RealCodeAssemblesBackToItsBytes)
         const ByteList assembled(back.encoding.bytes, back.encoding.bytes + (back.ok ? back.encoding.length : 0));
         sameLength += back.ok && assembled.size() == original.size();
         sameBytes += assembled == original;
-        char promisedLine[x86::kMaxInstructionText];
-        const std::uint32_t length = x86::formatListingLine(listed, x86::kBuiltinListing, promisedLine, sizeof promisedLine);
-        if (std::string_view(promisedLine, length) != line)
-            continue;
-        ++promised;
         x86::Instruction again;
         x86::decode(assembled.data(), static_cast<std::uint32_t>(assembled.size()), at, again);
-        char againLine[x86::kMaxInstructionText];
-        const std::uint32_t againLength = x86::formatInstruction(again, x86::kBuiltinStyle, againLine, sizeof againLine);
-        if ((assembled.size() != original.size() || std::string_view(againLine, againLength) != line) && shown++ < 20)
+        const bool sameInstruction = assembled == original || textOf(again) == textOf(listed);
+        if ((assembled.size() != original.size() || !sameInstruction) && shown++ < 20)
             ADD_FAILURE() << line << ": listed from " << formatHexByteList(original) << ", assembled to "
                           << (back.ok ? formatHexByteList(assembled) : "an error: " + std::string(back.error.message));
     }
     std::cout << lines.size() << " lines of " << code.size() << " bytes of real code: " << sameLength
-              << " assemble back to the same length, " << sameBytes << " to the same bytes; the codec promises "
-              << promised << " of them to read back\n";
+              << " assemble back to the same length, " << sameBytes << " to the same bytes\n";
     EXPECT_EQ(position, code.size());
     EXPECT_EQ(shown, 0u);
 

@@ -107,7 +107,7 @@ TEST_F(BuiltinEngineExports, DisasmReadsOnlyTheBytesItIsGiven)
     } cases[] = {
         {"55", 0, 1, "PUSH EBP"},
         {"8B 45 08", 0, 3, "MOV EAX,DWORD PTR [EBP+8]"},
-        {"E8 00 00 00 00", 0x10, 5, "CALL 00000015"},
+        {"E8 00 00 00 00", 0x10, 5, "CALL NEAR 00000015"},
         {"E8 00 00", 0, 1, "DB E8"}, // cut off by the end: one data byte
         {"0F", 0, 1, "DB 0F"},
         {"", 0, 0, ""},

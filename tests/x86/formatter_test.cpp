@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"8B 04 8D 00 10 40 00", "MOV EAX,DWORD PTR [ECX*4+401000]",
                    "mov eax, dword ptr [ecx*4+00401000h]"},
         FormatCase{"64 A1 00 00 00 00", "MOV EAX,DWORD PTR FS:[0]", "mov eax, dword ptr fs:[00000000h]"},
-        FormatCase{"E8 00 00 00 00", "CALL 00401005", "call 00401005h"},
+        FormatCase{"E8 00 00 00 00", "CALL NEAR 00401005", "call 00401005h"},
         FormatCase{"EB FE", "JMP 00401000", "jmp 00401000h"},
         FormatCase{"E9 FB EF BF FF", "JMP 00000000", "jmp 00000000h"},
         FormatCase{"0F 84 FA FF FF AF", "JE B0401000", "je 0B0401000h"},

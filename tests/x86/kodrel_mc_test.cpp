@@ -21,7 +21,7 @@ TEST(KodrelMc, DecodesHexPairsInEitherStyle)
     EXPECT_EQ(builtin.status, 0);
     EXPECT_EQ(builtin.output, "00401000\t55\tPUSH EBP\n"
                               "00401001\t8B EC\tMOV EBP,ESP\n"
-                              "00401003\tE8 00 00 00 00\tCALL 00401008\n");
+                              "00401003\tE8 00 00 00 00\tCALL NEAR 00401008\n");
     auto bea = run("C7", "decode --style bea");
     EXPECT_EQ(bea.output, "00000000\tC7\tdb 0C7h\n");
 }

@@ -149,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListingCase{"0F 84 90 FF FF FF", "JE NEAR 00006796", "je near 00006796h"},
         ListingCase{"E9 79 FF FF FF", "JMP 0000677E", "jmp 0000677Eh"},
         ListingCase{"EB 9A", "JMP 0000679C", "jmp 0000679Ch"},
+        // a relative call: "CALL" and eight digits alone would be a call through EAX
+        ListingCase{"E8 10 00 00 00", "CALL NEAR 00006815", "call 00006815h"},
         // the operand-size NOP, the sign-extended 16-bit immediate, the one-byte breakpoint
         ListingCase{"66 90", "XCHG AX,AX", "xchg ax, ax"},
         ListingCase{"66 83 F8 04", "CMP AX,4", "cmp ax, 0004h"},
