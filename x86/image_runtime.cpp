@@ -1,5 +1,6 @@
-// What the engine needs to stand alone as a PE32 DLL without any C runtime: the entry routine
-// and the two memory routines the compiler may call for struct copies and clears.
+// What a freestanding PE32 image of the codec needs without any C runtime: the entry routine and
+// the two memory routines the compiler may call for struct copies and clears. Built only into the
+// images (kodrel_add_pe_image), never into the native library.
 #include <cstddef>
 #include <cstdint>
 
@@ -22,7 +23,7 @@ void* memset(void* to, int value, std::size_t n)
     return to;
 }
 
-// Nothing to set up or tear down: the engine keeps no state between calls.
-int __stdcall builtinEngineEntry(void*, std::uint32_t, void*) { return 1; }
+// Nothing to set up or tear down.
+int __stdcall imageEntry(void*, std::uint32_t, void*) { return 1; }
 
 } // extern "C"
