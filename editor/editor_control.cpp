@@ -40,6 +40,21 @@ void EditorControl::addText(std::string_view text, long length)
     editor_.SendScintilla(Sci::SCI_ADDTEXT, static_cast<uintptr_t>(length), text.data());
 }
 
+void EditorControl::appendText(std::string_view text)
+{
+    editor_.SendScintilla(Sci::SCI_APPENDTEXT, static_cast<uintptr_t>(text.size()), text.data());
+}
+
+int EditorControl::getModEventMask() const
+{
+    return static_cast<int>(editor_.SendScintilla(Sci::SCI_GETMODEVENTMASK));
+}
+
+void EditorControl::setModEventMask(int mask)
+{
+    editor_.SendScintilla(Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+}
+
 void EditorControl::gotoPos(long position)
 {
     if (position < 0)

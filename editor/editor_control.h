@@ -23,6 +23,12 @@ public:
     void clearAll();
     // length -1 inserts the whole text; a longer length is cut to the text; below -1 does nothing
     void addText(std::string_view text, long length);
+    // at the end of the document, leaving the caret and the view where they are
+    void appendText(std::string_view text);
+    // which changes of the document are announced (SCN_MODIFIED); each announcement costs time
+    // in proportion to the document, so a long run of appends goes unannounced
+    int getModEventMask() const;
+    void setModEventMask(int mask);
     void gotoPos(long position);
     long getLineCount() const;
     long getFirstVisibleLine() const;

@@ -54,24 +54,31 @@ void SandboxLibraries::provideModule(std::string_view name, std::vector<Provided
 
 std::uint32_t SandboxLibraries::loadLibrary(std::string_view name)
 {
+    lastLoadFailure_.clear();
     const std::optional<std::string> fileName = fileNameOf(name);
     if (!fileName)
-        return 0;
+        return failLoad("it is not a plain file name");
     if (const auto provided = provided_.find(*fileName); provided != provided_.end()) {
         Provided& module = provided->second;
         if (module.handle == 0)
             module.handle = sandbox_.allocate(Sandbox32::kPageSize);
-        return module.handle;
+        return module.handle != 0 ? module.handle : failLoad("the sandbox has no room for it");
     }
     if (const auto mapped = mapped_.find(*fileName); mapped != mapped_.end())
         return mapped->second->moduleBase();
     return mapFile(*fileName);
 }
 
+std::uint32_t SandboxLibraries::failLoad(std::string reason)
+{
+    lastLoadFailure_ = std::move(reason);
+    return 0;
+}
+
 std::uint32_t SandboxLibraries::mapFile(const std::string& fileName)
 {
     if (mapping_.contains(fileName))
-        return 0;
+        return failLoad("it imports itself");
     const std::filesystem::path folder = folder_();
     std::error_code error;
     std::optional<std::filesystem::path> path;
@@ -81,18 +88,20 @@ std::uint32_t SandboxLibraries::mapFile(const std::string& fileName)
             break;
         }
     }
-    if (!path || std::filesystem::file_size(*path, error) > kLargestLibraryFile || error)
-        return 0;
+    if (!path)
+        return failLoad("there is no such file in " + folder.string());
+    if (std::filesystem::file_size(*path, error) > kLargestLibraryFile || error)
+        return failLoad("it is larger than a library can be");
     const std::optional<std::vector<std::uint8_t>> image = readWholeFile(*path);
     if (!image)
-        return 0;
+        return failLoad("it cannot be read");
 
     auto module = std::make_unique<MemoryModule>(sandbox_, this);
     mapping_.insert(fileName);
     const bool loaded = module->load(*image);
     mapping_.erase(fileName);
     if (!loaded)
-        return 0;
+        return failLoad(loadStatusText(module->lastLoadStatus()));
     const std::uint32_t base = module->moduleBase();
     mapped_.emplace(fileName, std::move(module));
     return base;

@@ -35,6 +35,9 @@ public:
     // 0 when the name is not a plain file name, no module or file has that name, or the file
     // cannot be mapped.
     std::uint32_t loadLibrary(std::string_view name) override;
+    // Why the last loadLibrary gave 0, for a message ("no such file in ..."); empty after one
+    // that gave a library.
+    const std::string& lastLoadFailure() const { return lastLoadFailure_; }
     std::uint32_t procAddress(std::uint32_t library, std::string_view name) override;
     std::uint32_t procAddressByOrdinal(std::uint32_t library, std::uint16_t ordinal) override;
 
@@ -49,6 +52,7 @@ private:
     };
 
     std::uint32_t mapFile(const std::string& fileName);
+    std::uint32_t failLoad(std::string reason);
     const Provided* providedWithHandle(std::uint32_t handle) const;
     const MemoryModule* mappedWithHandle(std::uint32_t handle) const;
 
@@ -58,6 +62,7 @@ private:
     std::map<std::string, std::unique_ptr<MemoryModule>> mapped_;
     // Files being mapped now: an import cycle among them finds nothing instead of recursing.
     std::set<std::string> mapping_;
+    std::string lastLoadFailure_;
 };
 
 // The program's libraries, over programSandbox() and systemFolder(), with kernel32.dll provided.

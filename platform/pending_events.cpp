@@ -7,12 +7,11 @@
 
 namespace {
 
-constexpr int kItemsBetweenClockReads = 1024;
 constexpr qint64 kMillisecondsBetweenPasses = 15;
 
 } // namespace
 
-std::function<void()> windowPendingEvents()
+std::function<void()> windowPendingEvents(int itemsBetweenClockReads)
 {
     struct State {
         QElapsedTimer sincePass;
@@ -20,8 +19,8 @@ std::function<void()> windowPendingEvents()
     };
     auto state = std::make_shared<State>();
     state->sincePass.start();
-    return [state] {
-        if (++state->items < kItemsBetweenClockReads)
+    return [state, itemsBetweenClockReads] {
+        if (++state->items < itemsBetweenClockReads)
             return;
         state->items = 0;
         if (state->sincePass.elapsed() < kMillisecondsBetweenPasses)

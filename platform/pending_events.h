@@ -3,5 +3,6 @@
 #include <functional>
 
 // A callable to call once per item of a long loop. It lets the window handle its pending events
-// every few milliseconds rather than after every item, which would cost more than the item.
-std::function<void()> windowPendingEvents();
+// every few milliseconds rather than after every item, which would cost more than the item. The
+// clock is read once in `itemsBetweenClockReads` items: fewer for items that take long.
+std::function<void()> windowPendingEvents(int itemsBetweenClockReads = 1024);

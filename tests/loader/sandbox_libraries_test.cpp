@@ -64,6 +64,22 @@ TEST_F(SandboxLibrariesTest, NamesThatAreNotPlainFilesOfTheFolderLoadNothing)
     EXPECT_TRUE(host.notes.empty());
 }
 
+TEST_F(SandboxLibrariesTest, ALibraryThatDoesNotLoadSaysWhy)
+{
+    ASSERT_TRUE(writeWholeFile(path / "broken.dll", std::vector<std::uint8_t>(100, 'M')));
+    const std::pair<const char*, std::string> cases[] = {
+        {"missing.dll", "there is no such file in " + path.string()},
+        {"broken.dll", loadStatusText(LoadStatus::NotDosImage)},
+        {"sub/fixture.dll", "it is not a plain file name"},
+    };
+    for (const auto& [name, reason] : cases) {
+        EXPECT_EQ(libraries.loadLibrary(name), 0u) << name;
+        EXPECT_EQ(libraries.lastLoadFailure(), reason) << name;
+    }
+    EXPECT_NE(libraries.loadLibrary("fixture.dll"), 0u);
+    EXPECT_EQ(libraries.lastLoadFailure(), "");
+}
+
 TEST_F(SandboxLibrariesTest, AnImportCycleLoadsNothing)
 {
     // Without a provided "hostlib.dll", the file of that name is a copy of the fixture, which

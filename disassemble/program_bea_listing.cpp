@@ -1,0 +1,30 @@
+#include "program_bea_listing.h"
+
+#include "disassemble/bea_engine_file.h"
+#include "platform/system_folder.h"
+#include "resources/bea_engine_image.h"
+
+namespace {
+
+constexpr const char* kFailureCaption = "BeaEngine未能运行：";
+
+} // namespace
+
+std::optional<std::string> runBeaListing(const ByteList& bytes, BeaListingTexts& texts,
+                                         const std::function<void(const std::string& line)>& onLine)
+{
+    const std::filesystem::path folder = systemFolder();
+    const BeaEngineEntry engine = makeBeaEngineAvailable(folder, beaEngineImage(), programLibraries());
+    if (engine.disasm == 0)
+        return kFailureCaption + engine.failure;
+    const auto stopped = beaEngineListing(
+        programSandbox(), engine.disasm, bytes,
+        [&](const std::string& address, const std::string& instruction, const std::string& byteText) {
+            const std::string line = appendListingLine(texts, address, instruction, byteText);
+            if (onLine)
+                onLine(line);
+        });
+    if (stopped)
+        return kFailureCaption + (folder / kBeaEngineFileName).string() + ": " + *stopped;
+    return std::nullopt;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The second disassembler as the program runs it: BeaEngine.dll in the system folder, written
+// there from the image the program holds, run in the program's sandbox.
+#include "disassemble/bea_listing.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// Lists `bytes` into `texts`, handing each line to `onLine` as it is appended. nullopt when the
+// listing ran to its end; otherwise the message for the user, naming the file and the reason.
+std::optional<std::string> runBeaListing(const ByteList& bytes, BeaListingTexts& texts,
+                                         const std::function<void(const std::string& line)>& onLine = {});

@@ -1,0 +1,195 @@
+// The second disassembler's listing: the texts it reports, what the disassemble command makes of
+// them, and the listing over the real engine and over stand-in engines in the sandbox.
+#include "disassemble/bea_listing.h"
+
+#include "loader/memory_module.h"
+#include "resources/bea_engine_image.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Report {
+    std::string address;
+    std::string instruction;
+    std::string bytes;
+    bool operator==(const Report&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Report& r)
+{
+    return out << r.address << " | " << r.instruction << " | " << r.bytes;
+}
+
+struct Listed {
+    std::vector<Report> reports;
+    std::optional<std::string> stopped;
+};
+
+Listed listWith(Sandbox32& sandbox, std::uint32_t disasm, const ByteList& bytes)
+{
+    Listed listed;
+    listed.stopped = beaEngineListing(sandbox, disasm, bytes, [&](const std::string& a, const std::string& t, const std::string& b) {
+        listed.reports.push_back({a, t, b});
+    });
+    return listed;
+}
+
+// The listing text the command builds from the reports.
+std::string listingOf(const Listed& listed)
+{
+    BeaListingTexts texts;
+    for (const Report& r : listed.reports)
+        appendListingLine(texts, r.address, r.instruction, r.bytes);
+    return texts.listing;
+}
+
+std::string hex8(std::uint32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%08X", value);
+    return text;
+}
+
+} // namespace
+
+// The command's side alone, on reports as an engine would make them at address 10000.
+TEST(AppendListingLine, RewritesExactlyTheTargetsOfRelativeBranchesAsOffsetsFromTheFirstByte)
+{
+    struct Line {
+        const char* address;
+        const char* instruction;
+        const char* bytes;
+        const char* expected;
+    };
+    const Line lines[] = {
+        {"00010003", "sub esp, 08h", "83 EC 08", "sub esp, 08h"},
+        {"00010008", "call 00010008h", "E8 00 00 00 00", "call 00000008h"},
+        // an immediate that looks like an address in the listed code stays
+        {"0001000D", "push 00010005h", "68 05 00 01 00", "push 00010005h"},
+        {"00010012", "mov eax, 00010000h", "B8 00 00 01 00", "mov eax, 00010000h"},
+        // a branch far forward, one back to the first byte, one before it, one at a letter
+        {"00010017", "jmp 000103E8h", "E9 D1 03 00 00", "jmp 000003E8h"},
+        {"00010019", "jmp 00010000h", "EB E7", "jmp 00000000h"},
+        {"0001001E", "call 0000FFF0h", "E8 D2 FF FF FF", "call 0FFFFFFF0h"},
+        {"00010023", "jmp 0FFFFFFFFh", "E9 DC FF FE FF", "jmp 0FFFEFFFFh"},
+        {"00010029", "jne near 00010029h", "0F 85 00 00 00 00", "jne near 00000029h"},
+        // a target written otherwise than the bytes say is left as the engine wrote it
+        {"0001002E", "call 12345678h", "E8 00 00 00 00", "call 12345678h"},
+        {"0001002F", "db 0E8h", "E8", "db 0E8h"},
+    };
+    BeaListingTexts texts;
+    std::string expectedListing;
+    std::string expectedAddresses;
+    for (const Line& l : lines) {
+        EXPECT_EQ(appendListingLine(texts, l.address, l.instruction, l.bytes), std::string(l.expected) + "\r\n");
+        expectedListing += std::string(l.expected) + "\r\n";
+        expectedAddresses += std::string(l.address) + "\r\n";
+    }
+    EXPECT_EQ(texts.listing, expectedListing);
+    EXPECT_EQ(texts.addresses, expectedAddresses);
+    EXPECT_EQ(texts.base, 0x10000u);
+}
+
+class BeaListing : public testing::Test {
+protected:
+    Sandbox32 sandbox;
+    MemoryModule engine{sandbox};
+    std::uint32_t disasm = 0;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(engine.load(beaEngineImage()));
+        disasm = engine.findExport("_Disasm@4");
+        ASSERT_NE(disasm, 0u);
+    }
+
+    // A stand-in for _Disasm@4: `decode` gets the record's EIP and gives the result and the text.
+    std::uint32_t standIn(std::function<std::pair<std::int32_t, std::string>(std::uint32_t eip)> decode)
+    {
+        return sandbox.addHostFunction(1, HostCleanup::Callee, [this, decode](std::span<const std::uint32_t> args) {
+            const auto [result, text] = decode(*sandbox.read32(args[0]));
+            sandbox.write(args[0] + 16, std::span(reinterpret_cast<const std::uint8_t*>(text.c_str()), text.size() + 1));
+            return static_cast<std::uint32_t>(result);
+        });
+    }
+};
+
+TEST_F(BeaListing, FiftyFiveEightBEcGivesTwoLinesReportedWithTheAddressesPastThem)
+{
+    const Listed listed = listWith(sandbox, disasm, {0x55, 0x8B, 0xEC});
+    ASSERT_FALSE(listed.stopped);
+    ASSERT_EQ(listed.reports.size(), 2u);
+    const std::uint32_t start = std::stoul(listed.reports[0].address, nullptr, 16) - 1;
+    EXPECT_EQ(listed.reports[0], (Report{hex8(start + 1), "push ebp", "55"}));
+    EXPECT_EQ(listed.reports[1], (Report{hex8(start + 3), "mov ebp, esp", "8B EC"}));
+    EXPECT_EQ(listingOf(listed), "push ebp\r\nmov ebp, esp\r\n");
+}
+
+TEST_F(BeaListing, BranchTargetsBecomeOffsetsFromTheFirstListedByte)
+{
+    EXPECT_EQ(listingOf(listWith(sandbox, disasm, {0x83, 0xEC, 0x08, 0xE8, 0x00, 0x00, 0x00, 0x00})),
+              "sub esp, 00000008h\r\ncall 00000008h\r\n");
+
+    // A jump 1,000 bytes forward over NOPs, and one back to the first byte.
+    ByteList code{0xE9, 0xE3, 0x03, 0x00, 0x00};  // to 5 + 995 = 1000
+    code.resize(1000, 0x90);
+    code.insert(code.end(), {0xE9, 0x13, 0xFC, 0xFF, 0xFF});  // from 1005 back to 0
+    const std::string listing = listingOf(listWith(sandbox, disasm, code));
+    EXPECT_TRUE(listing.starts_with("jmp 000003E8h\r\nnop\r\n")) << listing.substr(0, 40);
+    EXPECT_TRUE(listing.ends_with("nop\r\njmp 00000000h\r\n")) << listing.substr(listing.size() - 40);
+}
+
+// Never decoded from the zero tail: the first byte is data, the listing goes on after it.
+TEST_F(BeaListing, AnInstructionCutOffAtTheEndIsListedAsDataByteByByte)
+{
+    EXPECT_EQ(listingOf(listWith(sandbox, disasm, {0x90, 0xE8, 0x00, 0x00})), "nop\r\ndb 0E8h\r\nadd byte ptr [eax], al\r\n");
+    // 0F 04 90 would take a 32-bit displacement
+    EXPECT_EQ(listingOf(listWith(sandbox, disasm, {0x0F, 0x04, 0x90})), "db 0Fh\r\nadd al, 90h\r\n");
+}
+
+TEST_F(BeaListing, APositionThatDoesNotDecodeIsListedAsDataAndTheListingGoesOn)
+{
+    EXPECT_EQ(listingOf(listWith(sandbox, disasm, {0xF0, 0x90, 0x90})), "db 0F0h\r\nnop\r\nnop\r\n");
+}
+
+TEST_F(BeaListing, CleansUpTheEngineTextAndListsWhatItDoesNotDecodeAsData)
+{
+    const Listed listed = listWith(sandbox, standIn([](std::uint32_t eip) -> std::pair<std::int32_t, std::string> {
+        switch (eip & 3) {
+        case 0: return {2, "mov dword ptr [eax] , dword ptr ecx , 1"};
+        case 2: return {-1, "ignored"};
+        default: return {1, "MOV DWORD PTR [EAX],ECX"};
+        }
+    }), {0xAA, 0xBB, 0xCC, 0xDD, 0xEE});
+    EXPECT_FALSE(listed.stopped);
+    ASSERT_EQ(listed.reports.size(), 4u);
+    EXPECT_EQ(listed.reports[0].instruction, "mov [eax],ecx,1");
+    EXPECT_EQ(listed.reports[0].bytes, "AA BB");
+    EXPECT_EQ(listed.reports[1].instruction, "db 0CCh");
+    EXPECT_EQ(listed.reports[2].instruction, "MOV DWORD PTR [EAX],ECX");
+    // the last byte: a length of 2 would run past it
+    EXPECT_EQ(listed.reports[3], (Report{listed.reports[3].address, "db 0EEh", "EE"}));
+}
+
+TEST_F(BeaListing, AResultOfZeroEndsTheListingAndAFailedCallStopsItWithTheReason)
+{
+    int calls = 0;
+    const Listed ended = listWith(sandbox, standIn([&](std::uint32_t) -> std::pair<std::int32_t, std::string> {
+        return {++calls == 1 ? 1 : 0, "nop"};
+    }), {0x90, 0x90, 0x90});
+    EXPECT_FALSE(ended.stopped);
+    EXPECT_EQ(ended.reports.size(), 1u);
+
+    const Listed faulted = listWith(sandbox, 0x7FF00000, {0x90, 0x90});
+    EXPECT_TRUE(faulted.reports.empty());
+    EXPECT_EQ(faulted.stopped, std::string("the call at byte 0 ") + sandboxStatusText(SandboxStatus::BadAddress));
+
+    // Nothing to list reports nothing; every listing gives its sandbox memory back.
+    const std::uint64_t held = sandbox.allocatedBytes();
+    EXPECT_EQ(listWith(sandbox, disasm, {}).reports.size(), 0u);
+    EXPECT_EQ(listWith(sandbox, disasm, {0x90}).reports.size(), 1u);
+    EXPECT_EQ(sandbox.allocatedBytes(), held);
+}
