@@ -6,6 +6,8 @@
 #include "app/program_objects.h"
 #include "assemble/program_assembler.h"
 #include "bytelist/byte_list.h"
+#include "disassemble/bea_listing_editor.h"
+#include "disassemble/program_bea_listing.h"
 #include "disassemble/disassemble_command.h"
 #include "editor/code_editor.h"
 #include "editor/editor_handlers.h"
@@ -179,9 +181,17 @@ void MainWindow::assembleCommand()
 
 void MainWindow::disassembleCommand()
 {
+    // A new listing never continues an earlier one.
+    BeaListingTexts& beaTexts = beaListingTexts();
+    beaTexts = {};
     if (!builtinDisasmCheck->isChecked()) {
-        // Say so rather than let the click pass without a word; the box and the editor stay as they are.
-        showMessageBox(QStringLiteral("第二反汇编引擎尚未加入本程序，请勾选“CE引擎”。"));
+        const ByteList bytes = parseByteListText(machineCodeText(), windowPendingEvents());
+        // The window keeps handling events while the editor grows: no second listing meanwhile.
+        disassembleButton->setEnabled(false);
+        const auto message = beaListingIntoEditor(bytes, beaTexts, codeEditor->control());
+        disassembleButton->setEnabled(true);
+        if (message)
+            showMessageBox(QString::fromStdString(*message));
         return;
     }
     EditorControl& editor = codeEditor->control();

@@ -1,5 +1,5 @@
 #pragma once
-// kodrel-cli disasm [--engine builtin]: the disassemble button for scripts.
+// kodrel-cli disasm [--engine builtin|bea]: the disassemble button for scripts.
 #include <span>
 #include <string>
 

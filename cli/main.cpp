@@ -21,8 +21,9 @@ constexpr std::string_view kUsage =
     "  asm [--engine masm|builtin] [--hex]\n"
     "         the box text after a click on \"汇编转机器码\"; the statements are the lines of\n"
     "         the text, a rejected statement is named on standard error (exit status 1)\n"
-    "  disasm [--engine builtin]\n"
-    "         the editor text after a click on \"机器码转汇编\", lines ended by LF\n";
+    "  disasm [--engine builtin|bea]\n"
+    "         the editor text after a click on \"机器码转汇编\" with \"CE引擎\" checked (builtin)\n"
+    "         or cleared (bea), lines ended by LF\n";
 
 // The text as a user would paste it: a file's final line break is not part of it.
 std::string readInputText()

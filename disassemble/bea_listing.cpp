@@ -20,24 +20,6 @@ constexpr std::uint32_t kCompleteInstrSize = 256;
 // one instruction's longest length from any position.
 constexpr std::uint32_t kZeroTail = x86::kMaxInstructionLength;
 
-// A block of sandbox memory for the length of one listing.
-class SandboxBlock {
-public:
-    SandboxBlock(Sandbox32& sandbox, std::uint32_t size) : sandbox_(sandbox), address_(sandbox.allocate(size)) {}
-    ~SandboxBlock()
-    {
-        if (address_ != 0)
-            sandbox_.release(address_);
-    }
-    SandboxBlock(const SandboxBlock&) = delete;
-    SandboxBlock& operator=(const SandboxBlock&) = delete;
-    std::uint32_t address() const { return address_; }
-
-private:
-    Sandbox32& sandbox_;
-    std::uint32_t address_;
-};
-
 std::string dataLine(std::uint8_t byte)
 {
     x86::Instruction data;

@@ -10,6 +10,12 @@ constexpr const char* kFailureCaption = "BeaEngine未能运行：";
 
 } // namespace
 
+BeaListingTexts& beaListingTexts()
+{
+    static BeaListingTexts texts;
+    return texts;
+}
+
 std::optional<std::string> runBeaListing(const ByteList& bytes, BeaListingTexts& texts,
                                          const std::function<void(const std::string& line)>& onLine)
 {

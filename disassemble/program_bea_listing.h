@@ -7,6 +7,10 @@
 #include <optional>
 #include <string>
 
+// The listing's texts, kept for the program's whole run; the disassemble command empties them
+// before every listing.
+BeaListingTexts& beaListingTexts();
+
 // Lists `bytes` into `texts`, handing each line to `onLine` as it is appended. nullopt when the
 // listing ran to its end; otherwise the message for the user, naming the file and the reason.
 std::optional<std::string> runBeaListing(const ByteList& bytes, BeaListingTexts& texts,

@@ -175,13 +175,4 @@ TEST(MessageBoxTest, CaptionDefaultsToInformation)
               QStringLiteral("设置完毕"));
 }
 
-TEST_F(MainWindowTest, SecondDisassemblerSaysItIsNotThereYetAndKeepsTheTexts)
-{
-    window.builtinDisasmCheck->setChecked(false);
-    setBox("{144}");
-    EXPECT_EQ(captionOfNextMessageBox([&] { window.disassembleButton->click(); }), QStringLiteral("信息"));
-    EXPECT_EQ(box(), QStringLiteral("{144}"));
-    EXPECT_EQ(window.codeEditor->control().getLength(), 0);
-}
-
 } // namespace

@@ -56,7 +56,7 @@ TEST(CliAsm, RejectionGoesToStandardErrorWithStatus1)
 TEST(CliAsm, WrongCommandLine)
 {
     for (const char* arguments : {"asm --engine", "asm --engine nasm", "asm --decimal", "asm --engine builtin --engine",
-                                  "disasm --engine masm", "disasm --hex"}) {
+                                  "disasm --engine masm", "disasm --engine", "disasm --hex"}) {
         const CommandResult result = runCli(arguments, "nop");
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_EQ(result.output, "") << arguments;

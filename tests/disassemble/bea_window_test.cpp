@@ -1,0 +1,76 @@
+// The disassemble button with "CE引擎" cleared: the second disassembler's listing grows in the
+// editor; a BeaEngine.dll that cannot run is named in a message and the editor keeps its text.
+#include "app/main_window.h"
+#include "app/program_objects.h"
+#include "editor/code_editor.h"
+#include "platform/whole_file.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+class BeaWindow : public testing::Test {
+protected:
+    BeaWindow()
+    {
+        setenv("KODREL_SYSTEM_DIR", folder.c_str(), 1);
+        window.show();
+        window.builtinDisasmCheck->setChecked(false);
+    }
+
+    // Clicks the button on the box text; a message box that opens is read and closed.
+    std::string click(const char* box)
+    {
+        window.setMachineCodeText(box);
+        message.clear();
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [this] {
+            if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = shown->text();
+                shown->accept();
+            }
+        });
+        closer.start(10);
+        window.disassembleButton->click();
+        EditorControl& editor = window.codeEditor->control();
+        return editor.getText(editor.getLength());
+    }
+
+    QTemporaryDir dir;
+    std::filesystem::path folder{dir.path().toStdString()};
+    ProgramObjects objects;
+    MainWindow window{objects};
+    QString message;
+};
+
+} // namespace
+
+TEST_F(BeaWindow, TheListingReplacesTheEditorTextAndAnEmptyBoxLeavesIt)
+{
+    window.codeEditor->control().setText("what the user typed");
+    EXPECT_EQ(click("{85,139,236}"), "push ebp\r\nmov ebp, esp\r\n");
+    EXPECT_EQ(click("83 EC 08 E8 00 00 00 00"), "sub esp, 00000008h\r\ncall 00000008h\r\n");
+    EXPECT_EQ(click(""), "sub esp, 00000008h\r\ncall 00000008h\r\n");
+    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    EXPECT_TRUE(window.disassembleButton->isEnabled());
+    EXPECT_TRUE(std::filesystem::exists(folder / "BeaEngine.dll"));
+}
+
+TEST_F(BeaWindow, AnEngineFileThatCannotRunIsNamedAndTheEditorKeepsItsText)
+{
+    ASSERT_TRUE(writeWholeFile(folder / "BeaEngine.dll", std::vector<std::uint8_t>(100, 'M')));
+    window.codeEditor->control().setText("what the user typed");
+    EXPECT_EQ(click("55 8B EC"), "what the user typed");
+    EXPECT_TRUE(message.startsWith(QString::fromStdString("BeaEngine未能运行：" + (folder / "BeaEngine.dll").string())))
+        << message.toStdString();
+    EXPECT_TRUE(window.disassembleButton->isEnabled());
+}
