@@ -3,6 +3,7 @@
 #include "assemble/hex_number.h"
 #include "x86/decoder.h"
 #include "x86/formatter.h"
+#include "x86/listing.h"
 
 #include <algorithm>
 #include <array>
@@ -41,6 +42,21 @@ std::string completeInstr(const Sandbox32& sandbox, std::uint32_t record)
     std::array<std::uint8_t, kCompleteInstrSize> field{};
     sandbox.read(record + kCompleteInstrField, field);
     return std::string(field.begin(), std::find(field.begin(), field.end(), 0));
+}
+
+// The engine's text, or the codec's data line where the text would assemble back to another
+// length (a prefix or a form that no statement can ask for), so that the listing keeps its layout
+// when it is assembled again. The check is made here with the codec itself: inside the sandbox it
+// would cost ten times the whole call.
+std::string layoutKeepingText(std::string engineText, std::uint32_t length, const std::uint8_t* bytes,
+                              std::uint32_t available, std::uint32_t address)
+{
+    x86::Instruction insn;
+    x86::decode(bytes, std::min(available, x86::kMaxInstructionLength), address, insn);
+    if (insn.status != x86::DecodeStatus::Ok || insn.length != length || x86::readsBackAlike(insn, x86::kBeaListing))
+        return engineText;
+    char text[x86::kMaxInstructionText];
+    return std::string(text, x86::formatListingLine(insn, x86::kBeaListing, text, sizeof text));
 }
 
 // The target of a relative branch or call among the instruction's operands.
@@ -112,7 +128,8 @@ std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t di
             text = dataLine(bytes[offset]);
         } else {
             length = static_cast<std::uint32_t>(result);
-            text = completeInstr(sandbox, record.address());
+            text = layoutKeepingText(completeInstr(sandbox, record.address()), length, bytes.data() + offset,
+                                     size - offset, eip);
             replaceAll(text, " , ", ",");
             replaceAll(text, "dword ptr ", "");
         }

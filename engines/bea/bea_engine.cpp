@@ -1,11 +1,13 @@
 // The second disassembler: one export, _Disasm@4, that decodes the instruction at the record's
-// EIP and writes its text in lower case with "h" numbers. A freestanding PE32 DLL on the codec,
-// with no imports: the program writes it into the system folder and runs it in its sandbox.
+// EIP and writes the codec's text of it in the second style (lower case, "h" numbers). A
+// freestanding PE32 DLL of the codec: the program writes it into the system folder and runs it in
+// its sandbox, where checking that a text assembles back would cost ten times the call; the
+// listing makes that check beside it.
 #include <cstddef>
 #include <cstdint>
 
 #include "x86/decoder.h"
-#include "x86/listing.h"
+#include "x86/formatter.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ constexpr std::int32_t kNothingDecoded = -1;
 
 // The texts of instructions that follow from their bytes alone (all but relative branches and
 // calls), kept by their bytes for as long as the engine is loaded: real code repeats most of its
-// instructions, and a text's check that it assembles back costs far more than a lookup.
+// instructions, and in the sandbox a lookup costs a fraction of the formatting.
 struct KeptText {
     std::uint8_t length;  // of the instruction; 0 for an empty slot
     std::uint8_t bytes[x86::kMaxInstructionLength];
@@ -68,11 +70,11 @@ void copyText(char* to, const char* from, std::uint32_t room)
     *to = 0;
 }
 
-// The listing text of `insn` into `out` (room for 256 bytes).
-void listingText(const x86::Instruction& insn, char* out, std::uint32_t room)
+// The text of `insn` into `out`.
+void instructionText(const x86::Instruction& insn, char* out, std::uint32_t room)
 {
     if (!followsFromBytes(insn)) {
-        x86::formatListingLine(insn, x86::kBeaListing, out, room);
+        x86::formatInstruction(insn, x86::kBeaStyle, out, room);
         return;
     }
     KeptText& kept = slotFor(insn);
@@ -80,7 +82,7 @@ void listingText(const x86::Instruction& insn, char* out, std::uint32_t room)
         copyText(out, kept.text, room);
         return;
     }
-    const std::uint32_t length = x86::formatListingLine(insn, x86::kBeaListing, out, room);
+    const std::uint32_t length = x86::formatInstruction(insn, x86::kBeaStyle, out, room);
     if (length >= sizeof kept.text)
         return;
     kept.length = insn.length;
@@ -93,9 +95,9 @@ void listingText(const x86::Instruction& insn, char* out, std::uint32_t room)
 
 extern "C" {
 
-// Exported as "_Disasm@4" (bea_engine.def): the length of the instruction at EIP, its text in CompleteInstr, or
-// -1 when no instruction starts there. Nothing says where the caller's bytes end, so it reads at
-// most one instruction's longest length from EIP.
+// Exported as "_Disasm@4" (bea_engine.def): the length of the instruction at EIP, its text in
+// CompleteInstr, or -1 when no instruction starts there. Nothing says where the caller's bytes
+// end, so it reads at most one instruction's longest length from EIP.
 std::int32_t __stdcall beaDisasm(DisasmRecord* record)
 {
     x86::Instruction insn;
@@ -105,7 +107,7 @@ std::int32_t __stdcall beaDisasm(DisasmRecord* record)
         record->completeInstr[0] = 0;
         return kNothingDecoded;
     }
-    listingText(insn, record->completeInstr, sizeof record->completeInstr);
+    instructionText(insn, record->completeInstr, sizeof record->completeInstr);
     return insn.length;
 }
 

@@ -4,7 +4,7 @@
 #include "mingw_corpus.h"
 #include "resources/bea_engine_image.h"
 #include "x86/decoder.h"
-#include "x86/listing.h"
+#include "x86/formatter.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST_F(BeaEngine, DecodesAtEipInItsNumberingAndSaysMinusOneWhereNothingDecodes)
         {{0xE8, 0x03, 0x00, 0x00, 0x00}, 5, "call @"},
         {{0x0F, 0x85, 0x02, 0x00, 0x00, 0x00}, 6, "jne near @"},
         {{0x68, 0x00, 0x10, 0x40, 0x00}, 5, "push 00401000h"},
-        {{0xC7, 0xC0, 0x01, 0x00, 0x00, 0x00}, 6, "db 0C7h, 0C0h, 01h, 00h, 00h, 00h"},  // reads back as B8
+        {{0xC7, 0xC0, 0x01, 0x00, 0x00, 0x00}, 6, "mov eax, 00000001h"},  // the listing makes it data
         {{0xF0, 0x90}, -1, ""},  // LOCK before NOP
         {std::vector<std::uint8_t>(15, 0x66), -1, ""},  // prefixes past the longest instruction
     };
@@ -109,9 +109,9 @@ TEST_F(BeaEngine, LeavesTheRestOfTheRecordAlone)
     EXPECT_EQ(std::vector<std::uint8_t>(after.begin() + 272, after.end()), std::vector<std::uint8_t>(kRecordSize - 272, 0xA5));
 }
 
-// Texts the engine keeps by their bytes are the codec's listing texts, the first time and every
-// time after, and a relative branch's target follows its address.
-TEST_F(BeaEngine, GivesTheCodecsListingTextsOnRealCodeEveryTime)
+// On real code the engine gives the codec's text of every instruction, the first time and from
+// the texts it keeps after, and a relative branch's target follows its address.
+TEST_F(BeaEngine, GivesTheCodecsTextsOnRealCodeEveryTime)
 {
     std::vector<std::uint8_t> code;
     for (const CodeSection& section : loadMingwCorpus(16 << 10))
@@ -125,7 +125,7 @@ TEST_F(BeaEngine, GivesTheCodecsListingTextsOnRealCodeEveryTime)
             x86::Instruction insn;
             x86::decode(code.data() + offset, 15, bytes + offset, insn);
             char text[256];
-            x86::formatListingLine(insn, x86::kBeaListing, text, sizeof text);
+            x86::formatInstruction(insn, x86::kBeaStyle, text, sizeof text);
             const auto [result, engineText] = decodeAt(bytes + offset);
             const bool decodes = insn.status == x86::DecodeStatus::Ok || insn.status == x86::DecodeStatus::Unknown;
             ASSERT_EQ(result, decodes ? insn.length : -1) << offset;

@@ -150,6 +150,13 @@ TEST_F(BeaListing, AnInstructionCutOffAtTheEndIsListedAsDataByteByByte)
     EXPECT_EQ(listingOf(listWith(sandbox, disasm, {0x0F, 0x04, 0x90})), "db 0Fh\r\nadd al, 90h\r\n");
 }
 
+TEST_F(BeaListing, AnInstructionWhoseTextWouldAssembleToAnotherLengthIsListedAsData)
+{
+    // C7 C0 imm32 would read back as the shorter B8 imm32.
+    EXPECT_EQ(listingOf(listWith(sandbox, disasm, {0xC7, 0xC0, 0x01, 0x00, 0x00, 0x00, 0x90})),
+              "db 0C7h, 0C0h, 01h, 00h, 00h, 00h\r\nnop\r\n");
+}
+
 TEST_F(BeaListing, APositionThatDoesNotDecodeIsListedAsDataAndTheListingGoesOn)
 {
     EXPECT_EQ(listingOf(listWith(sandbox, disasm, {0xF0, 0x90, 0x90})), "db 0F0h\r\nnop\r\nnop\r\n");
