@@ -2,7 +2,6 @@
 
 #include "about/about_window.h"
 #include "app/long_text_edit.h"
-#include "app/message_box.h"
 #include "app/program_objects.h"
 #include "assemble/program_assembler.h"
 #include "bytelist/byte_list.h"
@@ -13,6 +12,7 @@
 #include "editor/highlighter_setup.h"
 #include "platform/code_page.h"
 #include "platform/control_place.h"
+#include "platform/message_box.h"
 #include "platform/pending_events.h"
 #include "resources/about_picture.h"
 #include "settings/load_settings.h"

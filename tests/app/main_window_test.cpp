@@ -1,10 +1,10 @@
 #include "about/about_window.h"
 #include "app/long_text_edit.h"
 #include "app/main_window.h"
-#include "app/message_box.h"
 #include "app/program_objects.h"
 #include "app/run_program.h"
 #include "editor/code_editor.h"
+#include "platform/message_box.h"
 #include "settings/settings_window.h"
 
 #include <QApplication>
