@@ -19,8 +19,10 @@
 #include "settings/settings_file.h"
 #include "settings/settings_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +44,19 @@ QFrame* makeFrame(QWidget* parent, int x, int y, int width, int height)
     return frame;
 }
 
+struct CopyEntry {
+    const char* caption;
+    CopyForm form;
+};
+
+// The box's copy forms, each caption showing what it gives for the bytes 55 8B EC.
+constexpr CopyEntry kCopyEntries[] = {
+    {"复制为十进制 {85,139,236}", CopyForm::Decimal},
+    {"复制为十六进制 55 8B EC", CopyForm::Hex},
+    {"复制为转义字符串 \\x55\\x8B\\xEC", CopyForm::Escaped},
+    {"复制为C数组 0x55, 0x8B, 0xEC", CopyForm::CArray},
+};
+
 } // namespace
 
 MainWindow::MainWindow(ProgramObjects& objects) : objects_(objects)
@@ -52,6 +67,7 @@ MainWindow::MainWindow(ProgramObjects& objects) : objects_(objects)
     setStyleSheet(QStringLiteral("QCheckBox, QRadioButton { spacing: 2px; }"));
     move(50, 50);
     createControls();
+    addCopyEntries();
     connectEvents();
     onCreated();
 }
@@ -77,6 +93,15 @@ void MainWindow::createControls()
     assembleButton = place(new QPushButton(QStringLiteral("汇编转机器码"), this), 221, 430, 88, 28);
     disassembleButton = place(new QPushButton(QStringLiteral("机器码转汇编"), this), 317, 430, 88, 28);
     exitButton = place(new QPushButton(QStringLiteral("退出程序"), this), 411, 430, 65, 28);
+}
+
+void MainWindow::addCopyEntries()
+{
+    for (const CopyEntry& entry : kCopyEntries) {
+        auto* action = new QAction(QString::fromUtf8(entry.caption), machineCodeBox);
+        connect(action, &QAction::triggered, this, [this, form = entry.form] { copyMachineCodeAs(form); });
+        machineCodeBox->addAction(action);
+    }
 }
 
 void MainWindow::connectEvents()
@@ -110,6 +135,12 @@ std::string MainWindow::machineCodeText() const
 void MainWindow::setMachineCodeText(const std::string& cp936Text)
 {
     machineCodeBox->setText(QString::fromStdString(cp936ToUtf8(cp936Text)));
+}
+
+void MainWindow::copyMachineCodeAs(CopyForm form)
+{
+    const std::string text = copyTextAs(machineCodeText(), form, windowPendingEvents());
+    QApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void MainWindow::onHexClicked()

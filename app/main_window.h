@@ -1,5 +1,7 @@
 #pragma once
 // The main window: the code editor, the machine-code box, and the buttons that convert between them.
+#include "bytelist/copy_forms.h"
+
 #include <QWidget>
 
 #include <string>
@@ -41,8 +43,12 @@ public:
     std::string machineCodeText() const;
     void setMachineCodeText(const std::string& cp936Text);
 
+    // The box's context menu: its bytes, read in either form, onto the clipboard in `form`.
+    void copyMachineCodeAs(CopyForm form);
+
 private:
     void createControls();
+    void addCopyEntries();
     void connectEvents();
     void onCreated();
 
