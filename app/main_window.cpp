@@ -6,6 +6,7 @@
 #include "assemble/program_assembler.h"
 #include "bytelist/byte_list.h"
 #include "disassemble/disassemble_command.h"
+#include "editor/closing_bracket.h"
 #include "editor/code_editor.h"
 #include "editor/editor_handlers.h"
 #include "editor/highlighter.h"

@@ -97,6 +97,14 @@ TEST_F(MainWindowTest, EditorEventsKeepTheLineCounter)
     EXPECT_EQ(window.codeEditor->control().getText(9), "nop\r\nret");
 }
 
+TEST_F(MainWindowTest, TypedBracketIsClosedAndTypedOver)
+{
+    window.codeEditor->control().setText("\r\nint 3");
+    QTest::keyClicks(window.codeEditor, "mov eax,[ebp+8]");
+    EditorControl& editor = window.codeEditor->control();
+    EXPECT_EQ(editor.getText(editor.getLength()), "mov eax,[ebp+8]\r\nint 3");
+}
+
 // The entries of the box's context menu, read from the open menu and closed again.
 QStringList contextMenuEntries(LongTextEdit* box)
 {
