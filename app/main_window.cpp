@@ -204,9 +204,21 @@ void MainWindow::assembleCommand()
         showMessageBox(QString::fromStdString(outcomeMessage(outcome)));
     if (outcome.status == AssembleOutcome::Status::Failed)
         return; // no engine ran: the box stays empty rather than show what looks like a result
+    if (outcome.line)
+        showRejectedLine(*outcome.line);
     const PendingEvents pending = windowPendingEvents();
     setMachineCodeText(decimalRadio->isChecked() ? formatDecimalByteList(outcome.code, pending)
                                                  : formatHexByteList(outcome.code, pending));
+}
+
+void MainWindow::showRejectedLine(std::uint32_t line)
+{
+    EditorControl& editor = codeEditor->control();
+    if (line >= static_cast<std::uint32_t>(editor.getLineCount()))
+        return;
+    // the caret at the line's start, so that a long line shows from where it begins
+    editor.setSel(editor.getLineEndPosition(line), editor.positionFromLine(line));
+    codeEditor->setFocus();
 }
 
 void MainWindow::disassembleCommand()

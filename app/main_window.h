@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <string>
 
 class CodeEditor;
@@ -56,6 +57,8 @@ private:
     void onDecimalClicked();
     void onMachineCodeChanged();
     void assembleCommand();
+    // After a rejected statement: its editor line (from 0) selected, the caret on it.
+    void showRejectedLine(std::uint32_t line);
     void onEditorUpdate();
     void onEditorCharAdded(const std::string& addedText);
     void onSettingsClicked();
