@@ -50,12 +50,12 @@ struct CopyEntry {
     CopyForm form;
 };
 
-// The box's copy forms, each caption showing what it gives for the bytes 55 8B EC.
+// The box's copy forms, each caption showing how its bytes begin.
 constexpr CopyEntry kCopyEntries[] = {
-    {"复制为十进制 {85,139,236}", CopyForm::Decimal},
-    {"复制为十六进制 55 8B EC", CopyForm::Hex},
-    {"复制为转义字符串 \\x55\\x8B\\xEC", CopyForm::Escaped},
-    {"复制为C数组 0x55, 0x8B, 0xEC", CopyForm::CArray},
+    {"复制为十进制列表 {85,139,…}", CopyForm::Decimal},
+    {"复制为十六进制列表 55 8B …", CopyForm::Hex},
+    {"复制为转义字符串 \\x55\\x8B…", CopyForm::Escaped},
+    {"复制为C数组 0x55, 0x8B, …", CopyForm::CArray},
 };
 
 } // namespace
@@ -77,12 +77,15 @@ void MainWindow::createControls()
 {
     statementsLabel = place(new QLabel(QStringLiteral("汇编语句"), this), 8, 10, 80, 16);
     lineCountLabel = place(new QLabel(QStringLiteral("汇编语句行数:[Null]"), this), 80, 10, 152, 16);
-    masmCheck = place(new QCheckBox(QStringLiteral("使用MASM引擎"), this), 387, 8, 91, 16);
+    // Wider than the design's 91 pixels, to the left: there its caption has one pixel to spare
+    // with the program's font and is cut with the system's usual Latin font.
+    masmCheck = place(new QCheckBox(QStringLiteral("使用MASM引擎"), this), 378, 8, 100, 16);
     editorFrame = makeFrame(this, 8, 29, 466, 222);
     codeEditor = place(new CodeEditor(this), 9, 30, 464, 220);
     codeEditor->setFrameShape(QFrame::NoFrame);
     machineCodeLabel = place(new QLabel(QStringLiteral("机器码数据"), this), 8, 256, 80, 24);
-    byteCountLabel = place(new QLabel(QStringLiteral("机器码字节:[0]"), this), 88, 256, 112, 24);
+    // wider than the design's 112 pixels, up to the check box: a count of millions shows whole
+    byteCountLabel = place(new QLabel(QStringLiteral("机器码字节:[0]"), this), 88, 256, 150, 24);
     builtinDisasmCheck = place(new QCheckBox(QStringLiteral("CE引擎"), this), 243, 261, 56, 16);
     decimalRadio = place(new QRadioButton(QStringLiteral("显示十进制"), this), 301, 261, 80, 16);
     hexRadio = place(new QRadioButton(QStringLiteral("显示十六进制"), this), 386, 261, 96, 16);
