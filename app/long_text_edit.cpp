@@ -343,6 +343,11 @@ void LongTextEdit::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(QStringLiteral("删除"), this, [this] { removeSelectionOrChar(true); })->setEnabled(hasSelection());
     menu.addSeparator();
     menu.addAction(QStringLiteral("全选"), this, &LongTextEdit::selectAll);
+    // the owner's own entries, such as the copy forms of the main window
+    if (!actions().isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(actions());
+    }
     menu.exec(event->globalPos());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // An edit box for one long text, such as a byte list of several megabytes: the text is wrapped at
 // the box's width into rows of character cells, and only the rows in view are drawn, so setting,
-// typing and scrolling stay fast however long the text is.
+// typing and scrolling stay fast however long the text is. Actions added to the box (addAction)
+// follow the usual entries of its context menu.
 #include <QAbstractScrollArea>
 #include <QString>
 #include <QTimer>

@@ -2,27 +2,30 @@
 
 #include "about/about_window.h"
 #include "app/long_text_edit.h"
-#include "app/message_box.h"
 #include "app/program_objects.h"
 #include "assemble/program_assembler.h"
 #include "bytelist/byte_list.h"
 #include "disassemble/bea_listing_editor.h"
 #include "disassemble/program_bea_listing.h"
 #include "disassemble/disassemble_command.h"
+#include "editor/closing_bracket.h"
 #include "editor/code_editor.h"
 #include "editor/editor_handlers.h"
 #include "editor/highlighter.h"
 #include "editor/highlighter_setup.h"
 #include "platform/code_page.h"
 #include "platform/control_place.h"
+#include "platform/message_box.h"
 #include "platform/pending_events.h"
 #include "resources/about_picture.h"
 #include "settings/load_settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -44,6 +47,19 @@ QFrame* makeFrame(QWidget* parent, int x, int y, int width, int height)
     return frame;
 }
 
+struct CopyEntry {
+    const char* caption;
+    CopyForm form;
+};
+
+// The box's copy forms, each caption showing how its bytes begin.
+constexpr CopyEntry kCopyEntries[] = {
+    {"复制为十进制列表 {85,139,…}", CopyForm::Decimal},
+    {"复制为十六进制列表 55 8B …", CopyForm::Hex},
+    {"复制为转义字符串 \\x55\\x8B…", CopyForm::Escaped},
+    {"复制为C数组 0x55, 0x8B, …", CopyForm::CArray},
+};
+
 } // namespace
 
 MainWindow::MainWindow(ProgramObjects& objects) : objects_(objects)
@@ -54,6 +70,7 @@ MainWindow::MainWindow(ProgramObjects& objects) : objects_(objects)
     setStyleSheet(QStringLiteral("QCheckBox, QRadioButton { spacing: 2px; }"));
     move(50, 50);
     createControls();
+    addCopyEntries();
     connectEvents();
     onCreated();
 }
@@ -62,12 +79,15 @@ void MainWindow::createControls()
 {
     statementsLabel = place(new QLabel(QStringLiteral("汇编语句"), this), 8, 10, 80, 16);
     lineCountLabel = place(new QLabel(QStringLiteral("汇编语句行数:[Null]"), this), 80, 10, 152, 16);
-    masmCheck = place(new QCheckBox(QStringLiteral("使用MASM引擎"), this), 387, 8, 91, 16);
+    // Wider than the design's 91 pixels, to the left: there its caption has one pixel to spare
+    // with the program's font and is cut with the system's usual Latin font.
+    masmCheck = place(new QCheckBox(QStringLiteral("使用MASM引擎"), this), 378, 8, 100, 16);
     editorFrame = makeFrame(this, 8, 29, 466, 222);
     codeEditor = place(new CodeEditor(this), 9, 30, 464, 220);
     codeEditor->setFrameShape(QFrame::NoFrame);
     machineCodeLabel = place(new QLabel(QStringLiteral("机器码数据"), this), 8, 256, 80, 24);
-    byteCountLabel = place(new QLabel(QStringLiteral("机器码字节:[0]"), this), 88, 256, 112, 24);
+    // wider than the design's 112 pixels, up to the check box: a count of millions shows whole
+    byteCountLabel = place(new QLabel(QStringLiteral("机器码字节:[0]"), this), 88, 256, 150, 24);
     builtinDisasmCheck = place(new QCheckBox(QStringLiteral("CE引擎"), this), 243, 261, 56, 16);
     decimalRadio = place(new QRadioButton(QStringLiteral("显示十进制"), this), 301, 261, 80, 16);
     hexRadio = place(new QRadioButton(QStringLiteral("显示十六进制"), this), 386, 261, 96, 16);
@@ -79,6 +99,15 @@ void MainWindow::createControls()
     assembleButton = place(new QPushButton(QStringLiteral("汇编转机器码"), this), 221, 430, 88, 28);
     disassembleButton = place(new QPushButton(QStringLiteral("机器码转汇编"), this), 317, 430, 88, 28);
     exitButton = place(new QPushButton(QStringLiteral("退出程序"), this), 411, 430, 65, 28);
+}
+
+void MainWindow::addCopyEntries()
+{
+    for (const CopyEntry& entry : kCopyEntries) {
+        auto* action = new QAction(QString::fromUtf8(entry.caption), machineCodeBox);
+        connect(action, &QAction::triggered, this, [this, form = entry.form] { copyMachineCodeAs(form); });
+        machineCodeBox->addAction(action);
+    }
 }
 
 void MainWindow::connectEvents()
@@ -112,6 +141,12 @@ std::string MainWindow::machineCodeText() const
 void MainWindow::setMachineCodeText(const std::string& cp936Text)
 {
     machineCodeBox->setText(QString::fromStdString(cp936ToUtf8(cp936Text)));
+}
+
+void MainWindow::copyMachineCodeAs(CopyForm form)
+{
+    const std::string text = copyTextAs(machineCodeText(), form, windowPendingEvents());
+    QApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void MainWindow::onHexClicked()
@@ -174,9 +209,21 @@ void MainWindow::assembleCommand()
         showMessageBox(QString::fromStdString(outcomeMessage(outcome)));
     if (outcome.status == AssembleOutcome::Status::Failed)
         return; // no engine ran: the box stays empty rather than show what looks like a result
+    if (outcome.line)
+        showRejectedLine(*outcome.line);
     const PendingEvents pending = windowPendingEvents();
     setMachineCodeText(decimalRadio->isChecked() ? formatDecimalByteList(outcome.code, pending)
                                                  : formatHexByteList(outcome.code, pending));
+}
+
+void MainWindow::showRejectedLine(std::uint32_t line)
+{
+    EditorControl& editor = codeEditor->control();
+    if (line >= static_cast<std::uint32_t>(editor.getLineCount()))
+        return;
+    // the caret at the line's start, so that a long line shows from where it begins
+    editor.setSel(editor.getLineEndPosition(line), editor.positionFromLine(line));
+    codeEditor->setFocus();
 }
 
 void MainWindow::disassembleCommand()

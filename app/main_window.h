@@ -1,7 +1,10 @@
 #pragma once
 // The main window: the code editor, the machine-code box, and the buttons that convert between them.
+#include "bytelist/copy_forms.h"
+
 #include <QWidget>
 
+#include <cstdint>
 #include <string>
 
 class CodeEditor;
@@ -41,8 +44,12 @@ public:
     std::string machineCodeText() const;
     void setMachineCodeText(const std::string& cp936Text);
 
+    // The box's context menu: its bytes, read in either form, onto the clipboard in `form`.
+    void copyMachineCodeAs(CopyForm form);
+
 private:
     void createControls();
+    void addCopyEntries();
     void connectEvents();
     void onCreated();
 
@@ -50,6 +57,8 @@ private:
     void onDecimalClicked();
     void onMachineCodeChanged();
     void assembleCommand();
+    // After a rejected statement: its editor line (from 0) selected, the caret on it.
+    void showRejectedLine(std::uint32_t line);
     void onEditorUpdate();
     void onEditorCharAdded(const std::string& addedText);
     void onSettingsClicked();

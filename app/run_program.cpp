@@ -8,6 +8,17 @@
 #include <QFont>
 #include <QIcon>
 
+void useProgramFont()
+{
+    // Named, so that Latin letters come from it too and the captions take the widths they were
+    // placed for, whatever font the system prefers for Latin text; the usual font stands in for
+    // it where it is missing.
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), font.family()});
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+}
+
 int runProgram()
 {
     // The MASM engine's run files and the settings file live beside the executable, as long as
@@ -17,10 +28,7 @@ int runProgram()
     QGuiApplication::setDesktopFileName(QStringLiteral("kodrel"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kodrel")));
 
-    // The window's controls are placed in pixels for an 11-pixel font.
-    QFont font = QApplication::font();
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    useProgramFont();
 
     ProgramObjects objects;
     int exitCode = 0;

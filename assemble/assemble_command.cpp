@@ -23,25 +23,52 @@ std::optional<size_t> lineStart(std::string_view text, std::uint32_t line)
     return position;
 }
 
+// The offset in `statement` of the line after its `count`-th LF; 0 when it has fewer (a statement
+// that preparing made two lines, "call" by name, holds none).
+size_t offsetAfterLineFeeds(std::string_view statement, std::ptrdiff_t count)
+{
+    size_t offset = 0;
+    for (; count > 0; --count) {
+        const size_t lineFeed = statement.find('\n', offset);
+        if (lineFeed == std::string_view::npos)
+            return 0;
+        offset = lineFeed + 1;
+    }
+    return offset;
+}
+
+struct RejectedStatement {
+    std::string text;
+    std::optional<std::uint32_t> editorLine;
+};
+
 // The editor's statements and where the lines prepared from each begin in the engine's source text.
 struct PreparedSource {
-    std::vector<std::string_view> statements;
+    std::string_view editorText;
+    std::vector<std::string_view> statements;  // views into editorText
     std::vector<size_t> starts;
 
-    // The statement whose prepared lines hold `offset` of the source text; none before the first.
-    std::optional<std::string_view> statementHolding(size_t offset) const
+    // The statement whose prepared lines hold `offset` of the source text `source`, and the editor
+    // line of that offset; none before the first statement. Preparing keeps a statement's LFs, and
+    // each starts a line for the engines and the editor alike.
+    std::optional<RejectedStatement> statementHolding(size_t offset, std::string_view source) const
     {
-        if (starts.empty() || offset < starts.front())
+        if (starts.empty() || offset < starts.front() || offset > source.size())
             return std::nullopt;
         const auto after = std::upper_bound(starts.begin(), starts.end(), offset);
-        return statements[static_cast<size_t>(after - starts.begin()) - 1];
+        const size_t index = static_cast<size_t>(after - starts.begin()) - 1;
+        const std::string_view statement = statements[index];
+        const std::string_view before = source.substr(starts[index], offset - starts[index]);
+        const size_t inEditor = static_cast<size_t>(statement.data() - editorText.data())
+                                + offsetAfterLineFeeds(statement, std::count(before.begin(), before.end(), '\n'));
+        return RejectedStatement{std::string(statement), editorLineAt(editorText, inEditor)};
     }
 };
 
 PreparedSource prepareSource(std::string_view editorText, StatementFlavour flavour, SourceTexts& sources,
                              const ApiLookup& findApi)
 {
-    PreparedSource prepared{splitStatements(editorText), {}};
+    PreparedSource prepared{editorText, splitStatements(editorText), {}};
     prepareStatement(sources, {}, StatementFlavour::Masm, true, findApi);
     prepareStatement(sources, {}, StatementFlavour::Builtin, true, findApi);
     for (std::string_view statement : prepared.statements) {
@@ -51,22 +78,32 @@ PreparedSource prepareSource(std::string_view editorText, StatementFlavour flavo
     return prepared;
 }
 
-// The editor statement that the source file's line `line` came from; the file's own text of that
-// line when it is not one of the prepared statements (the header or "end").
-std::string statementAtLine(std::uint32_t line, const std::string& masmSource, const PreparedSource& prepared)
+// The editor statement that the source file's line `line` came from, and its editor line; the
+// file's own text of that line, and no editor line, when it is not one of the prepared statements
+// (the header or "end").
+RejectedStatement statementAtLine(std::uint32_t line, const std::string& masmSource, const PreparedSource& prepared)
 {
     const std::string file = composeMasmSourceFile(masmSource);
     const auto start = lineStart(file, line);
     if (!start)
         return {};
     if (*start >= masmSourceHeader.size() && *start - masmSourceHeader.size() < masmSource.size()) {
-        if (const auto statement = prepared.statementHolding(*start - masmSourceHeader.size()))
-            return std::string(*statement);
+        if (auto statement = prepared.statementHolding(*start - masmSourceHeader.size(), masmSource))
+            return std::move(*statement);
     }
     std::string text = file.substr(*start, file.find('\n', *start) - *start);
     if (text.ends_with('\r'))
         text.pop_back();
-    return text;
+    return {text, std::nullopt};
+}
+
+// What the outcome says of a rejected statement.
+void setRejected(AssembleOutcome& outcome, RejectedStatement rejected, std::string message)
+{
+    outcome.status = AssembleOutcome::Status::Rejected;
+    outcome.statement = std::move(rejected.text);
+    outcome.line = rejected.editorLine;
+    outcome.message = std::move(message);
 }
 
 } // namespace
@@ -82,9 +119,7 @@ AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources
         outcome.code = run.code;
         break;
     case MasmRun::Status::Rejected:
-        outcome.status = AssembleOutcome::Status::Rejected;
-        outcome.statement = statementAtLine(run.line, sources.masmSource, prepared);
-        outcome.message = run.message;
+        setRejected(outcome, statementAtLine(run.line, sources.masmSource, prepared), run.message);
         break;
     case MasmRun::Status::Failed:
         outcome.status = AssembleOutcome::Status::Failed;
@@ -105,12 +140,12 @@ AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources
     case BuiltinRun::Status::Assembled:
         outcome.code = run.code;
         break;
-    case BuiltinRun::Status::Rejected:
-        outcome.status = AssembleOutcome::Status::Rejected;
+    case BuiltinRun::Status::Rejected: {
         // The statement the user typed, also when preparing made it two lines.
-        outcome.statement = prepared.statementHolding(run.statementStart).value_or(std::string_view());
-        outcome.message = run.message;
+        auto rejected = prepared.statementHolding(run.statementStart, sources.builtinSource);
+        setRejected(outcome, rejected.value_or(RejectedStatement{}), run.message);
         break;
+    }
     case BuiltinRun::Status::Failed:
         outcome.status = AssembleOutcome::Status::Failed;
         outcome.message = run.message;

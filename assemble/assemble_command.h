@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ struct AssembleOutcome {
     StatementFlavour engine = StatementFlavour::Masm; // the engine that ran
     ByteList code;          // empty unless Assembled
     std::string statement;  // Rejected: the editor's statement the engine's first error is in
+    // Rejected: the editor's line (from 0) of that error, when it is in one of the statements
+    std::optional<std::uint32_t> line;
     std::string message;    // Rejected: the engine's message; Failed: why the engine did not run (UTF-8)
 };
 

@@ -51,6 +51,16 @@ std::vector<std::string_view> splitStatements(std::string_view text)
     return statements;
 }
 
+std::uint32_t editorLineAt(std::string_view text, size_t offset)
+{
+    std::uint32_t line = 0;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++line;
+    }
+    return line;
+}
+
 void prepareStatement(SourceTexts& sources, std::string_view s, StatementFlavour flavour, bool reset,
                       const ApiLookup& findApi)
 {

@@ -25,6 +25,10 @@ using ApiLookup = std::function<std::uint32_t(std::string_view name)>;
 // a final CR LF adds none. A lone CR or LF does not split.
 std::vector<std::string_view> splitStatements(std::string_view text);
 
+// The line (from 0) of the editor that holds the byte at `offset` of its text: the editor's lines
+// end at CR LF, a lone CR and a lone LF alike.
+std::uint32_t editorLineAt(std::string_view text, size_t offset);
+
 // Appends the prepared statement `s` to the source text of `flavour`, which `reset` empties first.
 void prepareStatement(SourceTexts& sources, std::string_view s, StatementFlavour flavour, bool reset,
                       const ApiLookup& findApi);

@@ -78,21 +78,26 @@ std::string formatDecimalByteList(const ByteList& bytes, const PendingEvents& pe
     return text;
 }
 
-std::string formatHexByteList(const ByteList& bytes, const PendingEvents& pending)
+std::string formatHexBytes(const ByteList& bytes, std::string_view prefix, std::string_view separator,
+                           const PendingEvents& pending)
 {
     std::string text;
-    if (bytes.empty())
-        return text;
-    text.reserve(bytes.size() * 3);
+    text.reserve(bytes.size() * (prefix.size() + 2 + separator.size()));
     for (size_t i = 0; i < bytes.size(); ++i) {
+        if (i > 0) {
+            text += separator;
+            processPending(pending);
+        }
+        text += prefix;
         text += kHexDigits[bytes[i] >> 4];
         text += kHexDigits[bytes[i] & 0x0F];
-        if (i + 1 == bytes.size())
-            break;
-        text += ' ';
-        processPending(pending);
     }
     return text;
+}
+
+std::string formatHexByteList(const ByteList& bytes, const PendingEvents& pending)
+{
+    return formatHexBytes(bytes, "", " ", pending);
 }
 
 ByteList parseDecimalByteList(std::string_view text, const PendingEvents& pending)

@@ -16,6 +16,10 @@ using PendingEvents = std::function<void()>;
 
 std::string formatDecimalByteList(const ByteList& bytes, const PendingEvents& pending = {});
 std::string formatHexByteList(const ByteList& bytes, const PendingEvents& pending = {});
+// Each byte as `prefix` and two upper-case hexadecimal digits, `separator` between two bytes: the
+// writer of the hexadecimal form and of the copy forms.
+std::string formatHexBytes(const ByteList& bytes, std::string_view prefix, std::string_view separator,
+                           const PendingEvents& pending = {});
 
 // Readers never reject a text: what does not follow the form reads as fewer or other bytes.
 ByteList parseDecimalByteList(std::string_view text, const PendingEvents& pending = {});

@@ -1,6 +1,7 @@
 // kodrel-cli: the main window's commands without a window, for scripts and tests.
 // Standard input and output are UTF-8; the commands work on code page 936 text.
 #include "bytelist/byte_list.h"
+#include "bytelist/copy_forms.h"
 #include "cli/asm_command.h"
 #include "cli/disasm_command.h"
 #include "platform/code_page.h"
@@ -8,6 +9,8 @@
 #include <cstdio>
 #include <iostream>
 #include <iterator>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,9 @@ constexpr std::string_view kUsage =
     "  hex    the box text after a click on \"显示十六进制\"\n"
     "  dec    the box text after a click on \"显示十进制\"\n"
     "  count  the number of bytes the byte counter shows for the text\n"
+    "  bytes --format dec|hex|escaped|c\n"
+    "         the bytes of the text, read in either form, as the box's copy menu writes them:\n"
+    "         {85,139,236}, 55 8B EC, \\x55\\x8B\\xEC or 0x55, 0x8B, 0xEC\n"
     "  asm [--engine masm|builtin] [--hex]\n"
     "         the box text after a click on \"汇编转机器码\"; the statements are the lines of\n"
     "         the text, a rejected statement is named on standard error (exit status 1)\n"
@@ -41,6 +47,20 @@ void printText(const std::string& cp936Text)
     std::cout << cp936ToUtf8(cp936Text) << '\n';
 }
 
+// bytes --format NAME: the text's bytes in one of the copy forms.
+int runBytesCommand(std::span<char* const> arguments)
+{
+    const std::optional<CopyForm> form =
+        arguments.size() == 2 && std::string_view(arguments[0]) == "--format" ? copyFormNamed(arguments[1])
+                                                                               : std::nullopt;
+    if (!form) {
+        std::cerr << "kodrel-cli: bytes takes --format dec, hex, escaped or c\n" << kUsage;
+        return 2;
+    }
+    printText(copyTextAs(readInputText(), *form));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -50,6 +70,8 @@ int main(int argc, char* argv[])
         return runAsmCommand({argv + 2, argv + argc}, readInputText());
     if (argc >= 2 && std::string_view(argv[1]) == "disasm")
         return runDisasmCommand({argv + 2, argv + argc}, readInputText());
+    if (argc >= 2 && std::string_view(argv[1]) == "bytes")
+        return runBytesCommand({argv + 2, argv + argc});
     if (argc != 2) {
         std::cerr << kUsage;
         return 2;

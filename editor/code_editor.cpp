@@ -1,9 +1,11 @@
 #include "code_editor.h"
 
+#include "editor/closing_bracket.h"
 #include "platform/code_page.h"
 
 #include <QFontDatabase>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 
 using Sci = QsciScintillaBase;
 
@@ -60,6 +62,9 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent), control_(*this)
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(10);
     setFont(font);
+    // the mark of a completed "]" is not drawn
+    SendScintilla(Sci::SCI_INDICSETSTYLE, static_cast<unsigned long>(kClosingBracketIndicator),
+                  static_cast<long>(Sci::INDIC_HIDDEN));
     // no line-number or folding margin: the design shows the text alone
     setMarginWidth(0, 0);
     setMarginWidth(1, 0);
@@ -77,11 +82,31 @@ void CodeEditor::onScintillaCharAdded(int character)
     emit charAdded(utf8ToCp936(utf8OfCodePoint(static_cast<char32_t>(character))));
 }
 
+template <typename TakeInput>
+void CodeEditor::typeText(const QString& typed, TakeInput&& takeInput)
+{
+    if (typed == QLatin1String("]") && typeOverClosingBracket(control_))
+        return;
+    const bool opening = typed == QLatin1String("[");
+    if (opening)
+        control_.beginUndoAction();
+    takeInput();
+    if (opening)
+        control_.endUndoAction();
+}
+
+void CodeEditor::keyPressEvent(QKeyEvent* event)
+{
+    typeText(event->text(), [&] { QsciScintilla::keyPressEvent(event); });
+}
+
 void CodeEditor::inputMethodEvent(QInputMethodEvent* event)
 {
     QByteArray committed = event->commitString().toUtf8();
     if (committed.size() <= 3) {
-        QsciScintilla::inputMethodEvent(event);
+        // a commit that also changes the text being composed is taken as it comes
+        const QString typed = event->preeditString().isEmpty() ? event->commitString() : QString();
+        typeText(typed, [&] { QsciScintilla::inputMethodEvent(event); });
         return;
     }
     // A word committed at once is one added text, not one event per character.

@@ -22,10 +22,15 @@ signals:
     void charAdded(const std::string& cp936Text);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     void onScintillaCharAdded(int character);
+    // Lets Scintilla take one typed text: a "]" in front of the completion's own "]" moves over
+    // it instead, and a "[" with the "]" its completion adds is one undo step of its own.
+    template <typename TakeInput>
+    void typeText(const QString& typed, TakeInput&& takeInput);
 
     EditorControl control_;
     bool inCommit_ = false;

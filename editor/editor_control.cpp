@@ -53,6 +53,20 @@ int EditorControl::getModEventMask() const
 void EditorControl::setModEventMask(int mask)
 {
     editor_.SendScintilla(Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+void EditorControl::insertText(long position, std::string_view text)
+{
+    if (position < 0)
+        return;
+    std::string terminated(text);
+    editor_.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(position), terminated.c_str());
+}
+
+int EditorControl::getCharAt(long position) const
+{
+    if (position < 0)
+        return 0;
+    // Scintilla gives the byte as a signed char
+    return static_cast<unsigned char>(editor_.SendScintilla(Sci::SCI_GETCHARAT, static_cast<unsigned long>(position)));
 }
 
 void EditorControl::gotoPos(long position)
@@ -143,6 +157,44 @@ void EditorControl::setLineIndentation(long line, long columns)
 long EditorControl::getLineIndentPosition(long line) const
 {
     return editor_.SendScintilla(Sci::SCI_GETLINEINDENTPOSITION, static_cast<unsigned long>(line));
+}
+
+long EditorControl::getLineEndPosition(long line) const
+{
+    if (line < 0)
+        return 0;
+    return editor_.SendScintilla(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+}
+
+void EditorControl::beginUndoAction()
+{
+    editor_.SendScintilla(Sci::SCI_BEGINUNDOACTION);
+}
+
+void EditorControl::endUndoAction()
+{
+    editor_.SendScintilla(Sci::SCI_ENDUNDOACTION);
+}
+
+void EditorControl::setIndicatorCurrent(int indicator)
+{
+    editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(indicator));
+}
+
+void EditorControl::indicatorFillRange(long position, long length)
+{
+    editor_.SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(position), length);
+}
+
+void EditorControl::indicatorClearRange(long position, long length)
+{
+    editor_.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, static_cast<unsigned long>(position), length);
+}
+
+int EditorControl::indicatorValueAt(int indicator, long position) const
+{
+    return static_cast<int>(
+        editor_.SendScintilla(Sci::SCI_INDICATORVALUEAT, static_cast<unsigned long>(indicator), position));
 }
 
 void EditorControl::styleSetFore(int style, unsigned colour)

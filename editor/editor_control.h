@@ -29,6 +29,10 @@ public:
     // in proportion to the document, so a long run of appends goes unannounced
     int getModEventMask() const;
     void setModEventMask(int mask);
+    // inserts at `position`; the caret stays where it is unless it stood after the position
+    void insertText(long position, std::string_view text);
+    // the byte at `position`, 0 outside the document
+    int getCharAt(long position) const;
     void gotoPos(long position);
     long getLineCount() const;
     long getFirstVisibleLine() const;
@@ -44,6 +48,16 @@ public:
     long getLineIndentation(long line) const;
     void setLineIndentation(long line, long columns);
     long getLineIndentPosition(long line) const;
+    // the position of the line's end, before its line break
+    long getLineEndPosition(long line) const;
+    // the changes between these two are one undo step
+    void beginUndoAction();
+    void endUndoAction();
+    // indicators mark ranges of text that move with it as it is edited
+    void setIndicatorCurrent(int indicator);
+    void indicatorFillRange(long position, long length);
+    void indicatorClearRange(long position, long length);
+    int indicatorValueAt(int indicator, long position) const;
     void styleSetFore(int style, unsigned colour);
     void styleSetBack(int style, unsigned colour);
     void setLexer(int lexer);

@@ -1,7 +1,7 @@
 #include "settings_window.h"
 
-#include "app/message_box.h"
 #include "platform/control_place.h"
+#include "platform/message_box.h"
 #include "settings/colour_picker.h"
 #include "settings/settings_file.h"
 

@@ -1,15 +1,19 @@
 #include "about/about_window.h"
 #include "app/long_text_edit.h"
 #include "app/main_window.h"
-#include "app/message_box.h"
 #include "app/program_objects.h"
 #include "app/run_program.h"
 #include "editor/code_editor.h"
+#include "platform/message_box.h"
 #include "settings/settings_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -91,6 +95,61 @@ TEST_F(MainWindowTest, EditorEventsKeepTheLineCounter)
     QApplication::processEvents();
     EXPECT_EQ(window.lineCountLabel->text(), QStringLiteral("汇编语句行数:[2]"));
     EXPECT_EQ(window.codeEditor->control().getText(9), "nop\r\nret");
+}
+
+TEST_F(MainWindowTest, TypedBracketIsClosedAndTypedOver)
+{
+    window.codeEditor->control().setText("\r\nint 3");
+    QTest::keyClicks(window.codeEditor, "mov eax,[ebp+8]");
+    EditorControl& editor = window.codeEditor->control();
+    EXPECT_EQ(editor.getText(editor.getLength()), "mov eax,[ebp+8]\r\nint 3");
+}
+
+// The entries of the box's context menu, read from the open menu and closed again.
+QStringList contextMenuEntries(LongTextEdit* box)
+{
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            entries << action->text();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box->viewport(), &event);
+    return entries;
+}
+
+TEST_F(MainWindowTest, ContextMenuCopiesTheBoxInFourForms)
+{
+    const QStringList entries = contextMenuEntries(window.machineCodeBox);
+    EXPECT_TRUE(entries.contains(QStringLiteral("复制")));
+    EXPECT_TRUE(entries.contains(QStringLiteral("全选")));
+    QList<QAction*> copyActions;
+    for (QAction* action : window.machineCodeBox->actions()) {
+        EXPECT_TRUE(entries.contains(action->text())) << action->text().toStdString();
+        copyActions << action;
+    }
+    ASSERT_EQ(copyActions.size(), 4);
+
+    // box text, then what each entry (decimal, hex, escaped, C array) puts on the clipboard
+    const std::vector<std::vector<const char*>> cases = {
+        {"{85,139,236}", "{85,139,236}", "55 8B EC", "\\x55\\x8B\\xEC", "0x55, 0x8B, 0xEC"},
+        {"55 8B EC", "{85,139,236}", "55 8B EC", "\\x55\\x8B\\xEC", "0x55, 0x8B, 0xEC"},
+        {"{８５,１}", "{85,1}", "55 01", "\\x55\\x01", "0x55, 0x01"},
+        {"nonsense", "{222}", "DE", "\\xDE", "0xDE"},
+        {"{}", "{}", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        setBox(c[0]);
+        for (int form = 0; form < 4; ++form) {
+            QApplication::clipboard()->setText(QStringLiteral("before"));
+            copyActions[form]->trigger();
+            EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(c[form + 1])) << c[0] << " form " << form;
+        }
+        EXPECT_EQ(box(), QString::fromUtf8(c[0]));  // copying leaves the box alone
+    }
 }
 
 TEST(ProgramObjectsTest, ExitStepRunsOnce)

@@ -91,6 +91,28 @@ TEST_F(BuiltinAssembler, TheCommandNamesTheStatementAsTyped)
     EXPECT_EQ(formatHexByteList(called.code), "6A 00 B8 7B 1D 80 7C FF D0");
 }
 
+TEST_F(BuiltinAssembler, TheRejectedStatementsEditorLine)
+{
+    const ApiLookup api = [](std::string_view name) { return name == "LoadLibraryA" ? 0x7C801D7Bu : 0u; };
+    const struct {
+        const char* editorText;
+        std::uint32_t line;  // from 0
+    } cases[] = {
+        {"nop\r\nnop\r\nfoo eax\r\nnop\r\nnop", 2},  // the middle of five
+        {"  foo eax", 0},
+        {"nop\r\n\r\nfoo eax", 2},
+        {"nop\nnop\r\nnop", 0},              // one statement for the engine, from the first line
+        {"nop\r\nfoo eax\nnop", 1},
+        {"call LoadLibraryA\r\nfoo eax", 1},  // after a statement made two lines
+    };
+    for (const auto& c : cases) {
+        SourceTexts sources;
+        const AssembleOutcome outcome = assembleSource(c.editorText, sources, api, engine);
+        EXPECT_EQ(outcome.status, AssembleOutcome::Status::Rejected) << c.editorText;
+        EXPECT_EQ(outcome.line, c.line) << c.editorText;
+    }
+}
+
 TEST_F(BuiltinAssembler, AnEngineThatCannotBeMappedIsReported)
 {
     const ByteList broken(63, 0);

@@ -32,12 +32,34 @@ TEST(Cli, Commands)
         {"count", "55 8B EC\n", "3\n"},
         {"count", "", "0\n"},
         {"count", "{}", "1\n"},
+        // the copy forms, from either form
+        {"bytes --format dec", "55 8B EC", "{85,139,236}\n"},
+        {"bytes --format dec", "{85,139,236}", "{85,139,236}\n"},
+        {"bytes --format hex", "{85,139,236}", "55 8B EC\n"},
+        {"bytes --format hex", "55 8b ec", "55 8B EC\n"},
+        {"bytes --format escaped", "{85,139,236}", "\\x55\\x8B\\xEC\n"},
+        {"bytes --format escaped", "55 8B EC\n", "\\x55\\x8B\\xEC\n"},
+        {"bytes --format c", "{85,139,236}", "0x55, 0x8B, 0xEC\n"},
+        {"bytes --format c", "{８５,１３９}", "0x55, 0x8B\n"},
+        {"bytes --format c", "nonsense", "0xDE\n"},  // as the counter reads it
+        {"bytes --format c", "{}", "\n"},
+        {"bytes --format dec", "", "{}\n"},
     };
     for (const auto& c : cases) {
         const CommandResult result = runCli(c.arguments, c.input);
         EXPECT_EQ(result.status, 0) << c.arguments << " " << c.input;
         EXPECT_EQ(result.output, c.output) << c.arguments << " " << c.input;
         EXPECT_EQ(result.errors, "");
+    }
+}
+
+TEST(Cli, BytesNeedsAKnownFormat)
+{
+    for (const char* arguments : {"bytes", "bytes --format", "bytes --format oct", "bytes hex", "bytes --format c x"}) {
+        const CommandResult result = runCli(arguments, "55");
+        EXPECT_EQ(result.status, 2) << arguments;
+        EXPECT_EQ(result.output, "") << arguments;
+        EXPECT_NE(result.errors.find("--format dec, hex, escaped or c"), std::string::npos) << arguments;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "editor/closing_bracket.h"
 #include "editor/code_editor.h"
 #include "editor/editor_handlers.h"
 
@@ -50,20 +51,68 @@ TEST_F(EditorTest, LineCountFollowsCrLfLines)
     EXPECT_EQ(ed().getLineCount(), 3);
 }
 
-TEST_F(EditorTest, BracketAtTheEndClosesAroundTheCaret)
+struct TypingCase {
+    const char* name;
+    const char* text;   // the document before typing
+    long caret;         // where the caret stands in it
+    const char* typed;  // the keys, one character each
+    const char* result;
+    long caretAfter;
+};
+
+TEST_F(EditorTest, ClosingBracket)
 {
-    QTest::keyClicks(&editor, "mov eax,[");
-    EXPECT_EQ(text(), "mov eax,[]");
-    EXPECT_EQ(ed().getCurrentPos(), 9);
+    const TypingCase cases[] = {
+        {"AtTheEnd", "", 0, "mov eax,[", "mov eax,[]", 9},
+        {"AtTheEndOfALineAboveAnother", "mov eax,\r\nnop", 8, "[", "mov eax,[]\r\nnop", 9},
+        {"InTheMiddleOfALine", "mov eax,ebx\r\nnop", 8, "[", "mov eax,[]ebx\r\nnop", 9},
+        {"TypedOverByHabit", "nop\r\nint 3", 0, "mov eax,[ebp+8]\r\n", "mov eax,[ebp+8]\r\nnop\r\nint 3", 17},
+        {"TypedOverRightAway", "", 0, "[]", "[]", 2},
+        {"NestedPairs", "", 0, "[[]]", "[[]]", 4},
+        {"OnlyOnceOverTheSameBracket", "", 0, "[ebx]]", "[ebx]]", 6},
+        {"BeforeAUsersOwnBracket", "mov eax,[ebx]", 12, "]", "mov eax,[ebx]]", 13},
+        {"UsersOwnBracketAfterTheCaretMoved", "", 0, "[ebx\x01]", "[ebx]]", 6},
+    };
+    for (const auto& c : cases) {
+        ed().setText(c.text);
+        ed().gotoPos(c.caret);
+        for (const char* key = c.typed; *key; ++key) {
+            if (*key == '\x01')  // stands for the End key
+                QTest::keyClick(&editor, Qt::Key_End);
+            else if (*key == '\r')
+                QTest::keyClick(&editor, Qt::Key_Return);
+            else if (*key != '\n')
+                QTest::keyClicks(&editor, QString(QLatin1Char(*key)));
+        }
+        EXPECT_EQ(text(), c.result) << c.name;
+        EXPECT_EQ(ed().getCurrentPos(), c.caretAfter) << c.name;
+    }
 }
 
-TEST_F(EditorTest, BracketInsideGoesToTheEndOfTheDocument)
+TEST_F(EditorTest, OneUndoRemovesTheBracketPair)
 {
-    ed().setText("mov eax,\r\nnop");
-    ed().gotoPos(8);
+    QTest::keyClicks(&editor, "mov eax,");
     QTest::keyClicks(&editor, "[");
-    EXPECT_EQ(text(), "mov eax,[\r\nnop]");
-    EXPECT_EQ(ed().getCurrentPos(), ed().getLength() - 1);
+    EXPECT_EQ(text(), "mov eax,[]");
+    editor.undo();
+    EXPECT_EQ(text(), "mov eax,");
+
+    // what is typed between the brackets is a step of its own, as typing is
+    QTest::keyClicks(&editor, "[ebx]");
+    EXPECT_EQ(text(), "mov eax,[ebx]");
+    editor.undo();
+    EXPECT_EQ(text(), "mov eax,[]");
+}
+
+TEST_F(EditorTest, InputMethodBracketsCompleteAndTypeOver)
+{
+    for (const char* committed : {"[", "e", "b", "x", "]"}) {
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromUtf8(committed));
+        QApplication::sendEvent(&editor, &event);
+    }
+    EXPECT_EQ(text(), "[ebx]");
+    EXPECT_EQ(ed().getCurrentPos(), 5);
 }
 
 TEST_F(EditorTest, EnterAddsCrLfAndRaisesTwoEvents)

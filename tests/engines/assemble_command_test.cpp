@@ -73,23 +73,29 @@ TEST_F(AssembleCommand, CallBySystemFunctionName)
     EXPECT_EQ(outcome.code, expected);
 }
 
-TEST_F(AssembleCommand, RejectedStatementIsNamedWithTheEngineMessage)
+TEST_F(AssembleCommand, RejectedStatementIsNamedWithTheEngineMessageAndItsLine)
 {
     const struct {
         const char* editorText;
         const char* statement;
+        std::uint32_t line;  // the editor's, from 0
     } cases[] = {
-        {"nop\r\nfoo eax\r\nnop", "foo eax"},
-        {"call LoadLibraryA\r\njmp nowhere", "jmp nowhere"},   // after a statement made two lines
-        {"  bad one", "  bad one"},                           // as the user typed it
-        {"nop\nfoo eax", "nop\nfoo eax"},                     // a lone LF does not end a statement
-        {"f proc", "f proc"},
+        {"nop\r\nfoo eax\r\nnop", "foo eax", 1},
+        {"nop\r\nnop\r\nfoo eax\r\nnop\r\nnop", "foo eax", 2},  // the middle of five
+        {"call LoadLibraryA\r\njmp nowhere", "jmp nowhere", 1},   // after a statement made two lines
+        {"  bad one", "  bad one", 0},                              // as the user typed it
+        {"nop\r\n\r\nfoo eax", "foo eax", 2},                     // an empty line is a line
+        {"nop\nfoo eax", "nop\nfoo eax", 1},                        // a lone LF ends no statement, but a line
+        {"foo eax\nnop", "foo eax\nnop", 0},
+        {"nop\r\nnop\rfoo eax", "nop\rfoo eax", 1},                 // nor a lone CR: the statement's first line
+        {"f proc", "f proc", 0},
     };
     for (const auto& c : cases) {
         const AssembleOutcome outcome = assemble(c.editorText);
         EXPECT_EQ(outcome.status, AssembleOutcome::Status::Rejected) << c.editorText;
         EXPECT_TRUE(outcome.code.empty());
         EXPECT_EQ(outcome.statement, c.statement) << c.editorText;
+        EXPECT_EQ(outcome.line, c.line) << c.editorText;
         EXPECT_NE(outcome.message.find("error A"), std::string::npos) << outcome.message;
         EXPECT_EQ(outcomeMessage(outcome).rfind("错误语句：" + std::string(c.statement) + "\n", 0), 0u)
             << outcomeMessage(outcome);

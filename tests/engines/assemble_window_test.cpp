@@ -77,6 +77,26 @@ TEST_F(AssembleWindow, RejectedStatementIsShownByName)
     EXPECT_TRUE(message.contains("error A")) << message.toStdString();
 }
 
+TEST_F(AssembleWindow, AfterTheMessageTheRejectedLineIsSelected)
+{
+    EditorControl& editor = window.codeEditor->control();
+    for (const bool masm : {true, false}) {
+        window.masmCheck->setChecked(masm);
+        long selectionWhileBoxOpen = -1;
+        QTimer::singleShot(0, [&] { selectionWhileBoxOpen = editor.getSelection().end - editor.getSelection().start; });
+        EXPECT_EQ(click("nop\r\nnop\r\nfoo eax\r\nnop\r\nnop"), "{}");
+        EXPECT_TRUE(message.startsWith(QStringLiteral("错误语句：foo eax\n"))) << message.toStdString();
+        EXPECT_EQ(selectionWhileBoxOpen, 0) << masm;  // the line is selected once the box is closed
+
+        const Selection selection = editor.getSelection();
+        EXPECT_EQ(selection.start, editor.positionFromLine(2)) << masm;
+        EXPECT_EQ(selection.end, selection.start + 7) << masm;  // "foo eax", without its line break
+        EXPECT_EQ(editor.lineFromPosition(editor.getCurrentPos()), 2) << masm;
+        EXPECT_EQ(window.focusWidget(), window.codeEditor) << masm;
+        window.assembleButton->setFocus();
+    }
+}
+
 TEST_F(AssembleWindow, BuiltinEngineAssemblesStatementByStatement)
 {
     window.masmCheck->setChecked(false);

@@ -1,0 +1,66 @@
+#include "bytelist/copy_forms.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CopyCase {
+    std::string boxText;
+    std::string decimal;
+    std::string hex;
+    std::string escaped;
+    std::string cArray;
+};
+
+TEST(CopyForms, EveryFormOfTheBoxInEitherForm)
+{
+    const CopyCase cases[] = {
+        {"{85,139,236}", "{85,139,236}", "55 8B EC", "\\x55\\x8B\\xEC", "0x55, 0x8B, 0xEC"},
+        {"55 8B EC", "{85,139,236}", "55 8B EC", "\\x55\\x8B\\xEC", "0x55, 0x8B, 0xEC"},
+        {"{0,10,255}", "{0,10,255}", "00 0A FF", "\\x00\\x0A\\xFF", "0x00, 0x0A, 0xFF"},
+        {"{7}", "{7}", "07", "\\x07", "0x07"},
+        // nothing to copy: the box's empty forms
+        {"", "{}", "", "", ""},
+        {"{}", "{}", "", "", ""},
+        // neither form: the bytes the counter counts
+        {"nonsense", "{222}", "DE", "\\xDE", "0xDE"},
+        {"{85,139}\r\n", "{232}", "E8", "\\xE8", "0xE8"},
+        {"{\xA3\xB8\xA3\xB5}", "{85}", "55", "\\x55", "0x55"},  // full-width digits
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(copyTextAs(c.boxText, CopyForm::Decimal), c.decimal) << c.boxText;
+        EXPECT_EQ(copyTextAs(c.boxText, CopyForm::Hex), c.hex) << c.boxText;
+        EXPECT_EQ(copyTextAs(c.boxText, CopyForm::Escaped), c.escaped) << c.boxText;
+        EXPECT_EQ(copyTextAs(c.boxText, CopyForm::CArray), c.cArray) << c.boxText;
+    }
+}
+
+TEST(CopyForms, NeitherFormReadsAsTheCounterReadsIt)
+{
+    for (const char* text : {"nonsense", "{85,139}\n", "558BEC", " 55", "{ }", "{,}"})
+        EXPECT_EQ(bytesToCopy(text), parseByteListText(text)) << text;
+}
+
+TEST(CopyForms, NamesOfTheCommandLine)
+{
+    EXPECT_EQ(copyFormNamed("dec"), CopyForm::Decimal);
+    EXPECT_EQ(copyFormNamed("hex"), CopyForm::Hex);
+    EXPECT_EQ(copyFormNamed("escaped"), CopyForm::Escaped);
+    EXPECT_EQ(copyFormNamed("c"), CopyForm::CArray);
+    EXPECT_EQ(copyFormNamed("C"), std::nullopt);
+    EXPECT_EQ(copyFormNamed(""), std::nullopt);
+}
+
+TEST(CopyForms, LongListsPumpEventsBetweenItems)
+{
+    const ByteList bytes(5000, 0x90);
+    size_t passes = 0;
+    const PendingEvents pending = [&] { ++passes; };
+    EXPECT_EQ(formatEscapedByteList(bytes, pending).size(), 4 * bytes.size());
+    EXPECT_EQ(passes, bytes.size() - 1);
+    passes = 0;
+    EXPECT_EQ(formatCArrayByteList(bytes, pending).size(), 6 * bytes.size() - 2);
+    EXPECT_EQ(passes, bytes.size() - 1);
+}
+
+} // namespace
