@@ -53,6 +53,8 @@ int EditorControl::getModEventMask() const
 void EditorControl::setModEventMask(int mask)
 {
     editor_.SendScintilla(Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+}
+
 void EditorControl::insertText(long position, std::string_view text)
 {
     if (position < 0)
