@@ -1,6 +1,7 @@
 // The built-in engine: the disassemble click on 64 KiB and 1 MiB of real code (the .text of
 // mingw-w64's i686 libraries) with the program's memory, kodrel-cli disasm against objdump on the
 // same 64 KiB, and the assemble click on 1,000 statements.
+#include "click_time.h"
 #include "app/main_window.h"
 #include "app/program_objects.h"
 #include "assemble/program_assembler.h"
@@ -34,14 +35,6 @@ namespace fs = std::filesystem;
 constexpr size_t kSmall = 64 * 1024;
 constexpr size_t kLarge = 1024 * 1024;
 
-double millisecondsOf(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    QApplication::processEvents();  // the repaint of what the click changed
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
 
 double bestOf(int rounds, const std::function<double()>& measure)
 {

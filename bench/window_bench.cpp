@@ -1,4 +1,5 @@
 // The main window's byte list clicks on a 1 MiB list, and start-up to a shown window.
+#include "click_time.h"
 #include "app/long_text_edit.h"
 #include "app/main_window.h"
 #include "app/program_objects.h"
@@ -11,19 +12,6 @@
 #include <QRadioButton>
 
 #include <cstdio>
-
-namespace {
-
-double millisecondsOf(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    QApplication::processEvents();  // the repaint of what the click changed
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
