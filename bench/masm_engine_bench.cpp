@@ -137,7 +137,11 @@ std::string masmSpelling(const std::string& gasLine, size_t n)
         for (char& c : masm)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         break;
-    case 1: masm = std::regex_replace(masm, std::regex(","), ", "); break;
+    case 1: {
+        static const std::regex comma(",");
+        masm = std::regex_replace(masm, comma, ", ");
+        break;
+    }
     default:
         for (char& c : masm)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
