@@ -163,8 +163,11 @@ bool operandFits(const OperandKind& k, const ParsedOperand& o, Layout& l, bool b
     return false;
 }
 
+// The bytes of one encoding, written straight into its Encoding; the length goes on counting past
+// the field so that an encoding too long for an instruction is seen.
 class Bytes {
 public:
+    explicit Bytes(std::uint8_t (&bytes)[16]) : bytes_(bytes) {}
     void put(std::uint8_t b)
     {
         if (length_ < sizeof bytes_)
@@ -180,7 +183,7 @@ public:
     std::uint8_t* data() { return bytes_; }
 
 private:
-    std::uint8_t bytes_[32] = {};
+    std::uint8_t (&bytes_)[16];
     unsigned length_ = 0;
 };
 
@@ -272,12 +275,14 @@ struct Request {
     const ParsedStatement& statement;
     std::uint32_t address;
     bool branch;
+    // The operand a form leaves out at its usual value (AAM and AAD: base 10), filled in when a
+    // form asks for it; one for all the forms tried, since each costs stores to set up.
+    ParsedOperand usual;
 };
 
 // The operands of a form that the statement writes: for a string instruction written without
 // operands none, with operands only its memory operands.
-unsigned writtenOperands(const Form& f, const ParsedStatement& s, std::uint8_t (&kinds)[4],
-                         std::uint8_t (&slots)[4])
+unsigned writtenOperands(const Form& f, const ParsedStatement& s, std::uint8_t (&kinds)[4])
 {
     unsigned n = 0;
     for (unsigned i = 0; i < f.operandCount; ++i) {
@@ -285,31 +290,31 @@ unsigned writtenOperands(const Form& f, const ParsedStatement& s, std::uint8_t (
         if (isStringForm(f) && (s.operandCount == 0 || (k.loc != Loc::StrSrc && k.loc != Loc::StrDst)))
             continue;
         kinds[n] = f.operands[i];
-        slots[n] = static_cast<std::uint8_t>(i);
         ++n;
     }
     return n;
 }
 
-bool layOut(const Form& f, const Request& req, bool opSize16, Candidate& out)
+// Lays out the statement in form `f`, into `out` (which may hold an earlier form's layout: every
+// field that tells about this one is written). False when the form does not suit the statement.
+bool layOut(const Form& f, Request& req, bool opSize16, Candidate& out)
 {
     const ParsedStatement& s = req.statement;
     if ((f.opSize != kAnyValue && (f.opSize == 16) != opSize16) ||
         (!isStringForm(f) && f.operandCount != s.operandCount && f.operandCount != s.operandCount + 1))
         return false;
-    std::uint8_t kinds[4] = {}, slots[4] = {};
-    unsigned written = writtenOperands(f, s, kinds, slots);
-    const ParsedOperand* ops[4] = {};
+    std::uint8_t kinds[4];
+    unsigned written = writtenOperands(f, s, kinds);
+    const ParsedOperand* ops[4];
     unsigned count = s.operandCount;
     for (unsigned i = 0; i < count && i < 4; ++i)
         ops[i] = &s.operands[i];
     // AAM and AAD default to base 10.
-    ParsedOperand usual;
     if (count + 1 == written && kOperandKinds[kinds[written - 1]].loc == Loc::Imm &&
         kOperandKinds[kinds[written - 1]].fixed != 0) {
-        usual.type = OperandType::Immediate;
-        usual.value = kOperandKinds[kinds[written - 1]].fixed;
-        ops[count++] = &usual;
+        req.usual.type = OperandType::Immediate;
+        req.usual.value = kOperandKinds[kinds[written - 1]].fixed;
+        ops[count++] = &req.usual;
     }
     if (count != written)
         return false;
@@ -339,6 +344,8 @@ bool layOut(const Form& f, const Request& req, bool opSize16, Candidate& out)
     }
     if (s.rep != 0 && !isStringForm(f))
         return false;
+    out.memorySize = 0;
+    out.shortRel = false;
 
     // Place every form operand: written ones from the statement, implicit ones need no bytes.
     const ParsedOperand* rmOperand = nullptr;
@@ -367,8 +374,8 @@ bool layOut(const Form& f, const Request& req, bool opSize16, Candidate& out)
             out.memorySize = resolveSize(k.size, l);
     }
 
-    Bytes b;
     Encoding& e = out.encoding;
+    Bytes b(e.bytes);
     if (s.waitPrefix)
         b.put(0x9B);
     if (s.lock)
@@ -480,8 +487,6 @@ bool layOut(const Form& f, const Request& req, bool opSize16, Candidate& out)
     }
 
     e.length = static_cast<std::uint8_t>(b.length());
-    for (unsigned i = 0; i < b.length(); ++i)
-        e.bytes[i] = b.data()[i];
     e.provisional = provisional;
     e.relative = relAt >= 0;
     e.fixupCount = 0;
@@ -624,7 +629,7 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
             hasNearForm = hasNearForm || (kOperandKinds[f.operands[k]].loc == Loc::Rel &&
                                           kOperandKinds[f.operands[k]].size == kSizeV);
     }
-    Request req{s, address, branch};
+    Request req{s, address, branch, {}};
     bool shortWritten = false;
     bool nearWritten = false;
     bool pendingTarget = false;
@@ -635,6 +640,7 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
     }
 
     Candidate best;
+    Candidate c;
     bool found = false;
     bool ambiguous = false;
     std::uint8_t seenMemorySize = 0;
@@ -643,7 +649,6 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
         const Form& f = kForms[forms.first[i]];
         bool wordForm = triesWordSize(f, hints);
         for (int word = 0; word <= (wordForm ? 1 : 0); ++word) {
-            Candidate c;
             if (!layOut(f, req, word == 1, c))
                 continue;
             if (formHasRel(f)) {

@@ -85,7 +85,7 @@ public:
     // one load.
     std::uint32_t little(unsigned n)
     {
-        constexpr std::uint32_t kMask[5] = {0, 0xFF, 0xFFFF, 0xFFFFFF, 0xFFFFFFFF};
+        static constexpr std::uint32_t kMask[5] = {0, 0xFF, 0xFFFF, 0xFFFFFF, 0xFFFFFFFF};
         std::uint32_t v;
         if (pos_ + 4 <= size_) {
             __builtin_memcpy(&v, bytes_ + pos_, 4);
@@ -482,9 +482,9 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         return out.status;
     }
     Reader in(bytes, size);
-    auto stop = [&] {
-        return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
-    };
+    // What an instruction that does not fit comes to: it ran out of input (Truncated) or past the
+    // 15-byte limit (Invalid).
+    const DecodeStatus cutOff = in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid;
     Prefixes p;
     std::uint8_t opcode = in.byte();
     ByteKind kind = kByteKinds.kind[opcode];
@@ -503,7 +503,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         case 0x65: p.segment = makeRegister(RegClass::Segment, 5); break;
         }
         if (!in.has(1))
-            return stop();
+            return fail(out, bytes, cutOff);
         opcode = in.byte();
         kind = kByteKinds.kind[opcode];
     }
@@ -516,7 +516,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
                 return fail(out, bytes, DecodeStatus::Invalid);
             unsigned need = opcode == 0xC4 ? 3 : 2; // the rest of the VEX prefix and the opcode
             if (!in.has(need))
-                return stop();
+                return fail(out, bytes, cutOff);
             std::uint8_t b1 = in.byte();
             std::uint8_t last = b1;
             if (opcode == 0xC4) {
@@ -545,12 +545,12 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
             return skipOtherEncoding(out, bytes, in, 2, mm, true);
         } else if (opcode == 0x0F) {
             if (!in.has(1))
-                return stop();
+                return fail(out, bytes, cutOff);
             opcode = in.byte();
             map = kMap0F;
             if (opcode == 0x38 || opcode == 0x3A) {
                 if (!in.has(1))
-                    return stop();
+                    return fail(out, bytes, cutOff);
                 map = opcode == 0x38 ? kMap0F38 : kMap0F3A;
                 opcode = in.byte();
             } else if (opcode == 0x0F) {
@@ -558,7 +558,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
                 Reader rest = in;
                 Modrm m;
                 if (!readModrm(rest, m, p.addrSize()))
-                    return stop();
+                    return fail(out, bytes, cutOff);
                 return unknown(out, bytes, rest, 1);
             }
         }
@@ -568,13 +568,13 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
     Modrm m;
     if ((opcodeFlags & kOpcodeModrm) != 0) {
         if (!in.has(1))
-            return stop();
+            return fail(out, bytes, cutOff);
         m.byte = in.byte();
         m.mod = m.byte >> 6;
         m.reg = (m.byte >> 3) & 7;
         m.rm = m.byte & 7;
         if (m.mod != 3 && (opcodeFlags & kOpcodeRmAnyMod) == 0 && !readAddress(in, m, p.addrSize()))
-            return stop();
+            return fail(out, bytes, cutOff);
     }
 
     std::uint16_t formIndex;
@@ -589,7 +589,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
     bool opSize16 = p.opSize() && form.prefix != MandatoryPrefix::P66;
     bool addr16 = p.addrSize();
     if (!in.has(immediateBytes(form, opSize16, addr16)))
-        return stop();
+        return fail(out, bytes, cutOff);
 
     // A LOCK prefix is only valid before a lockable instruction writing memory.
     if (p.lock() && ((form.flags & kFormLock) == 0 || m.mod == 3))

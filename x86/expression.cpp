@@ -61,7 +61,7 @@ bool parsePrimary(ExpressionContext& c, LinearValue& out)
     const Token t = lex.peek();
     switch (t.type) {
     case TokenType::Number:
-        lex.next();
+        lex.advance();
         out.constant = static_cast<std::int64_t>(t.number);
         out.numberWritten = true;
         out.wideNumber = writtenWide(t.text);
@@ -72,7 +72,7 @@ bool parsePrimary(ExpressionContext& c, LinearValue& out)
         return failAt(c, t.column, "expected an expression");
     case TokenType::Punct:
         if (t.punct == '(' || t.punct == '[') {
-            lex.next();
+            lex.advance();
             if (!parseOr(c, out))
                 return false;
             char close = t.punct == '(' ? ')' : ']';
@@ -84,7 +84,7 @@ bool parsePrimary(ExpressionContext& c, LinearValue& out)
         return failAt(c, t.column, "expected an expression");
     case TokenType::Word: break;
     }
-    lex.next();
+    lex.advance();
     if (wordIs(t.text, "$")) {
         out.constant = c.address;
         out.labels = 1;
@@ -144,7 +144,7 @@ bool parseUnary(ExpressionContext& c, LinearValue& out)
     const Token& t = lex.peek();
     if (t.type == TokenType::Punct && (t.punct == '-' || t.punct == '+')) {
         bool minus = t.punct == '-';
-        lex.next();
+        lex.advance();
         LinearValue inner;
         if (!parseUnary(c, inner))
             return false;
@@ -163,7 +163,7 @@ bool parseUnary(ExpressionContext& c, LinearValue& out)
     if (lex.peek().type == TokenType::Word) {
         std::uint8_t size = sizeKeyword(lex.peek().text);
         if (size != 0) {
-            lex.next();
+            lex.advance();
             if (!lex.acceptWord("PTR"))
                 return failAt(c, lex.column(), "expected PTR");
             if (!parseUnary(c, out))
@@ -275,7 +275,7 @@ bool parseMul(ExpressionContext& c, LinearValue& out)
         return false;
     for (BinaryOp op = mulOperator(c.lexer); op != BinaryOp::None; op = mulOperator(c.lexer)) {
         std::uint32_t column = c.lexer.column();
-        c.lexer.next();
+        c.lexer.advance();
         LinearValue rhs;
         if (!parseUnary(c, rhs) || !arithmetic(c, out, rhs, op, column))
             return false;
@@ -315,7 +315,7 @@ bool parseAnd(ExpressionContext& c, LinearValue& out)
         return false;
     while (c.lexer.peek().type == TokenType::Word && wordIs(c.lexer.peek().text, "AND")) {
         std::uint32_t column = c.lexer.column();
-        c.lexer.next();
+        c.lexer.advance();
         LinearValue rhs;
         if (!parseNot(c, rhs) || !arithmetic(c, out, rhs, BinaryOp::And, column))
             return false;
@@ -355,7 +355,6 @@ std::uint8_t sizeKeyword(Text word)
 
 bool parseExpression(ExpressionContext& context, LinearValue& out)
 {
-    out = LinearValue{};
     return parseOr(context, out);
 }
 

@@ -42,8 +42,11 @@ public:
     // The mnemonic, less its last `cut` letters.
     void mnemonic(const Form& f, unsigned cut = 0)
     {
-        block<kNamePadding>(style_.upperCase ? mnemonicOf(f) : lowerMnemonicOf(f),
-                            f.nameLength - cut);
+        const char* name = style_.upperCase ? mnemonicOf(f) : lowerMnemonicOf(f);
+        if (f.nameLength <= 8)
+            block<8>(name, f.nameLength - cut); // most: fewer stores, which the sandbox runs slowest
+        else
+            block<kNamePadding>(name, f.nameLength - cut);
     }
     // A number in hexadecimal with at least `digits` digits (upper-case digits in every style).
     void hex(std::uint32_t v, unsigned digits)
@@ -52,23 +55,31 @@ public:
         unsigned n = needed > digits ? needed : (digits < 8 ? digits : 8);
         if (style_.hexSuffix && (v >> (4 * (n - 1))) > 9)
             put('0'); // 0FFh, not FFh
-        // All eight digits at once, one per byte, most significant first in memory; then the
-        // last n of them.
-        std::uint64_t x = v;
-        x = ((x & 0xFFFF0000u) << 16) | (x & 0xFFFFu);
-        x = ((x & 0x0000FF000000FF00u) << 8) | (x & 0x000000FF000000FFu);
-        x = ((x & 0x00F000F000F000F0u) << 4) | (x & 0x000F000F000F000Fu);
-        std::uint64_t letters = ((x + 0x0606060606060606u) >> 4) & 0x0101010101010101u;
-        x += 0x3030303030303030u + letters * 7; // '0' + digit, or 'A' + digit - 10
+        // Four digits at a time, one per byte, most significant first in memory: the digits
+        // above the last four, then the last four. Thirty-two-bit words, since the built-in
+        // engine's 32-bit code would spill sixty-four-bit ones, and stores are what its sandbox
+        // runs slowest.
+        if (n > 4)
+            fourDigits(v >> 16, n - 4);
+        fourDigits(v, n < 4 ? n : 4);
+        if (style_.hexSuffix)
+            put(style_.upperCase ? 'H' : 'h');
+    }
+    // The last `n` (1 to 4) of the four hexadecimal digits of the low 16 bits of v.
+    void fourDigits(std::uint32_t v, unsigned n)
+    {
+        std::uint32_t x = v & 0xFFFFu;
+        x = ((x & 0xFF00u) << 8) | (x & 0xFFu);
+        x = ((x & 0x00F000F0u) << 4) | (x & 0x000F000Fu); // digit k in byte k
+        std::uint32_t letters = ((x + 0x06060606u) >> 4) & 0x01010101u;
+        x += 0x30303030u + letters * 7; // '0' + digit, or 'A' + digit - 10
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-        x = __builtin_bswap64(x) >> (8 * (8 - n));
+        x = __builtin_bswap32(x) >> (8 * (4 - n));
 #else
-        x <<= 8 * (8 - n);
+        x <<= 8 * (4 - n);
 #endif
         __builtin_memcpy(next_, &x, sizeof x);
         next_ += n;
-        if (style_.hexSuffix)
-            put(style_.upperCase ? 'H' : 'h');
     }
     // Numbers that the style pads to the width of their field, and every style pads when asked.
     void field(std::uint32_t v, unsigned bytes, bool pad = false)

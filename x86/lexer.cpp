@@ -56,24 +56,14 @@ bool readNumber(Text t, const Dialect& d, std::uint64_t& value)
         int digit = digitValue(t.data[i]);
         if (digit >= static_cast<int>(radix))
             return false;
-        if (v > (~std::uint64_t{0} - static_cast<unsigned>(digit)) / radix)
+        if (__builtin_mul_overflow(v, radix, &v) || __builtin_add_overflow(v, static_cast<unsigned>(digit), &v))
             return false;
-        v = v * radix + static_cast<unsigned>(digit);
     }
     value = v;
     return true;
 }
 
 } // namespace
-
-bool wordIs(Text word, const char* upperCaseWord)
-{
-    std::uint32_t i = 0;
-    for (; i < word.size; ++i)
-        if (upperCaseWord[i] == 0 || upper(word.data[i]) != upperCaseWord[i])
-            return false;
-    return upperCaseWord[i] == 0;
-}
 
 bool writtenWide(Text number)
 {
@@ -90,13 +80,13 @@ bool wordAsNumber(Text word, const Dialect& dialect, std::uint64_t& value)
 
 Lexer::Lexer(Text source, const Dialect& dialect) : source_(source), dialect_(dialect)
 {
-    current_ = scan();
+    scan();
 }
 
 Token Lexer::next()
 {
     Token t = current_;
-    current_ = scan();
+    scan();
     return t;
 }
 
@@ -104,29 +94,23 @@ bool Lexer::accept(char punct)
 {
     if (current_.type != TokenType::Punct || current_.punct != punct)
         return false;
-    next();
+    scan();
     return true;
 }
 
-bool Lexer::acceptWord(const char* upperCaseWord)
-{
-    if (current_.type != TokenType::Word || !wordIs(current_.text, upperCaseWord))
-        return false;
-    next();
-    return true;
-}
-
-Token Lexer::scan()
+void Lexer::scan()
 {
     while (pos_ < source_.size && (source_.data[pos_] == ' ' || source_.data[pos_] == '\t' ||
                                    source_.data[pos_] == '\r' || source_.data[pos_] == '\n'))
         ++pos_;
-    Token t;
+    Token& t = current_;
     t.column = pos_ + 1;
+    t.punct = 0;
+    t.number = 0;
     if (pos_ >= source_.size || source_.data[pos_] == ';') {
         t.type = TokenType::End;
         t.text = {source_.data + source_.size, 0};
-        return t;
+        return;
     }
     std::uint32_t start = pos_;
     char c = source_.data[pos_];
@@ -135,20 +119,19 @@ Token Lexer::scan()
             ++pos_;
         t.text = {source_.data + start, pos_ - start};
         t.type = readNumber(t.text, dialect_, t.number) ? TokenType::Number : TokenType::Bad;
-        return t;
+        return;
     }
     if (isWordStart(c) || c == '$') {
         while (pos_ < source_.size && isWordChar(source_.data[pos_]))
             ++pos_;
         t.text = {source_.data + start, pos_ - start};
         t.type = TokenType::Word;
-        return t;
+        return;
     }
     ++pos_;
     t.text = {source_.data + start, 1};
     t.type = TokenType::Punct;
     t.punct = c;
-    return t;
 }
 
 } // namespace x86

@@ -23,14 +23,19 @@ public:
     Lexer(Text source, const Dialect& dialect);
 
     const Token& peek() const { return current_; }
+    // The current token, and the lexer moves on.
     Token next();
+    // Moves on to the next token.
+    void advance() { scan(); }
     bool accept(char punct);
-    bool acceptWord(const char* upperCaseWord);
+    inline bool acceptWord(const char* upperCaseWord);
     std::uint32_t column() const { return current_.column; }
     const Dialect& dialect() const { return dialect_; }
 
 private:
-    Token scan();
+    // Reads the next token into current_. Every field is written once: in the built-in engine's
+    // sandbox each store costs as much as dozens of other instructions.
+    void scan();
 
     Text source_;
     Dialect dialect_;
@@ -38,8 +43,28 @@ private:
     Token current_;
 };
 
-// Case-insensitive comparison with an upper-case word.
-bool wordIs(Text word, const char* upperCaseWord);
+// Case-insensitive comparison with an upper-case word. Inline, like acceptWord: the parser asks
+// this of nearly every word, and a call costs the built-in engine's sandbox its stores.
+inline bool wordIs(Text word, const char* upperCaseWord)
+{
+    std::uint32_t i = 0;
+    for (; i < word.size; ++i) {
+        char c = word.data[i];
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+        if (upperCaseWord[i] == 0 || c != upperCaseWord[i])
+            return false;
+    }
+    return upperCaseWord[i] == 0;
+}
+
+bool Lexer::acceptWord(const char* upperCaseWord)
+{
+    if (current_.type != TokenType::Word || !wordIs(current_.text, upperCaseWord))
+        return false;
+    scan();
+    return true;
+}
 // A word read as a number in the dialect (for radix-16 words such as FF or 0FFh).
 bool wordAsNumber(Text word, const Dialect& dialect, std::uint64_t& value);
 // A number written with a leading zero and more than two digits (its radix suffix not counted),

@@ -41,7 +41,9 @@ struct ExpressionContext {
     Error error;
 };
 
-// Parses one expression from the lexer; false with context.error set on failure.
+// Parses one expression from the lexer into `out`, which must be as a LinearValue is constructed
+// (resetting it here would cost the built-in engine's sandbox its stores); false with
+// context.error set on failure.
 bool parseExpression(ExpressionContext& context, LinearValue& out);
 
 // Item size named by a size keyword (BYTE ... YMMWORD), 0 when the word is none.

@@ -47,6 +47,9 @@ struct ParseResult {
     Error error;
 };
 
+// Reads one statement into `out`, which must be as a ParsedStatement is constructed: the parser
+// writes only what the statement has (resetting it here would cost the built-in engine, which runs
+// in a sandbox where every store is slow, more than the rest of the parse).
 ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dialect,
                            const SymbolResolver& symbols, ParsedStatement& out);
 

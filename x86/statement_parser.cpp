@@ -77,7 +77,7 @@ bool failAt(ParseResult& r, std::uint32_t column, const char* message)
 bool parseStRegister(Lexer& lex, ParsedOperand& op, ParseResult& r)
 {
     // ST, ST(0) .. ST(7)
-    lex.next();
+    lex.advance();
     unsigned n = 0;
     if (lex.accept('(')) {
         const Token t = lex.next();
@@ -245,7 +245,6 @@ ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dial
                            const SymbolResolver& symbols, ParsedStatement& out)
 {
     ParseResult r;
-    out = ParsedStatement{};
     Lexer lex(text, dialect);
     if (lex.peek().type == TokenType::End) {
         r.ok = true;
