@@ -2,7 +2,7 @@
 // The built-in engine as both commands use it: one mapping into the program's engine module
 // object, made on first use by either command, with both exports looked up after every mapping so
 // that no address from a released mapping is ever called. A mapping that fails, a missing export,
-// a fault or an exhausted instruction budget is reported, and the next use maps the engine afresh.
+// a fault or an exhausted block budget is reported, and the next use maps the engine afresh.
 #include "loader/memory_module.h"
 #include "platform/sandbox32.h"
 

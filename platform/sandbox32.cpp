@@ -46,7 +46,7 @@ const char* sandboxStatusText(SandboxStatus status)
     case SandboxStatus::BadAddress: return "read, wrote or ran memory outside the sandbox's allocations";
     case SandboxStatus::InvalidInstruction: return "ran an invalid instruction";
     case SandboxStatus::UnexpectedInterrupt: return "raised an unexpected interrupt or CPU exception";
-    case SandboxStatus::Unfinished: return "ran past its instruction budget or halted the CPU";
+    case SandboxStatus::Unfinished: return "ran too long or halted the CPU";
     case SandboxStatus::Busy: return "was called while the sandbox was busy";
     }
     return "failed";
@@ -82,6 +82,8 @@ bool Sandbox32::start()
         && uc_mem_write(engine, kReturnSentinel, &sentinelCode, 1) == UC_ERR_OK
         && uc_hook_add(engine, &hook, UC_HOOK_INTR, reinterpret_cast<void*>(&Sandbox32::onInterrupt),
                        this, 1, 0) == UC_ERR_OK
+        && uc_hook_add(engine, &hook, UC_HOOK_BLOCK, reinterpret_cast<void*>(&Sandbox32::onBlock), this, 1, 0)
+               == UC_ERR_OK
         && uc_context_alloc(engine, &freshCpu_) == UC_ERR_OK && uc_context_save(engine, freshCpu_) == UC_ERR_OK;
     if (!mapped) {
         if (freshCpu_)
@@ -262,7 +264,8 @@ SandboxCall Sandbox32::callAddress(std::uint32_t address, const Arguments& argum
 
     running_ = true;
     hostStatus_ = SandboxStatus::Ok;
-    const uc_err error = uc_emu_start(engine_, address, kReturnSentinel, 0, instructionBudget_);
+    blocksLeft_ = blockBudget_;
+    const uc_err error = uc_emu_start(engine_, address, kReturnSentinel, 0, 0);
     running_ = false;
 
     if (error != UC_ERR_OK)
@@ -306,6 +309,13 @@ void Sandbox32::onInterrupt(uc_struct* engine, std::uint32_t number, void* self)
 {
     (void)engine;
     static_cast<Sandbox32*>(self)->runHost(number);
+}
+
+void Sandbox32::onBlock(uc_struct* engine, std::uint64_t, std::uint32_t, void* self)
+{
+    auto* sandbox = static_cast<Sandbox32*>(self);
+    if (sandbox->blocksLeft_ == 0 || --sandbox->blocksLeft_ == 0)
+        uc_emu_stop(engine);
 }
 
 void Sandbox32::runHost(std::uint32_t number)

@@ -1,8 +1,8 @@
 #pragma once
 // A 32-bit x86 address space and CPU (Unicorn) in which the engine images run, in place of the
 // system's virtual memory and of calling code at an address. Code in the sandbox sees only the
-// sandbox's memory: the program's own memory is out of its reach, a fault ends the call, and an
-// instruction budget ends a call that runs too long.
+// sandbox's memory: the program's own memory is out of its reach, a fault ends the call, and a
+// budget of executed blocks ends a call that runs too long.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -21,11 +21,11 @@ enum class SandboxStatus {
     BadAddress,          // the call read, wrote or ran outside the allocated memory
     InvalidInstruction,
     UnexpectedInterrupt, // an interrupt or CPU exception other than a host function's
-    Unfinished,          // the call ran past the instruction budget, or halted the CPU
+    Unfinished,          // the call ran past its block budget, or halted the CPU
     Busy,                // a call was made from inside a host function
 };
 
-// What became of a call, as a phrase for a message ("ran past its instruction budget").
+// What became of a call, as a phrase for a message ("ran too long or halted the CPU").
 const char* sandboxStatusText(SandboxStatus status);
 
 struct SandboxCall {
@@ -54,7 +54,11 @@ public:
     // All allocations together; far above what the engines need, far below what would strain the
     // program when an image asks for gigabytes.
     static constexpr std::uint64_t kMemoryLimit = 256u << 20;
-    static constexpr std::uint64_t kDefaultInstructionBudget = 50'000'000;
+    // A call ends after this many blocks (straight runs of code, each entered by a jump, call or
+    // return): about fifty million instructions, a second or so. Counting blocks rather than
+    // instructions keeps the count out of every instruction's way, which costs the engines' calls a
+    // tenth to a quarter of their time.
+    static constexpr std::uint64_t kDefaultBlockBudget = 10'000'000;
 
     Sandbox32();
     ~Sandbox32();
@@ -84,7 +88,7 @@ public:
     // ends the call. The stack is set up afresh for every call, so callees that remove their
     // arguments and callees that leave them both return cleanly.
     SandboxCall callAddress(std::uint32_t address, const Arguments& arguments);
-    void setInstructionBudget(std::uint64_t instructions) { instructionBudget_ = instructions; }
+    void setBlockBudget(std::uint64_t blocks) { blockBudget_ = blocks; }
 
     // The sandbox address at which sandbox code calls `function` with `argumentCount` stacked
     // arguments. Host functions live as long as the sandbox.
@@ -103,6 +107,7 @@ private:
     std::optional<std::uint32_t> freeRange(std::uint32_t size) const;
     void writeThunk(std::size_t index);
     static void onInterrupt(uc_struct* engine, std::uint32_t number, void* self);
+    static void onBlock(uc_struct* engine, std::uint64_t address, std::uint32_t size, void* self);
     void runHost(std::uint32_t number);
 
     uc_struct* engine_ = nullptr;
@@ -113,7 +118,8 @@ private:
     std::map<std::uint32_t, std::uint32_t> blocks_;  // start -> size
     std::uint64_t allocatedBytes_ = 0;
     std::vector<Host> hosts_;
-    std::uint64_t instructionBudget_ = kDefaultInstructionBudget;
+    std::uint64_t blockBudget_ = kDefaultBlockBudget;
+    std::uint64_t blocksLeft_ = 0;
     bool running_ = false;
     SandboxStatus hostStatus_ = SandboxStatus::Ok;
 };

@@ -43,7 +43,7 @@ Image withDisasmCode(std::initializer_list<std::uint8_t> code)
 
 class BuiltinEngineMapping : public testing::Test {
 protected:
-    BuiltinEngineMapping() { sandbox.setInstructionBudget(2'000'000); }
+    BuiltinEngineMapping() { sandbox.setBlockBudget(500'000); }
 
     // Disasm of the byte 90 and the text it gives.
     EngineCall disasmNop(BuiltinEngine& engine)
@@ -85,7 +85,7 @@ TEST_F(BuiltinEngineMapping, ImagesThatCannotServe)
     } cases[] = {
         {"too short", Image(63, 0), "the engine cannot be mapped: the image is shorter than a DOS header"},
         {"no Disasm export", missingExport, "the engine has no export \"Disasm\""},
-        {"Disasm loops", withDisasmCode({0xEB, 0xFE}), "Disasm ran past its instruction budget"},
+        {"Disasm loops", withDisasmCode({0xEB, 0xFE}), "Disasm ran too long or halted the CPU"},
         {"Disasm reads address 0", withDisasmCode({0xA1, 0, 0, 0, 0}), "Disasm read, wrote or ran memory outside"},
     };
     for (const auto& c : cases) {

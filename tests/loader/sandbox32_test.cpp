@@ -144,7 +144,7 @@ TEST(Sandbox32, CallsThatFaultOrRunTooLongEndWithTheirStatus)
         {"protection off", {0x31, 0xC0, 0x0F, 0x22, 0xC0, 0xC3}, SandboxStatus::Ok},
     };
     Sandbox32 sandbox;
-    sandbox.setInstructionBudget(1'000'000);  // more than the calls that fill the stack
+    sandbox.setBlockBudget(1'000'000);  // more than the calls that fill the stack
     const std::uint32_t add = place(sandbox, kAddCdecl);
     for (const Case& c : cases) {
         const SandboxCall call = sandbox.callAddress(place(sandbox, c.code), {});
