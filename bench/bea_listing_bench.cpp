@@ -6,24 +6,43 @@
 #include "editor/code_editor.h"
 #include "mingw_corpus.h"
 #include "platform/whole_file.h"
+#include "timing.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
-double secondsOf(const std::function<void()>& work)
+ByteList realCode()
 {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    ByteList code;
+    for (const CodeSection& section : loadMingwCorpus(1 << 20))
+        code.insert(code.end(), section.bytes.begin(), section.bytes.end());
+    code.resize(std::min<std::size_t>(code.size(), 1 << 20));
+    return code;
+}
+
+// One click with "CE引擎" cleared on the first `size` bytes of real code, in this fresh process:
+// prints the milliseconds and the lines.
+int oneClick(std::size_t size)
+{
+    const ByteList code = realCode();
+    ProgramObjects objects;
+    MainWindow window(objects);
+    window.show();
+    window.builtinDisasmCheck->setChecked(false);
+    window.setMachineCodeText(formatHexByteList(ByteList(code.begin(), code.begin() + size)));
+    QApplication::processEvents();
+    const double ms = millisecondsOf([&] { window.disassembleButton->click(); });
+    std::printf("%.1f %ld\n", ms, static_cast<long>(window.codeEditor->control().getLineCount() - 1));
+    return 0;
 }
 
 } // namespace
@@ -33,46 +52,46 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--click")
+        return oneClick(std::stoul(argv[2]));
+
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
+    // One system folder for all the runs: the first writes "BeaEngine.dll" there, the others find it.
     QTemporaryDir systemFolder;
     setenv("KODREL_SYSTEM_DIR", systemFolder.path().toLocal8Bit().constData(), 1);
-
-    ByteList code;
-    for (const CodeSection& section : loadMingwCorpus(1 << 20))
-        code.insert(code.end(), section.bytes.begin(), section.bytes.end());
+    const ByteList code = realCode();
     if (code.size() < (1u << 20)) {
         std::printf("needs 1 MiB of mingw-w64's i686 library code\n");
         return 1;
     }
-    code.resize(1 << 20);
-
-    ProgramObjects objects;
-    MainWindow window(objects);
-    window.show();
-    window.builtinDisasmCheck->setChecked(false);
+    std::printf("the click with CE引擎 cleared, each the first in a fresh program:\n");
     for (const std::size_t size : {std::size_t(64) << 10, std::size_t(1) << 20}) {
-        window.setMachineCodeText(formatHexByteList(ByteList(code.begin(), code.begin() + size)));
-        QApplication::processEvents();
-        const double seconds = secondsOf([&] { window.disassembleButton->click(); });
-        const long lines = window.codeEditor->control().getLineCount() - 1;
-        std::printf("%4zu KiB into the editor: %.2f s, %ld lines, %.1f us a line (target %s)\n", size >> 10, seconds,
-                    lines, seconds * 1e6 / static_cast<double>(lines), size == (64 << 10) ? "0.5 s" : "5 s, linear");
+        const std::string run = quickestFreshRun(3, argv[0], "--click " + std::to_string(size));
+        double ms = 0;
+        long lines = 0;
+        if (std::sscanf(run.c_str(), "%lf %ld", &ms, &lines) != 2) {
+            std::printf("%4zu KiB: the click did not run\n", size >> 10);
+            continue;
+        }
+        std::printf("%4zu KiB into the editor: %.2f s, %ld lines, %.1f us a line (target %s)\n", size >> 10,
+                    ms / 1000, lines, ms * 1000 / static_cast<double>(lines),
+                    size == (64 << 10) ? "0.5 s" : "5 s, linear");
     }
 
-    // Side by side, so that both see the same load.
     const ByteList small(code.begin(), code.begin() + (64 << 10));
     const std::string hexFile = systemFolder.filePath("code.hex").toStdString();
     const std::string binFile = systemFolder.filePath("code.bin").toStdString();
     const std::string hex = formatHexByteList(small);
     writeWholeFile(hexFile, {reinterpret_cast<const std::uint8_t*>(hex.data()), hex.size()});
     writeWholeFile(binFile, small);
-    const double ours = secondsOf([&] {
-        std::system((std::string(KODREL_CLI) + " disasm --engine bea < '" + hexFile + "' > /dev/null").c_str());
-    });
-    const double objdump =
-        secondsOf([&] { std::system(("objdump -D -b binary -m i386 '" + binFile + "' > /dev/null").c_str()); });
+    double ours = 1e9, objdump = 1e9;
+    for (int round = 0; round < 3; ++round) { // side by side, so that both see the same load
+        ours = std::min(ours, commandMilliseconds(std::string(KODREL_CLI) + " disasm --engine bea < '" + hexFile +
+                                                  "' > /dev/null"));
+        objdump = std::min(objdump, commandMilliseconds("objdump -D -b binary -m i386 '" + binFile + "' > /dev/null"));
+    }
     std::printf("kodrel-cli disasm --engine bea on 64 KiB: %.3f s; objdump -D -b binary -m i386: %.3f s (target: "
                 "not slower)\n",
-                ours, objdump);
+                ours / 1000, objdump / 1000);
     return 0;
 }

@@ -1,7 +1,7 @@
 // The built-in engine: the disassemble click on 64 KiB and 1 MiB of real code (the .text of
 // mingw-w64's i686 libraries) with the program's memory, kodrel-cli disasm against objdump on the
 // same 64 KiB, and the assemble click on 1,000 statements.
-#include "click_time.h"
+#include "timing.h"
 #include "app/main_window.h"
 #include "app/program_objects.h"
 #include "assemble/program_assembler.h"
@@ -36,14 +36,6 @@ constexpr size_t kSmall = 64 * 1024;
 constexpr size_t kLarge = 1024 * 1024;
 
 
-double bestOf(int rounds, const std::function<double()>& measure)
-{
-    double best = measure();
-    for (int i = 1; i < rounds; ++i)
-        best = std::min(best, measure());
-    return best;
-}
-
 // The program's resident memory now and at its peak, in MiB.
 std::pair<double, double> residentMiB()
 {
@@ -70,22 +62,41 @@ ByteList realCode(size_t size)
     return code;
 }
 
-// Wall time of a shell command, in milliseconds.
-double commandMilliseconds(const std::string& command)
+// One disassemble click on the first `size` bytes of real code, in this fresh process: prints the
+// milliseconds, the lines and the program's memory now and at its peak (MiB).
+int oneClick(size_t size)
 {
-    const auto start = std::chrono::steady_clock::now();
-    if (std::system(command.c_str()) != 0)
-        std::printf("  (\"%s\" failed)\n", command.c_str());
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const ByteList code = realCode(size);
+    ProgramObjects objects;
+    MainWindow window(objects);
+    window.show();
+    window.setMachineCodeText(formatHexByteList(code));
+    QApplication::processEvents();
+    const double ms = millisecondsOf([&] { window.disassembleButton->click(); });
+    const long lines = window.codeEditor->control().getLineCount() - 1;
+    const auto [now, peak] = residentMiB();
+    std::printf("%.1f %ld %.0f %.0f\n", ms, lines, now, peak);
+    return 0;
 }
 
-void listingClicks(MainWindow& window, const ByteList& code, size_t size)
+void listingClicks(const char* self)
 {
-    window.setMachineCodeText(formatHexByteList(ByteList(code.begin(), code.begin() + size)));
-    QApplication::processEvents();
-    const double ms = bestOf(3, [&] { return millisecondsOf([&] { window.disassembleButton->click(); }); });
-    const long lines = window.codeEditor->control().getLineCount() - 1;
-    std::printf("  %5zu KiB: %7.0f ms, %6ld lines, %.2f us a line\n", size / 1024, ms, lines, ms * 1000 / lines);
+    std::printf("the disassemble click, box to editor, each the first in a fresh program (targets: 64 KiB under "
+                "300 ms, 1 MiB under 3000 ms):\n");
+    for (const size_t size : {kSmall, 4 * kSmall, kLarge}) {
+        const std::string run = quickestFreshRun(3, self, "--click " + std::to_string(size));
+        double ms = 0, now = 0, peak = 0;
+        long lines = 0;
+        if (std::sscanf(run.c_str(), "%lf %ld %lf %lf", &ms, &lines, &now, &peak) != 4) {
+            std::printf("  %5zu KiB: the click did not run\n", size / 1024);
+            continue;
+        }
+        std::printf("  %5zu KiB: %7.0f ms, %6ld lines, %.2f us a line\n", size / 1024, ms, lines, ms * 1000 / lines);
+        if (size == kLarge)
+            std::printf("  the program's memory after the 1 MiB listing: %.0f MiB, at its peak %.0f MiB (target "
+                        "under 300 MiB)\n",
+                        now, peak);
+    }
 }
 
 void cliAgainstObjdump(const ByteList& code)
@@ -138,23 +149,16 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
+    if (argc == 3 && std::string(argv[1]) == "--click")
+        return oneClick(std::stoul(argv[2]));
+
     const ByteList code = realCode(kLarge);
     if (code.size() < kLarge) {
         std::printf("no real code: mingw-w64's i686 libraries are not installed\n");
         return 1;
     }
+    listingClicks(argv[0]);
     ProgramObjects objects;
-    {
-        MainWindow window(objects);
-        window.show();
-        std::printf("the disassemble click, box to editor (targets: 64 KiB under 300 ms, 1 MiB under 3000 ms):\n");
-        for (const size_t size : {kSmall, 4 * kSmall, kLarge})
-            listingClicks(window, code, size);
-        const auto [now, peak] = residentMiB();
-        std::printf("  the program's memory after the 1 MiB listing: %.0f MiB, at its peak %.0f MiB (target under "
-                    "300 MiB)\n",
-                    now, peak);
-    }
     cliAgainstObjdump(ByteList(code.begin(), code.begin() + kSmall));
     assembleClick(objects, code);
     return 0;

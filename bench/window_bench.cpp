@@ -1,5 +1,5 @@
 // The main window's byte list clicks on a 1 MiB list, and start-up to a shown window.
-#include "click_time.h"
+#include "timing.h"
 #include "app/long_text_edit.h"
 #include "app/main_window.h"
 #include "app/program_objects.h"

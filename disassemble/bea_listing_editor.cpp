@@ -27,18 +27,28 @@ private:
 
 std::optional<std::string> beaListingIntoEditor(const ByteList& bytes, BeaListingTexts& texts, EditorControl& editor)
 {
-    // Every line takes long enough to read the clock after each one.
-    const PendingEvents pending = windowPendingEvents(1);
     const QuietEditor quiet(editor);
+    // The lines made since the window last repainted go into the editor together, just before it
+    // repaints: the user sees the editor grow line by line as before, at the cost of one append
+    // in each pass instead of one a line.
+    std::string unshown;
+    const auto show = [&] {
+        editor.appendText(unshown);
+        unshown.clear();
+    };
+    // Every line takes long enough to read the clock after each one.
+    const PendingEvents pending = windowPendingEvents(1, show);
     bool first = true;
-    return runBeaListing(bytes, texts, [&](const std::string& line) {
+    std::optional<std::string> stopped = runBeaListing(bytes, texts, [&](const std::string& line) {
         if (first) {
             editor.clearAll();
             // The view starts at the top left, wherever an earlier text had scrolled it.
             editor.gotoPos(0);
         }
         first = false;
-        editor.appendText(line);
+        unshown += line;
         pending();
     });
+    show();
+    return stopped;
 }

@@ -11,7 +11,7 @@ constexpr qint64 kMillisecondsBetweenPasses = 15;
 
 } // namespace
 
-std::function<void()> windowPendingEvents(int itemsBetweenClockReads)
+std::function<void()> windowPendingEvents(int itemsBetweenClockReads, std::function<void()> beforePass)
 {
     struct State {
         QElapsedTimer sincePass;
@@ -19,12 +19,14 @@ std::function<void()> windowPendingEvents(int itemsBetweenClockReads)
     };
     auto state = std::make_shared<State>();
     state->sincePass.start();
-    return [state, itemsBetweenClockReads] {
+    return [state, itemsBetweenClockReads, beforePass = std::move(beforePass)] {
         if (++state->items < itemsBetweenClockReads)
             return;
         state->items = 0;
         if (state->sincePass.elapsed() < kMillisecondsBetweenPasses)
             return;
+        if (beforePass)
+            beforePass();
         QCoreApplication::processEvents();
         state->sincePass.restart();
     };

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engines/kept_texts.h"
 #include "x86/decoder.h"
 #include "x86/formatter.h"
 
@@ -26,70 +27,10 @@ static_assert(offsetof(DisasmRecord, completeInstr) == 16);
 
 constexpr std::int32_t kNothingDecoded = -1;
 
-// The texts of instructions that follow from their bytes alone (all but relative branches and
-// calls), kept by their bytes for as long as the engine is loaded: real code repeats most of its
-// instructions, and in the sandbox a lookup costs a fraction of the formatting.
-struct KeptText {
-    std::uint8_t length;  // of the instruction; 0 for an empty slot
-    std::uint8_t bytes[x86::kMaxInstructionLength];
-    char text[112];
-};
-constexpr std::uint32_t kKeptTexts = 8192;
-KeptText keptTexts[kKeptTexts];
-
-KeptText& slotFor(const x86::Instruction& insn)
-{
-    std::uint32_t hash = 2166136261u;
-    for (unsigned i = 0; i < insn.length; ++i)
-        hash = (hash ^ insn.bytes[i]) * 16777619u;
-    return keptTexts[hash % kKeptTexts];
-}
-
-bool sameBytes(const KeptText& kept, const x86::Instruction& insn)
-{
-    if (kept.length != insn.length)
-        return false;
-    for (unsigned i = 0; i < insn.length; ++i)
-        if (kept.bytes[i] != insn.bytes[i])
-            return false;
-    return true;
-}
-
-bool followsFromBytes(const x86::Instruction& insn)
-{
-    for (unsigned i = 0; i < insn.operandCount; ++i)
-        if (insn.operands[i].type == x86::OperandType::Relative)
-            return false;
-    return true;
-}
-
-void copyText(char* to, const char* from, std::uint32_t room)
-{
-    for (std::uint32_t i = 0; i + 1 < room && from[i] != 0; ++i, ++to)
-        *to = from[i];
-    *to = 0;
-}
-
-// The text of `insn` into `out`.
-void instructionText(const x86::Instruction& insn, char* out, std::uint32_t room)
-{
-    if (!followsFromBytes(insn)) {
-        x86::formatInstruction(insn, x86::kBeaStyle, out, room);
-        return;
-    }
-    KeptText& kept = slotFor(insn);
-    if (sameBytes(kept, insn)) {
-        copyText(out, kept.text, room);
-        return;
-    }
-    const std::uint32_t length = x86::formatInstruction(insn, x86::kBeaStyle, out, room);
-    if (length >= sizeof kept.text)
-        return;
-    kept.length = insn.length;
-    for (unsigned i = 0; i < insn.length; ++i)
-        kept.bytes[i] = insn.bytes[i];
-    copyText(kept.text, out, sizeof kept.text);
-}
+// Decoding sets every field that formatting reads, so one instruction serves every call: a fresh
+// one would be zeroed on every call, and stores are what the sandbox runs slowest.
+constinit x86::Instruction decoded;
+constinit engines::KeptTexts keptTexts;
 
 } // namespace
 
@@ -100,15 +41,20 @@ extern "C" {
 // end, so it reads at most one instruction's longest length from EIP.
 std::int32_t __stdcall beaDisasm(DisasmRecord* record)
 {
-    x86::Instruction insn;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(static_cast<std::uintptr_t>(record->eip));
-    x86::decode(bytes, x86::kMaxInstructionLength, record->eip, insn);
-    if (insn.status == x86::DecodeStatus::Invalid || insn.status == x86::DecodeStatus::Truncated) {
+    std::uint32_t length = 0;
+    if (const char* kept = keptTexts.find(bytes, x86::kMaxInstructionLength, length)) {
+        engines::KeptTexts::copyKeptText(record->completeInstr, kept);
+        return static_cast<std::int32_t>(length);
+    }
+    x86::decode(bytes, x86::kMaxInstructionLength, record->eip, decoded);
+    if (decoded.status == x86::DecodeStatus::Invalid || decoded.status == x86::DecodeStatus::Truncated) {
         record->completeInstr[0] = 0;
         return kNothingDecoded;
     }
-    instructionText(insn, record->completeInstr, sizeof record->completeInstr);
-    return insn.length;
+    x86::formatInstruction(decoded, x86::kBeaStyle, record->completeInstr, sizeof record->completeInstr);
+    keptTexts.keep(decoded, record->completeInstr);
+    return decoded.length;
 }
 
 } // extern "C"

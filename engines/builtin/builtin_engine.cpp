@@ -1,5 +1,6 @@
 #include "engines/builtin/builtin_engine.h"
 
+#include "engines/kept_texts.h"
 #include "x86/assembler.h"
 #include "x86/decoder.h"
 #include "x86/formatter.h"
@@ -39,6 +40,7 @@ private:
 // Decoding sets every field that formatting reads, so one instruction serves every call: a fresh
 // one would be zeroed on every call, and stores are what the sandbox runs slowest.
 constinit x86::Instruction decoded;
+constinit engines::KeptTexts keptTexts;
 
 std::uint32_t instructionLength(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t address)
 {
@@ -110,9 +112,15 @@ std::uint32_t Disasm(const std::uint8_t* bytes, std::uint32_t size, std::uint32_
 {
     if (size == 0)
         return 0;
-    x86::decode(bytes, size, address, decoded);
     record->address = address;
+    std::uint32_t length = 0;
+    if (const char* kept = keptTexts.find(bytes, size, length)) {
+        engines::KeptTexts::copyKeptText(record->text, kept);
+        return length;
+    }
+    x86::decode(bytes, size, address, decoded);
     x86::formatInstruction(decoded, x86::kBuiltinStyle, record->text, sizeof record->text);
+    keptTexts.keep(decoded, record->text);
     return decoded.length;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The built-in engine: the x86 codec behind the five exports the program calls. Every export
-// takes its arguments on the stack and leaves them there for the caller to remove (cdecl), and
-// none keeps anything between calls. The same sources also build natively, for the fuzz targets.
+// takes its arguments on the stack and leaves them there for the caller to remove (cdecl). Disasm
+// keeps the texts it made, by the instructions' bytes, to copy them when the bytes come again;
+// nothing kept changes a result. The same sources also build natively, for the fuzz targets.
 #include <cstdint>
 
 #ifdef _WIN32

@@ -2,7 +2,10 @@
 // into a sandbox, with their arguments on the sandbox's stack.
 #include "bytelist/byte_list.h"
 #include "loader/memory_module.h"
+#include "mingw_corpus.h"
 #include "resources/builtin_engine_image.h"
+#include "x86/decoder.h"
+#include "x86/formatter.h"
 
 #include <gtest/gtest.h>
 
@@ -107,8 +110,9 @@ TEST_F(BuiltinEngineExports, DisasmReadsOnlyTheBytesItIsGiven)
     } cases[] = {
         {"55", 0, 1, "PUSH EBP"},
         {"8B 45 08", 0, 3, "MOV EAX,DWORD PTR [EBP+8]"},
-        {"E8 00 00 00 00", 0x10, 5, "CALL NEAR 00000015"},
+        {"8B 45", 0, 1, "DB 8B"}, // the start of the one before, cut off
         {"E8 00 00", 0, 1, "DB E8"}, // cut off by the end: one data byte
+        {"E8 00 00 00 00", 0x10, 5, "CALL NEAR 00000015"},
         {"0F", 0, 1, "DB 0F"},
         {"", 0, 0, ""},
     };
@@ -125,6 +129,41 @@ TEST_F(BuiltinEngineExports, DisasmReadsOnlyTheBytesItIsGiven)
             EXPECT_EQ(sandbox.read32(record), c.address) << c.bytes;
         }
     }
+}
+
+// On real code Disasm gives the codec's text of every instruction, the first time and from the
+// texts it keeps after, and a relative branch's target follows its address.
+TEST_F(BuiltinEngineExports, DisasmGivesTheCodecsTextsOnRealCodeEveryTime)
+{
+    ByteList code;
+    for (const CodeSection& section : loadMingwCorpus(16 << 10))
+        code.insert(code.end(), section.bytes.begin(), section.bytes.end());
+    ASSERT_GE(code.size(), 16u << 10) << "needs mingw-w64's i686 libraries";
+    code.resize(16 << 10); // whole pages: the block ends where the code does
+    const std::uint32_t bytes = sandbox.allocate(static_cast<std::uint32_t>(code.size()));
+    ASSERT_TRUE(sandbox.write(bytes, code));
+    const std::uint32_t record = sandbox.allocate(kRecordSize);
+    const auto disasm = [&](std::uint32_t at, std::uint32_t size, std::uint32_t address) {
+        const SandboxCall result = call("Disasm", {at, size, address, record, 4});
+        EXPECT_TRUE(result.ok()) << sandboxStatusText(result.status);
+        return std::make_pair(result.value, textAt(record + 260, 256));
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::uint32_t offset = 0; offset < code.size();) {
+            const auto size = static_cast<std::uint32_t>(code.size()) - offset;
+            x86::Instruction insn;
+            x86::decode(code.data() + offset, size, offset, insn);
+            char text[256];
+            x86::formatInstruction(insn, x86::kBuiltinStyle, text, sizeof text);
+            const auto [length, engineText] = disasm(bytes + offset, size, offset);
+            ASSERT_EQ(length, insn.length) << offset;
+            ASSERT_EQ(engineText, text) << offset << " in pass " << pass;
+            offset += insn.length;
+        }
+    }
+    const std::uint32_t call = putAtBlockEnd(parseHexByteList("E8 00 00 00 00"));
+    EXPECT_EQ(disasm(call, 5, 0x10).second, "CALL NEAR 00000015");
+    EXPECT_EQ(disasm(call, 5, 0x20).second, "CALL NEAR 00000025");
 }
 
 TEST_F(BuiltinEngineExports, InstructionsBeforeAndAfterAPosition)
