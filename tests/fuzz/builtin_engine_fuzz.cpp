@@ -1,7 +1,8 @@
 // The built-in engine's exports on any input, built natively: the input as a statement for
 // Assemble, and as machine code listed the way the program lists it, each Disasm call shown only
 // the bytes that remain (at most 256) in a block of exactly that size, so that a read past them is
-// caught. Disassembleback and Disassembleforward stay inside the block.
+// caught; every text Disasm gives, kept from an earlier input or not, is the codec's text of the
+// bytes at that address. Disassembleback and Disassembleforward stay inside the block.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "engines/builtin/builtin_engine.h"
+#include "x86/decoder.h"
+#include "x86/formatter.h"
 
 namespace {
 
@@ -40,6 +43,12 @@ void list(const std::uint8_t* data, std::size_t size)
                                             static_cast<std::uint32_t>(position), &record, 4);
         if (length < 1 || length > shown || length > 15 || std::memchr(record.text, 0, sizeof record.text) == nullptr
             || record.text[0] == 0)
+            std::abort();
+        x86::Instruction insn;
+        x86::decode(bytes.get(), static_cast<std::uint32_t>(shown), static_cast<std::uint32_t>(position), insn);
+        char text[x86::kMaxInstructionText];
+        x86::formatInstruction(insn, x86::kBuiltinStyle, text, sizeof text);
+        if (insn.length != length || std::strcmp(text, record.text) != 0)
             std::abort();
         position += length;
     }
