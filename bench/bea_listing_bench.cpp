@@ -1,12 +1,8 @@
 // The second disassembler on real code (mingw-w64's i686 libraries): the click with "CE引擎"
 // cleared on 64 KiB and 1 MiB, and kodrel-cli disasm --engine bea against objdump on 64 KiB.
-#include "app/main_window.h"
 #include "app/program_objects.h"
-#include "bytelist/byte_list.h"
-#include "editor/code_editor.h"
-#include "mingw_corpus.h"
+#include "disassemble_click.h"
 #include "platform/whole_file.h"
-#include "timing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,28 +16,16 @@
 
 namespace {
 
-ByteList realCode()
-{
-    ByteList code;
-    for (const CodeSection& section : loadMingwCorpus(1 << 20))
-        code.insert(code.end(), section.bytes.begin(), section.bytes.end());
-    code.resize(std::min<std::size_t>(code.size(), 1 << 20));
-    return code;
-}
-
 // One click with "CE引擎" cleared on the first `size` bytes of real code, in this fresh process:
 // prints the milliseconds and the lines.
 int oneClick(std::size_t size)
 {
-    const ByteList code = realCode();
     ProgramObjects objects;
     MainWindow window(objects);
     window.show();
     window.builtinDisasmCheck->setChecked(false);
-    window.setMachineCodeText(formatHexByteList(ByteList(code.begin(), code.begin() + size)));
-    QApplication::processEvents();
-    const double ms = millisecondsOf([&] { window.disassembleButton->click(); });
-    std::printf("%.1f %ld\n", ms, static_cast<long>(window.codeEditor->control().getLineCount() - 1));
+    const ClickTime click = timedDisassembleClick(window, realCode(size));
+    std::printf("%.1f %ld\n", click.milliseconds, click.lines);
     return 0;
 }
 
@@ -59,7 +43,7 @@ int main(int argc, char* argv[])
     // One system folder for all the runs: the first writes "BeaEngine.dll" there, the others find it.
     QTemporaryDir systemFolder;
     setenv("KODREL_SYSTEM_DIR", systemFolder.path().toLocal8Bit().constData(), 1);
-    const ByteList code = realCode();
+    const ByteList code = realCode(1 << 20);
     if (code.size() < (1u << 20)) {
         std::printf("needs 1 MiB of mingw-w64's i686 library code\n");
         return 1;

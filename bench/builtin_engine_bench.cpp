@@ -1,19 +1,16 @@
 // The built-in engine: the disassemble click on 64 KiB and 1 MiB of real code (the .text of
 // mingw-w64's i686 libraries) with the program's memory, kodrel-cli disasm against objdump on the
 // same 64 KiB, and the assemble click on 1,000 statements.
-#include "timing.h"
+#include "disassemble_click.h"
 #include "app/main_window.h"
 #include "app/program_objects.h"
 #include "assemble/program_assembler.h"
 #include "bytelist/byte_list.h"
 #include "disassemble/builtin_listing.h"
-#include "editor/code_editor.h"
-#include "mingw_corpus.h"
 #include "platform/whole_file.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -50,32 +47,16 @@ std::pair<double, double> residentMiB()
     return {now, peak};
 }
 
-// Real code repeated up to `size` bytes.
-ByteList realCode(size_t size)
-{
-    ByteList corpus;
-    for (const CodeSection& section : loadMingwCorpus(size))
-        corpus.insert(corpus.end(), section.bytes.begin(), section.bytes.end());
-    ByteList code;
-    while (!corpus.empty() && code.size() < size)
-        code.insert(code.end(), corpus.begin(), corpus.begin() + std::min(corpus.size(), size - code.size()));
-    return code;
-}
-
 // One disassemble click on the first `size` bytes of real code, in this fresh process: prints the
 // milliseconds, the lines and the program's memory now and at its peak (MiB).
 int oneClick(size_t size)
 {
-    const ByteList code = realCode(size);
     ProgramObjects objects;
     MainWindow window(objects);
     window.show();
-    window.setMachineCodeText(formatHexByteList(code));
-    QApplication::processEvents();
-    const double ms = millisecondsOf([&] { window.disassembleButton->click(); });
-    const long lines = window.codeEditor->control().getLineCount() - 1;
+    const ClickTime click = timedDisassembleClick(window, realCode(size));
     const auto [now, peak] = residentMiB();
-    std::printf("%.1f %ld %.0f %.0f\n", ms, lines, now, peak);
+    std::printf("%.1f %ld %.0f %.0f\n", click.milliseconds, click.lines, now, peak);
     return 0;
 }
 
