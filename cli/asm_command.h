@@ -1,9 +1,5 @@
 #pragma once
-// kodrel-cli asm [--engine masm|builtin] [--hex]: the assemble button for scripts.
-#include <span>
-#include <string>
+// kodrel-cli asm [--engine masm|builtin] [--hex] [FILE]: the assemble button for scripts.
+#include "cli/cli_command.h"
 
-// `arguments` follow "asm"; `editorText` is the input in code page 936. Returns the exit status:
-// 0 assembled, 1 rejected or the engine did not run (the message on standard error), 2 a wrong
-// command line.
-int runAsmCommand(std::span<char* const> arguments, std::string editorText);
+const CliCommand& asmCommand();

@@ -3,51 +3,60 @@
 #include "cli/builtin_engine_instance.h"
 #include "disassemble/disassemble_command.h"
 #include "disassemble/program_bea_listing.h"
-#include "platform/code_page.h"
+#include "bytelist/byte_list.h"
 
 #include <iostream>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 namespace {
 
+const OptionSpec kOptions[] = {
+    {"--engine", OptionSpec::Kind::Choice, {"builtin", "bea"}},
+};
+
 // Scripts read lines ended by LF.
 void printListing(const std::string& cp936Listing)
 {
-    std::string text = cp936ToUtf8(cp936Listing);
-    std::erase(text, '\r');
-    std::cout << text;
+    std::string listing = cp936Listing;
+    std::erase(listing, '\r');
+    if (!listing.empty())
+        printText(listing);
 }
 
-} // namespace
-
-int runDisasmCommand(std::span<char* const> arguments, const std::string& boxText)
+int runDisasm(const Arguments& arguments)
 {
-    bool bea = false;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        const std::string_view engine = i + 1 < arguments.size() ? arguments[i + 1] : "";
-        if (argument == "--engine" && (engine == "builtin" || engine == "bea")) {
-            bea = engine == "bea";
-            ++i;
-        } else {
-            std::cerr << "kodrel-cli: disasm takes [--engine builtin|bea], not \"" << argument << "\"\n";
-            return 2;
-        }
-    }
-    if (bea) {
+    const auto input = readInput(arguments.file);
+    if (!input)
+        return kExitRejected;
+    const std::string boxText = pastedText(*input);
+    if (arguments.value("--engine", kOptions) == "bea") {
         BeaListingTexts texts;
         if (const auto message = runBeaListing(parseByteListText(boxText), texts)) {
             std::cerr << *message << '\n';
-            return 1;
+            return kExitRejected;
         }
         printListing(texts.listing);
-        return 0;
+        return kExitDone;
     }
     const Listing listing = disassembleBoxText(boxText, cliBuiltinEngine());
     if (!listing.ok()) {
         std::cerr << listingFailureMessage(listing) << '\n';
-        return 1;
+        return kExitRejected;
     }
     printListing(listing.text);
-    return 0;
+    return kExitDone;
+}
+
+} // namespace
+
+const CliCommand& disasmCommand()
+{
+    static const CliCommand command{
+        "disasm", "disasm [--engine builtin|bea] [FILE]",
+        "the editor text after a click on \"机器码转汇编\" with \"CE引擎\" checked (builtin, the\n"
+        "default) or cleared (bea), lines ended by LF; the input is a byte list in either form\n",
+        {std::begin(kOptions), std::end(kOptions)}, runDisasm};
+    return command;
 }

@@ -1,64 +1,58 @@
-// kodrel-cli: the main window's commands without a window, for scripts and tests.
-// Standard input and output are UTF-8; the commands work on code page 936 text.
-#include "bytelist/byte_list.h"
-#include "bytelist/copy_forms.h"
+// kodrel-cli: the main window's commands without a window, and the x86 codec on its own, for
+// scripts and pipes. Standard input and output are UTF-8; the commands work on code page 936 text.
 #include "cli/asm_command.h"
+#include "cli/byte_list_commands.h"
+#include "cli/cli_command.h"
+#include "cli/codec_commands.h"
 #include "cli/disasm_command.h"
-#include "platform/code_page.h"
 
-#include <cstdio>
 #include <iostream>
-#include <iterator>
-#include <optional>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: kodrel-cli COMMAND < TEXT\n"
-    "  hex    the box text after a click on \"显示十六进制\"\n"
-    "  dec    the box text after a click on \"显示十进制\"\n"
-    "  count  the number of bytes the byte counter shows for the text\n"
-    "  bytes --format dec|hex|escaped|c\n"
-    "         the bytes of the text, read in either form, as the box's copy menu writes them:\n"
-    "         {85,139,236}, 55 8B EC, \\x55\\x8B\\xEC or 0x55, 0x8B, 0xEC\n"
-    "  asm [--engine masm|builtin] [--hex]\n"
-    "         the box text after a click on \"汇编转机器码\"; the statements are the lines of\n"
-    "         the text, a rejected statement is named on standard error (exit status 1)\n"
-    "  disasm [--engine builtin|bea]\n"
-    "         the editor text after a click on \"机器码转汇编\" with \"CE引擎\" checked (builtin)\n"
-    "         or cleared (bea), lines ended by LF\n";
-
-// The text as a user would paste it: a file's final line break is not part of it.
-std::string readInputText()
+const std::vector<const CliCommand*>& commands()
 {
-    std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-    if (text.ends_with("\r\n"))
-        text.resize(text.size() - 2);
-    else if (text.ends_with('\n'))
-        text.pop_back();
-    return utf8ToCp936(text);
+    static const std::vector<const CliCommand*> all = {
+        &asmCommand(), &disasmCommand(), &hexCommand(), &decCommand(), &countCommand(),
+        &bytesCommand(), &decodeCommand(), &encodeCommand(),
+    };
+    return all;
 }
 
-void printText(const std::string& cp936Text)
+void printUsage(std::ostream& out)
 {
-    std::cout << cp936ToUtf8(cp936Text) << '\n';
+    out << "usage: kodrel-cli COMMAND [OPTIONS] [FILE]\n"
+           "       kodrel-cli COMMAND --help\n"
+           "       kodrel-cli --help | --version\n"
+           "Each command reads FILE, or standard input without one or for \"-\", and writes its result\n"
+           "to standard output. Exit status: 0 done, 1 an input rejected or a file not read, 2 a wrong\n"
+           "command line.\n"
+           "Commands:\n";
+    for (const CliCommand* command : commands())
+        out << "  kodrel-cli " << command->synopsis << '\n';
 }
 
-// bytes --format NAME: the text's bytes in one of the copy forms.
-int runBytesCommand(std::span<char* const> arguments)
+void printCommandUsage(const CliCommand& command, std::ostream& out)
 {
-    const std::optional<CopyForm> form =
-        arguments.size() == 2 && std::string_view(arguments[0]) == "--format" ? copyFormNamed(arguments[1])
-                                                                               : std::nullopt;
-    if (!form) {
-        std::cerr << "kodrel-cli: bytes takes --format dec, hex, escaped or c\n" << kUsage;
-        return 2;
+    out << "usage: kodrel-cli " << command.synopsis << '\n' << command.description;
+}
+
+int runCommand(const CliCommand& command, const std::vector<std::string>& arguments)
+{
+    const ArgumentsRead read = readArguments(arguments, command.options);
+    if (!read.arguments) {
+        std::cerr << "kodrel-cli: " << command.name << ": " << read.error << '\n';
+        printCommandUsage(command, std::cerr);
+        return kExitUsage;
     }
-    printText(copyTextAs(readInputText(), *form));
-    return 0;
+    if (read.arguments->help) {
+        printCommandUsage(command, std::cout);
+        return kExitDone;
+    }
+    return command.run(*read.arguments);
 }
 
 } // namespace
@@ -66,26 +60,24 @@ int runBytesCommand(std::span<char* const> arguments)
 int main(int argc, char* argv[])
 {
     std::ios::sync_with_stdio(false);
-    if (argc >= 2 && std::string_view(argv[1]) == "asm")
-        return runAsmCommand({argv + 2, argv + argc}, readInputText());
-    if (argc >= 2 && std::string_view(argv[1]) == "disasm")
-        return runDisasmCommand({argv + 2, argv + argc}, readInputText());
-    if (argc >= 2 && std::string_view(argv[1]) == "bytes")
-        return runBytesCommand({argv + 2, argv + argc});
-    if (argc != 2) {
-        std::cerr << kUsage;
-        return 2;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty()) {
+        printUsage(std::cerr);
+        return kExitUsage;
     }
-    const std::string_view command = argv[1];
-    if (command == "hex") {
-        printText(convertToHexText(readInputText()));
-    } else if (command == "dec") {
-        printText(convertToDecimalText(readInputText()));
-    } else if (command == "count") {
-        std::cout << parseByteListText(readInputText()).size() << '\n';
-    } else {
-        std::cerr << "kodrel-cli: unknown command \"" << command << "\"\n" << kUsage;
-        return 2;
+    const std::string_view first = arguments.front();
+    if (first == "--help" || first == "-h") {
+        printUsage(std::cout);
+        return kExitDone;
     }
-    return 0;
+    if (first == "--version") {
+        std::cout << "kodrel-cli " KODREL_VERSION "\n";
+        return kExitDone;
+    }
+    for (const CliCommand* command : commands())
+        if (command->name == first)
+            return runCommand(*command, {arguments.begin() + 1, arguments.end()});
+    std::cerr << "kodrel-cli: unknown command \"" << first << "\"\n";
+    printUsage(std::cerr);
+    return kExitUsage;
 }

@@ -6,15 +6,16 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kodrel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "assembly statements to 32-bit x86 machine code and back")
+# Lines of at most 79 characters with the leading space the control file gives them.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Kodrel turns assembly statements typed into a syntax-coloured editor into 32-bit x86\n"
-    "machine code, shown as a decimal byte list ({85,139,236}) or a hexadecimal one\n"
-    "(55 8B EC). kodrel-cli offers the same commands to scripts, kodrel-mc probes the\n"
-    "instruction codec.")
+    "Kodrel turns assembly statements typed into a syntax-coloured editor into\n"
+    "32-bit x86 machine code, shown as a decimal byte list ({85,139,236}) or a\n"
+    "hexadecimal one (55 8B EC), and a pasted byte list back into statements.\n"
+    "kodrel-cli offers the same commands, and the instruction codec, to scripts.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kodrel developers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KODREL_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei | fonts-noto-cjk")

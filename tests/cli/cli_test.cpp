@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -55,19 +58,83 @@ TEST(Cli, Commands)
 
 TEST(Cli, BytesNeedsAKnownFormat)
 {
-    for (const char* arguments : {"bytes", "bytes --format", "bytes --format oct", "bytes hex", "bytes --format c x"}) {
+    for (const char* arguments : {"bytes", "bytes --format", "bytes --format oct", "bytes hex"}) {
         const CommandResult result = runCli(arguments, "55");
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_EQ(result.output, "") << arguments;
-        EXPECT_NE(result.errors.find("--format dec, hex, escaped or c"), std::string::npos) << arguments;
+        EXPECT_NE(result.errors.find("dec, hex, escaped or c"), std::string::npos) << arguments;
     }
 }
 
-TEST(Cli, UnknownCommandIsAnError)
+// The habits of every command-line program: help, version, files or standard input, messages on
+// standard error and nothing on standard output when a run fails, exit statuses 0, 1 and 2.
+TEST(Cli, Conventions)
 {
-    const CommandResult result = runCli("frobnicate", "");
-    EXPECT_EQ(result.status, 2);
-    EXPECT_NE(result.errors.find("unknown command"), std::string::npos);
+    const std::string folder = testing::TempDir() + "kodrel-cli-test-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    const std::string byteList = folder + "/box.txt";
+    std::ofstream(byteList) << "{85,139,236}\n";
+    const std::string listing = folder + "/listing.txt";
+    std::ofstream(listing) << "push ebp\r\nmov ebp,esp\r\n";
+    const std::string missing = folder + "/missing.txt";
+
+    const struct {
+        std::string arguments;
+        const char* input;
+        int status;
+        std::string output;     // the whole of it; "usage" for one that begins with "usage: "
+        std::string errorPart;  // found in standard error; "" for none at all
+    } cases[] = {
+        {"--help", "", 0, "usage", ""},
+        {"-h", "", 0, "usage", ""},
+        {"--version", "", 0, "kodrel-cli " KODREL_VERSION "\n", ""},
+        {"", "", 2, "", "usage: kodrel-cli COMMAND"},
+        {"frobnicate", "", 2, "", "unknown command \"frobnicate\""},
+        {"--frobnicate", "", 2, "", "unknown command \"--frobnicate\""},
+        {"asm --help", "", 0, "usage", ""},
+        {"disasm --help", "", 0, "usage", ""},
+        {"hex --help", "", 0, "usage", ""},
+        {"dec -h", "", 0, "usage", ""},
+        {"count --help", "", 0, "usage", ""},
+        {"bytes --help", "", 0, "usage", ""},
+        {"decode --help", "", 0, "usage", ""},
+        {"encode --help", "", 0, "usage", ""},
+        // a file as the argument, "-" for standard input, options before or after it
+        {"hex " + byteList, "", 0, "55 8B EC\n", ""},
+        {"hex -", "{85}", 0, "55\n", ""},
+        {"bytes " + byteList + " --format=c", "", 0, "0x55, 0x8B, 0xEC\n", ""},
+        {"count -- " + byteList, "", 0, "3\n", ""},
+        {"encode " + listing, "", 0, "55\tpush ebp\n8B EC\tmov ebp,esp\n", ""},
+        {"decode --address 0x10", "90", 0, "00000010\t90\tNOP\n", ""},
+        // files that cannot be read
+        {"hex " + missing, "", 1, "", "kodrel-cli: " + missing + ": No such file or directory"},
+        {"count " + folder, "", 1, "", "kodrel-cli: " + folder + ": Is a directory"},
+        {"decode --file " + folder, "", 1, "", "Is a directory"},
+        {"decode --file " + missing, "", 1, "", "No such file or directory"},
+        {"bytes --format c " + missing, "", 1, "", "No such file or directory"},
+        // wrong command lines name what is wrong
+        {"asm --engine nasm", "nop", 2, "", "--engine takes masm or builtin, not \"nasm\""},
+        {"asm --engine", "nop", 2, "", "--engine needs masm or builtin"},
+        {"asm --hex=yes", "nop", 2, "", "--hex takes no value"},
+        {"hex --frob", "", 2, "", "hex: unknown option \"--frob\""},
+        {"hex " + byteList + " " + listing, "", 2, "", "one file at most"},
+        {"decode --address zz", "90", 2, "", "--address takes a hexadecimal number, not \"zz\""},
+        {"decode --file " + byteList + " " + byteList, "", 2, "", "not both"},
+        {"disasm --style bea", "", 2, "", "unknown option \"--style\""},
+    };
+    for (const auto& c : cases) {
+        const CommandResult result = runCli(c.arguments, c.input);
+        EXPECT_EQ(result.status, c.status) << c.arguments;
+        if (c.output == "usage")
+            EXPECT_EQ(result.output.rfind("usage: kodrel-cli ", 0), 0u) << c.arguments << result.output;
+        else
+            EXPECT_EQ(result.output, c.output) << c.arguments;
+        if (c.errorPart.empty())
+            EXPECT_EQ(result.errors, "") << c.arguments;
+        else
+            EXPECT_NE(result.errors.find(c.errorPart), std::string::npos) << c.arguments << ": " << result.errors;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -44,12 +44,12 @@ TEST(CliAsm, RejectionGoesToStandardErrorWithStatus1)
 {
     const CommandResult result = runCli("asm", "nop\nfoo eax\n");
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.output, "{}\n");
+    EXPECT_EQ(result.output, "");
     EXPECT_EQ(result.errors.rfind("错误语句：foo eax\nerror A", 0), 0u) << result.errors;
 
     const CommandResult builtin = runCli("asm --engine builtin", "nop\nnop\nmov eax,[ebx\nnop\n");
     EXPECT_EQ(builtin.status, 1);
-    EXPECT_EQ(builtin.output, "{}\n");
+    EXPECT_EQ(builtin.output, "");
     EXPECT_EQ(builtin.errors, "错误语句：mov eax,[ebx\ncolumn 13: expected ']'\n");
 }
 

@@ -1,36 +1,30 @@
-// kodrel-mc: a probe of the x86 codec, in the manner of llvm-mc.
-//   kodrel-mc decode [--style builtin|bea] [--address HEX] [--file RAW]
-//   kodrel-mc encode [--dialect builtin|masm] [--address HEX]
-// encode also reads the lines decode writes (OFFSET<TAB>BYTES<TAB>TEXT) and assembles each TEXT at
-// its OFFSET, so that decode | encode is the round trip of a whole listing.
-#include <charconv>
-#include <cstdint>
-#include <cstdio>
-#include <fstream>
-#include <functional>
-#include <iostream>
-#include <iterator>
-#include <map>
-#include <optional>
-#include <string>
-#include <vector>
+#include "codec_commands.h"
 
 #include "bytelist/byte_list.h"
 #include "x86/assembler.h"
 #include "x86/decoder.h"
 #include "x86/listing.h"
 
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace {
 
-int usage()
+// Hexadecimal, with or without "0x".
+std::optional<std::uint32_t> parseHex(std::string s)
 {
-    std::cerr << "usage: kodrel-mc decode [--style builtin|bea] [--address HEX] [--file RAW]\n"
-                 "       kodrel-mc encode [--dialect builtin|masm] [--address HEX]\n";
-    return 2;
-}
-
-std::optional<std::uint32_t> parseHex(const std::string& s)
-{
+    if (s.starts_with("0x") || s.starts_with("0X"))
+        s.erase(0, 2);
     std::uint32_t value = 0;
     const char* end = s.data() + s.size();
     const auto [stop, error] = std::from_chars(s.data(), end, value, 16);
@@ -39,33 +33,11 @@ std::optional<std::uint32_t> parseHex(const std::string& s)
     return value;
 }
 
-// Reads "--name value" pairs; each value goes to its option's reader, which says whether it
-// takes it. An unknown option, a missing value or a refused one make the command line wrong.
-using OptionReaders = std::map<std::string, std::function<bool(const std::string&)>>;
-
-bool readOptions(const std::vector<std::string>& args, const OptionReaders& readers)
-{
-    for (std::size_t i = 0; i < args.size(); i += 2) {
-        const auto reader = readers.find(args[i]);
-        if (reader == readers.end() || i + 1 == args.size() || !reader->second(args[i + 1]))
-            return false;
-    }
-    return true;
-}
-
-bool readAddress(const std::string& text, std::uint32_t& address)
-{
-    const auto value = parseHex(text);
-    if (value)
-        address = *value;
-    return value.has_value();
-}
-
 // Hex digit pairs from text; spaces and line breaks between pairs are allowed.
-std::optional<std::vector<std::uint8_t>> readHexBytes(std::istream& in)
+std::optional<std::vector<std::uint8_t>> readHexBytes(std::string_view text)
 {
     std::string digits;
-    for (char c; in.get(c);) {
+    for (const char c : text) {
         if (std::isspace(static_cast<unsigned char>(c)))
             continue;
         if (!std::isxdigit(static_cast<unsigned char>(c)))
@@ -86,47 +58,68 @@ std::string hexBytes(const std::uint8_t* b, unsigned n)
     return formatHexByteList(ByteList(b, b + n));
 }
 
-int decodeCommand(const std::vector<std::string>& args)
+const OptionSpec kDecodeOptions[] = {
+    {"--style", OptionSpec::Kind::Choice, {"builtin", "bea"}},
+    {"--address", OptionSpec::Kind::Value, {}},
+    {"--file", OptionSpec::Kind::Value, {}},
+};
+
+const OptionSpec kEncodeOptions[] = {
+    {"--dialect", OptionSpec::Kind::Choice, {"builtin", "masm"}},
+    {"--address", OptionSpec::Kind::Value, {}},
+};
+
+// --address HEX; nullopt after the message when it is not a number.
+std::optional<std::uint32_t> startAddress(const Arguments& arguments)
 {
-    const x86::ListingStyle* style = &x86::kBuiltinListing;
-    std::uint32_t address = 0;
-    std::string file;
-    const bool valid = readOptions(args, {
-        {"--style", [&](const std::string& name) {
-             style = name == "builtin" ? &x86::kBuiltinListing : name == "bea" ? &x86::kBeaListing : nullptr;
-             return style != nullptr;
-         }},
-        {"--address", [&](const std::string& text) { return readAddress(text, address); }},
-        {"--file", [&](const std::string& path) {
-             file = path;
-             return true;
-         }},
-    });
-    if (!valid)
-        return usage();
-    std::vector<std::uint8_t> bytes;
-    if (!file.empty()) {
-        std::ifstream f(file, std::ios::binary);
-        if (!f) {
-            std::cerr << "kodrel-mc: cannot read " << file << "\n";
-            return 1;
-        }
-        bytes.assign(std::istreambuf_iterator<char>(f), {});
-    } else {
-        auto read = readHexBytes(std::cin);
-        if (!read) {
-            std::cerr << "kodrel-mc: expected pairs of hexadecimal digits on standard input\n";
-            return 1;
-        }
-        bytes = *read;
+    if (!arguments.has("--address"))
+        return 0;
+    const std::string& text = arguments.options.at("--address");
+    const auto address = parseHex(text);
+    if (!address)
+        std::cerr << "kodrel-cli: --address takes a hexadecimal number, not \"" << text << "\"\n";
+    return address;
+}
+
+// The bytes to decode: a raw file after --file, else pairs of hexadecimal digits.
+std::optional<std::vector<std::uint8_t>> bytesToDecode(const Arguments& arguments)
+{
+    if (arguments.has("--file")) {
+        const auto raw = readInput(arguments.options.at("--file"));
+        if (!raw)
+            return std::nullopt;
+        return std::vector<std::uint8_t>(raw->begin(), raw->end());
     }
+    const auto text = readInput(arguments.file);
+    if (!text)
+        return std::nullopt;
+    auto bytes = readHexBytes(*text);
+    if (!bytes)
+        reject("expected pairs of hexadecimal digits");
+    return bytes;
+}
+
+int runDecode(const Arguments& arguments)
+{
+    const auto address = startAddress(arguments);
+    if (!address)
+        return kExitUsage;
+    if (arguments.has("--file") && arguments.file) {
+        std::cerr << "kodrel-cli: decode takes --file RAW or FILE, not both\n";
+        return kExitUsage;
+    }
+    const x86::ListingStyle& style =
+        arguments.value("--style", kDecodeOptions) == "bea" ? x86::kBeaListing : x86::kBuiltinListing;
+    const auto bytes = bytesToDecode(arguments);
+    if (!bytes)
+        return kExitRejected;
     char text[x86::kMaxInstructionText];
     std::string out;
-    for (std::size_t pos = 0; pos < bytes.size();) {
+    for (std::size_t pos = 0; pos < bytes->size();) {
         x86::Instruction insn;
-        std::uint32_t at = address + static_cast<std::uint32_t>(pos);
-        x86::decode(bytes.data() + pos, static_cast<std::uint32_t>(bytes.size() - pos), at, insn);
-        x86::formatListingLine(insn, *style, text, sizeof text);
+        const std::uint32_t at = *address + static_cast<std::uint32_t>(pos);
+        x86::decode(bytes->data() + pos, static_cast<std::uint32_t>(bytes->size() - pos), at, insn);
+        x86::formatListingLine(insn, style, text, sizeof text);
         char offset[16];
         std::snprintf(offset, sizeof offset, "%08X", at);
         out += offset;
@@ -138,7 +131,7 @@ int decodeCommand(const std::vector<std::string>& args)
         pos += insn.length;
     }
     std::cout << out;
-    return 0;
+    return kExitDone;
 }
 
 // Labels ("name:" lines) are placed as statements are assembled; a second pass resolves
@@ -201,21 +194,19 @@ std::optional<ListingLine> readListingLine(const std::string& line)
     return ListingLine{*offset, line.substr(bytesEnd + 1)};
 }
 
-int encodeCommand(const std::vector<std::string>& args)
+int runEncode(const Arguments& arguments)
 {
-    const x86::Dialect* dialect = &x86::kBuiltinDialect;
-    std::uint32_t address = 0;
-    const bool valid = readOptions(args, {
-        {"--dialect", [&](const std::string& name) {
-             dialect = name == "builtin" ? &x86::kBuiltinDialect : name == "masm" ? &x86::kMasmDialect : nullptr;
-             return dialect != nullptr;
-         }},
-        {"--address", [&](const std::string& text) { return readAddress(text, address); }},
-    });
-    if (!valid)
-        return usage();
+    const auto address = startAddress(arguments);
+    if (!address)
+        return kExitUsage;
+    const x86::Dialect* dialect =
+        arguments.value("--dialect", kEncodeOptions) == "masm" ? &x86::kMasmDialect : &x86::kBuiltinDialect;
+    const auto input = readInput(arguments.file);
+    if (!input)
+        return kExitRejected;
+    std::istringstream in(*input);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(std::cin, line);) {
+    for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         lines.push_back(line);
@@ -226,7 +217,7 @@ int encodeCommand(const std::vector<std::string>& args)
     // Sizes only shrink once labels are known; a handful of passes settles any program.
     for (int pass = 0; pass < 16; ++pass) {
         auto before = labels.addresses;
-        std::uint32_t at = address;
+        std::uint32_t at = *address;
         labels.final = pass > 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             auto [label, statement] = splitLabel(lines[i]);
@@ -245,33 +236,44 @@ int encodeCommand(const std::vector<std::string>& args)
         if (pass > 0 && labels.addresses == before)
             break;
     }
+    // A failed run lists its rejected lines on standard error and writes nothing else.
     bool failed = false;
     std::string out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto& r = results[i];
-        if (r.ok) {
-            out += hexBytes(r.encoding.bytes, r.encoding.length);
-        } else {
+        if (!r.ok) {
             failed = true;
-            out += "error: column " + std::to_string(r.error.column) + ": " + r.error.message;
+            std::cerr << "kodrel-cli: line " << i + 1 << ": column " << r.error.column << ": " << r.error.message
+                      << ": " << lines[i] << '\n';
+        } else if (!failed) {
+            out += hexBytes(r.encoding.bytes, r.encoding.length) + '\t' + lines[i] + '\n';
         }
-        out += '\t' + lines[i] + '\n';
     }
+    if (failed)
+        return kExitRejected;
     std::cout << out;
-    return failed ? 1 : 0;
+    return kExitDone;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
+const CliCommand& decodeCommand()
 {
-    if (argc < 2)
-        return usage();
-    std::string command = argv[1];
-    std::vector<std::string> args(argv + 2, argv + argc);
-    if (command == "decode")
-        return decodeCommand(args);
-    if (command == "encode")
-        return encodeCommand(args);
-    return usage();
+    static const CliCommand command{
+        "decode", "decode [--style builtin|bea] [--address HEX] [--file RAW | FILE]",
+        "one line per instruction, OFFSET<TAB>BYTES<TAB>TEXT, in either listing style, from pairs of\n"
+        "hexadecimal digits (spaces and line breaks between them are allowed) or the raw bytes of\n"
+        "--file; HEX with or without 0x\n",
+        {std::begin(kDecodeOptions), std::end(kDecodeOptions)}, runDecode};
+    return command;
+}
+
+const CliCommand& encodeCommand()
+{
+    static const CliCommand command{
+        "encode", "encode [--dialect builtin|masm] [--address HEX] [FILE]",
+        "assembles each line, \"name:\" labels included, and writes BYTES<TAB>LINE; a line as decode\n"
+        "writes it is assembled at its OFFSET, so that decode | encode is a listing's round trip\n",
+        {std::begin(kEncodeOptions), std::end(kEncodeOptions)}, runEncode};
+    return command;
 }

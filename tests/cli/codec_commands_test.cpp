@@ -1,4 +1,4 @@
-// kodrel-mc as a user runs it: text in, lines out, exit status.
+// kodrel-cli decode and encode as a user runs them: text in, lines out, exit status.
 #include "tests/support/run_command.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +12,13 @@ namespace {
 
 CommandResult run(const std::string& input, const std::string& args)
 {
-    return runCommand(KODREL_MC " " + args, input);
+    return runCommand(KODREL_CLI " " + args, input);
 }
 
-TEST(KodrelMc, DecodesHexPairsInEitherStyle)
+TEST(CodecCommands, DecodesHexPairsInEitherStyle)
 {
     auto builtin = run("55 8bec\nE8 00000000", "decode --address 401000");
+    EXPECT_EQ(run("55 8bec\nE8 00000000", "decode --address 0x401000").output, builtin.output);
     EXPECT_EQ(builtin.status, 0);
     EXPECT_EQ(builtin.output, "00401000\t55\tPUSH EBP\n"
                               "00401001\t8B EC\tMOV EBP,ESP\n"
@@ -26,19 +27,24 @@ TEST(KodrelMc, DecodesHexPairsInEitherStyle)
     EXPECT_EQ(bea.output, "00000000\tC7\tdb 0C7h\n");
 }
 
-TEST(KodrelMc, EncodesStatementsOneAfterAnother)
+TEST(CodecCommands, EncodesStatementsOneAfterAnother)
 {
-    auto r = run("a: nop\njmp a\nmov eax,[ebx\n", "encode --dialect masm");
-    EXPECT_EQ(r.status, 1);
+    auto r = run("a: nop\njmp a\n", "encode --dialect masm");
+    EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.output, "90\ta: nop\n"
-                        "EB FD\tjmp a\n"
-                        "error: column 13: expected ']'\tmov eax,[ebx\n");
+                        "EB FD\tjmp a\n");
+    // a failed run names every rejected line and writes nothing on standard output
+    auto rejected = run("nop\nmov eax,[ebx\nfoo\n", "encode --dialect masm");
+    EXPECT_EQ(rejected.status, 1);
+    EXPECT_EQ(rejected.output, "");
+    EXPECT_EQ(rejected.errors.rfind("kodrel-cli: line 2: column 13: expected ']': mov eax,[ebx\nkodrel-cli: line 3: ", 0), 0u)
+        << rejected.errors;
     auto builtin = run("mov eax,7C801D7B\n", "encode");
     EXPECT_EQ(builtin.status, 0);
     EXPECT_EQ(builtin.output, "B8 7B 1D 80 7C\tmov eax,7C801D7B\n");
 }
 
-TEST(KodrelMc, EncodeReadsDecodeLinesAtTheirOffsets)
+TEST(CodecCommands, EncodeReadsDecodeLinesAtTheirOffsets)
 {
     auto r = run("00000010\tEB FE\tJMP 00000010\n00000000\t90\tNOP\n", "encode");
     EXPECT_EQ(r.status, 0);
@@ -87,13 +93,13 @@ WholeFile compare(const std::string& encoded)
     return w;
 }
 
-TEST(KodrelMc, ARealLibraryListedAndAssembledBackKeepsItsLayout)
+TEST(CodecCommands, ARealLibraryListedAndAssembledBackKeepsItsLayout)
 {
     const auto code = mingwRuntimeCode();
     ASSERT_FALSE(code.empty()) << "install g++-mingw-w64-i686 (scripts/install-deps)";
     for (const auto& [style, dialect] : {std::pair{"builtin", "builtin"}, std::pair{"bea", "masm"}}) {
-        const auto r = runCommand("(" + std::string(KODREL_MC) + " decode --style " + style + " --file '" +
-                                      code.string() + "' | " + KODREL_MC + " encode --dialect " + dialect + ")",
+        const auto r = runCommand("(" + std::string(KODREL_CLI) + " decode --style " + style + " --file '" +
+                                      code.string() + "' | " + KODREL_CLI + " encode --dialect " + dialect + ")",
                                   "");
         const WholeFile w = compare(r.output);
         std::printf("%s style: %zu lines, %zu (%.2f%%) the same bytes, %zu of another length\n",
@@ -106,10 +112,12 @@ TEST(KodrelMc, ARealLibraryListedAndAssembledBackKeepsItsLayout)
     std::filesystem::remove(code);
 }
 
-TEST(KodrelMc, RejectsBadInputWithAMessage)
+TEST(CodecCommands, RejectsBadInputWithAMessage)
 {
-    EXPECT_EQ(run("5G", "decode").status, 1);
-    EXPECT_EQ(run("", "frobnicate").status, 2);
+    const auto badDigits = run("5G", "decode");
+    EXPECT_EQ(badDigits.status, 1);
+    EXPECT_EQ(badDigits.output, "");
+    EXPECT_EQ(badDigits.errors, "kodrel-cli: expected pairs of hexadecimal digits\n");
 }
 
 } // namespace

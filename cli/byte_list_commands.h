@@ -1,0 +1,8 @@
+#pragma once
+// kodrel-cli hex, dec, count and bytes: the machine-code box's conversions, counter and copy menu.
+#include "cli/cli_command.h"
+
+const CliCommand& hexCommand();
+const CliCommand& decCommand();
+const CliCommand& countCommand();
+const CliCommand& bytesCommand();

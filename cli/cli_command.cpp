@@ -1,0 +1,74 @@
+#include "cli_command.h"
+
+#include "platform/code_page.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+std::string readStream(std::FILE* in)
+{
+    std::string bytes;
+    char buffer[65536];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        bytes.append(buffer, got);
+    return bytes;
+}
+
+std::optional<std::string> unreadable(const std::string& what, int error)
+{
+    reject(what + ": " + std::strerror(error));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> readInput(const std::optional<std::string>& file)
+{
+    if (!file || *file == "-") {
+        std::string bytes = readStream(stdin);
+        if (std::ferror(stdin))
+            return unreadable("standard input", errno);
+        return bytes;
+    }
+    std::error_code ignored;
+    if (std::filesystem::is_directory(*file, ignored))
+        return unreadable(*file, EISDIR);
+    std::FILE* in = std::fopen(file->c_str(), "rb");
+    if (!in)
+        return unreadable(*file, errno);
+    std::string bytes = readStream(in);
+    const bool failed = std::ferror(in) != 0;
+    const int error = errno;
+    std::fclose(in);
+    if (failed)
+        return unreadable(*file, error);
+    return bytes;
+}
+
+std::string pastedText(std::string utf8)
+{
+    if (utf8.ends_with("\r\n"))
+        utf8.resize(utf8.size() - 2);
+    else if (utf8.ends_with('\n'))
+        utf8.pop_back();
+    return utf8ToCp936(utf8);
+}
+
+void printText(const std::string& cp936Text)
+{
+    std::string text = cp936ToUtf8(cp936Text);
+    if (!text.ends_with('\n'))
+        text += '\n';
+    std::cout << text;
+}
+
+int reject(const std::string& message)
+{
+    std::cerr << "kodrel-cli: " << message << '\n';
+    return kExitRejected;
+}

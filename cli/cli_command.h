@@ -1,0 +1,36 @@
+#pragma once
+// One command of kodrel-cli: its usage, its options and what runs it. The tool's exit statuses
+// are those of every command-line program: 0 done, 1 an input rejected or a file not read (the
+// message on standard error, nothing on standard output), 2 a wrong command line.
+#include "cli/command_line.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitRejected = 1;
+inline constexpr int kExitUsage = 2;
+
+struct CliCommand {
+    std::string_view name;
+    std::string_view synopsis;    // after "kodrel-cli ": "asm [--engine masm|builtin] [--hex] [FILE]"
+    std::string_view description; // lines that follow the synopsis in --help
+    std::vector<OptionSpec> options;
+    int (*run)(const Arguments& arguments);
+};
+
+// The named file's bytes, or standard input's without a file or for "-"; nullopt after the
+// message on standard error when it cannot be read (missing, a directory, not permitted).
+std::optional<std::string> readInput(const std::optional<std::string>& file);
+
+// The input as a user would paste it into the window: code page 936, and a file's final line
+// break is not part of it.
+std::string pastedText(std::string utf8);
+
+// `cp936Text` on standard output in UTF-8, ended by a line break when it has none.
+void printText(const std::string& cp936Text);
+
+// "kodrel-cli: " + message on standard error; returns kExitRejected.
+int reject(const std::string& message);
