@@ -26,18 +26,23 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QShortcut>
+#include <QScreen>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
 
 // The window's outer size is 488 x 491 with a frame of the usual width around this client area.
-constexpr int kClientWidth = 480;
-constexpr int kClientHeight = 460;
+constexpr int kClientWidth = kDesignedWindow.width;
+constexpr int kClientHeight = kDesignedWindow.height;
 
 QFrame* makeFrame(QWidget* parent, int x, int y, int width, int height)
 {
@@ -65,14 +70,19 @@ constexpr CopyEntry kCopyEntries[] = {
 MainWindow::MainWindow(ProgramObjects& objects) : objects_(objects)
 {
     setWindowTitle(QStringLiteral("汇编代码转换器  By:Norvane"));
-    setFixedSize(kClientWidth, kClientHeight);
+    // The design is the smallest size; the window grows from it.
+    setMinimumSize(kClientWidth, kClientHeight);
+    resize(kClientWidth, kClientHeight);
     // the captions of the check boxes only just fit their places
     setStyleSheet(QStringLiteral("QCheckBox, QRadioButton { spacing: 2px; }"));
     move(50, 50);
     createControls();
+    followResizes();
+    addKeys();
     addCopyEntries();
     connectEvents();
     onCreated();
+    applyWindowSettings(readWindowSettings());
 }
 
 void MainWindow::createControls()
@@ -99,6 +109,90 @@ void MainWindow::createControls()
     assembleButton = place(new QPushButton(QStringLiteral("汇编转机器码"), this), 221, 430, 88, 28);
     disassembleButton = place(new QPushButton(QStringLiteral("机器码转汇编"), this), 317, 430, 88, 28);
     exitButton = place(new QPushButton(QStringLiteral("退出程序"), this), 411, 430, 65, 28);
+}
+
+void MainWindow::followResizes()
+{
+    // The editor takes most of the extra height, the box the rest; every other control keeps its
+    // place against the nearest edge.
+    constexpr double kEditor = 2.0 / 3.0;
+    constexpr double kBox = 1.0 - kEditor;
+    const std::pair<QWidget*, Stretch> controls[] = {
+        {masmCheck, {1, 0, 0, 0}},
+        {editorFrame, {0, 0, 1, kEditor}},
+        {codeEditor, {0, 0, 1, kEditor}},
+        {machineCodeLabel, {0, kEditor, 0, 0}},
+        {byteCountLabel, {0, kEditor, 0, 0}},
+        {builtinDisasmCheck, {1, kEditor, 0, 0}},
+        {decimalRadio, {1, kEditor, 0, 0}},
+        {hexRadio, {1, kEditor, 0, 0}},
+        {machineCodeFrame, {0, kEditor, 1, kBox}},
+        {machineCodeBox, {0, 0, 1, kBox}},
+        {aboutButton, {0, 1, 0, 0}},
+        {settingsButton, {0, 1, 0, 0}},
+        {assembleButton, {1, 1, 0, 0}},
+        {disassembleButton, {1, 1, 0, 0}},
+        {exitButton, {1, 1, 0, 0}},
+    };
+    for (const auto& [control, stretch] : controls)
+        stretched_.push_back({control, control->geometry(), stretch});
+}
+
+void MainWindow::addKeys()
+{
+    // Return and the keypad's Enter alike; a button that is disabled ignores its key too.
+    const std::pair<QPushButton*, QKeyCombination> keys[] = {
+        {assembleButton, Qt::CTRL | Qt::Key_Return},
+        {disassembleButton, Qt::CTRL | Qt::SHIFT | Qt::Key_Return},
+    };
+    for (const auto& [button, key] : keys) {
+        const QKeyCombination enter(key.keyboardModifiers() | Qt::KeypadModifier, Qt::Key_Enter);
+        for (const QKeyCombination combination : {key, enter})
+            connect(new QShortcut(QKeySequence(combination), this), &QShortcut::activated, button, &QPushButton::click);
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), QKeySequence(key).toString(QKeySequence::NativeText)));
+    }
+    // Reading order; the editor keeps Tab for indenting, and Ctrl+Tab leaves it.
+    QWidget* const order[] = {masmCheck, codeEditor, builtinDisasmCheck, decimalRadio, hexRadio, machineCodeBox,
+                              aboutButton, settingsButton, assembleButton, disassembleButton, exitButton};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    const QSize extra = event->size() - QSize(kClientWidth, kClientHeight);
+    for (const StretchedControl& s : stretched_)
+        s.control->setGeometry(stretchedPlace(s.designed, extra, s.stretch));
+    QWidget::resizeEvent(event);
+}
+
+WindowSettings MainWindow::windowSettings() const
+{
+    const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : QRect(pos(), size());
+    return WindowSettings{normal.x(), normal.y(), normal.width(), normal.height(),
+                          masmCheck->isChecked(), builtinDisasmCheck->isChecked(), hexRadio->isChecked()};
+}
+
+void MainWindow::applyWindowSettings(const WindowSettings& settings)
+{
+    resize(std::max(settings.width, kClientWidth), std::max(settings.height, kClientHeight));
+    // A place on a screen that is no longer there falls back to the designed one.
+    const QRect wanted(QPoint(settings.x, settings.y), size());
+    bool onAScreen = false;
+    for (const QScreen* screen : QGuiApplication::screens())
+        onAScreen = onAScreen || screen->availableGeometry().intersects(wanted);
+    move(onAScreen ? wanted.topLeft() : QPoint(kDesignedWindow.x, kDesignedWindow.y));
+    masmCheck->setChecked(settings.masmEngine);
+    builtinDisasmCheck->setChecked(settings.builtinDisasm);
+    (settings.hexForm ? hexRadio : decimalRadio)->setChecked(true);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // A file that cannot be written costs the next start its place, nothing more: no message on
+    // the way out.
+    writeWindowSettings(windowSettings());
+    QWidget::closeEvent(event);
 }
 
 void MainWindow::addCopyEntries()

@@ -1,11 +1,14 @@
 #pragma once
 // The main window: the code editor, the machine-code box, and the buttons that convert between them.
 #include "bytelist/copy_forms.h"
+#include "platform/control_place.h"
+#include "settings/window_settings.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CodeEditor;
 class ProgramObjects;
@@ -47,9 +50,26 @@ public:
     // The box's context menu: its bytes, read in either form, onto the clipboard in `form`.
     void copyMachineCodeAs(CopyForm form);
 
+    // The window's place and choices as they are now, as the settings file keeps them.
+    WindowSettings windowSettings() const;
+    void applyWindowSettings(const WindowSettings& settings);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // A control that follows the window's size, and its place in the design.
+    struct StretchedControl {
+        QWidget* control;
+        QRect designed;
+        Stretch stretch;
+    };
+
     void createControls();
     void addCopyEntries();
+    void followResizes();
+    void addKeys();
     void connectEvents();
     void onCreated();
 
@@ -67,6 +87,7 @@ private:
     void onExitClicked();
 
     ProgramObjects& objects_;
+    std::vector<StretchedControl> stretched_;
     // Counts the box's changes, so that a count overtaken by a newer change is not shown.
     unsigned countGeneration_ = 0;
 };

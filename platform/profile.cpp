@@ -45,6 +45,12 @@ std::string readProfileString(const std::filesystem::path& file, std::string_vie
     return value;
 }
 
+bool profileSectionExists(const std::filesystem::path& file, std::string_view section)
+{
+    const std::optional<std::string> text = readFileText(file);
+    return text && hasProfileSection(*text, section);
+}
+
 bool writeProfileString(const std::filesystem::path& file, std::string_view section,
                         std::string_view key, std::string_view value)
 {

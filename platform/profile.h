@@ -13,6 +13,9 @@ inline constexpr size_t kProfileValueMaxBytes = 10239;
 std::string readProfileString(const std::filesystem::path& file, std::string_view section,
                               std::string_view key);
 
+// Whether `file` holds `section`; false when the file is missing or cannot be read.
+bool profileSectionExists(const std::filesystem::path& file, std::string_view section);
+
 // Sets one value, creating the file or the section when needed. The file is replaced as a whole,
 // so a failed write leaves the old file as it was. False when the file could not be written.
 bool writeProfileString(const std::filesystem::path& file, std::string_view section,

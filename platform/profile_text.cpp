@@ -171,6 +171,11 @@ std::optional<std::string> findProfileValue(std::string_view fileText, std::stri
     return std::string(value);
 }
 
+bool hasProfileSection(std::string_view fileText, std::string_view section)
+{
+    return findSection(readLines(fileText), section).has_value();
+}
+
 std::string setProfileValue(std::string_view fileText, std::string_view section, std::string_view key,
                             std::string_view value)
 {

@@ -12,6 +12,9 @@
 std::optional<std::string> findProfileValue(std::string_view fileText, std::string_view section,
                                             std::string_view key);
 
+// Whether the text holds a section of that name.
+bool hasProfileSection(std::string_view fileText, std::string_view section);
+
 // The file text with `key` in `section` set to `value`. The key's line is rewritten in place; a
 // missing key goes after the last line of its section, a missing section at the end of the text.
 // Every other line keeps its bytes and its place.

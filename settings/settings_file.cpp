@@ -54,11 +54,13 @@ bool writeValue(const std::filesystem::path& file, const char* section, const ch
     return writeProfileString(file, utf8ToCp936(section), utf8ToCp936(key), value);
 }
 
-// The file start-up reads: the first of the places that holds one.
+// The file start-up reads the colours from: the first of the places that holds them. A file with
+// only the window's section, which every close writes, is not one: its colours are the defaults.
 std::optional<std::filesystem::path> foundSettingsFile()
 {
     for (const auto& place : settingsPlaces(programFolder()))
-        if (profileFileExists(place))
+        if (profileSectionExists(place, utf8ToCp936(kColourSection))
+            || profileSectionExists(place, utf8ToCp936(kSwitchSection)))
             return place;
     return std::nullopt;
 }

@@ -22,6 +22,7 @@ std::filesystem::path settingsPath();
 // Takes `folder` for the executable's folder (tests).
 void useProgramFolder(const std::filesystem::path& folder);
 
+// Whether a settings file holds the colours (either of their two sections).
 bool settingsFileExists();
 
 // The values of the file start-up reads, the first of the places that holds one. A missing entry, or one that holds no number, gives 0; the switch is on

@@ -5,7 +5,9 @@
 #include "app/run_program.h"
 #include "editor/code_editor.h"
 #include "platform/message_box.h"
+#include "settings/settings_file.h"
 #include "settings/settings_window.h"
+#include "settings/window_settings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -150,6 +153,118 @@ TEST_F(MainWindowTest, ContextMenuCopiesTheBoxInFourForms)
         }
         EXPECT_EQ(box(), QString::fromUtf8(c[0]));  // copying leaves the box alone
     }
+}
+
+TEST_F(MainWindowTest, ControlsFollowTheWindowsSize)
+{
+    EXPECT_EQ(window.minimumSize(), QSize(480, 460));
+    // 420 more pixels across and 240 down: the editor takes two thirds of the height, the box one
+    // third; everything else keeps its place against the nearest edge.
+    window.resize(900, 700);
+    const std::pair<QWidget*, QRect> places[] = {
+        {window.statementsLabel, {8, 10, 80, 16}},
+        {window.masmCheck, {798, 8, 100, 16}},
+        {window.editorFrame, {8, 29, 886, 382}},
+        {window.codeEditor, {9, 30, 884, 380}},
+        {window.machineCodeLabel, {8, 416, 80, 24}},
+        {window.byteCountLabel, {88, 416, 150, 24}},
+        {window.builtinDisasmCheck, {663, 421, 56, 16}},
+        {window.hexRadio, {806, 421, 96, 16}},
+        {window.machineCodeFrame, {8, 441, 886, 224}},
+        {window.machineCodeBox, {1, 1, 884, 222}},
+        {window.aboutButton, {7, 670, 65, 28}},
+        {window.settingsButton, {165, 670, 48, 28}},
+        {window.assembleButton, {641, 670, 88, 28}},
+        {window.exitButton, {831, 670, 65, 28}},
+    };
+    for (const auto& [control, place] : places)
+        EXPECT_EQ(control->geometry(), place) << control->metaObject()->className() << " " << control->objectName().toStdString();
+    // no smaller than the design, and back at the design's places there
+    window.resize(300, 200);
+    EXPECT_EQ(window.size(), QSize(480, 460));
+    EXPECT_EQ(window.codeEditor->geometry(), QRect(9, 30, 464, 220));
+    EXPECT_EQ(window.exitButton->geometry(), QRect(411, 430, 65, 28));
+}
+
+TEST_F(MainWindowTest, KeysRunTheButtons)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.masmCheck->setChecked(false); // the built-in engine: no files written
+    window.codeEditor->control().setText("nop");
+    window.codeEditor->setFocus();
+    QTest::keyClick(window.codeEditor, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(box(), QStringLiteral("{144}"));
+    setBox("{85}");
+    window.machineCodeBox->setFocus();
+    QTest::keyClick(window.machineCodeBox, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window.codeEditor->text(), QStringLiteral("PUSH EBP\r\n"));
+    QTest::keyClick(window.machineCodeBox, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(box(), QStringLiteral("{85}"));
+
+    // Escape changes nothing and closes nothing
+    for (QWidget* focused : {static_cast<QWidget*>(window.codeEditor), static_cast<QWidget*>(window.machineCodeBox)}) {
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Escape);
+    }
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(box(), QStringLiteral("{85}"));
+    EXPECT_EQ(window.codeEditor->text(), QStringLiteral("PUSH EBP\r\n"));
+
+    EXPECT_TRUE(window.assembleButton->toolTip().contains(QStringLiteral("Ctrl+Return")));
+    EXPECT_TRUE(window.disassembleButton->toolTip().contains(QStringLiteral("Ctrl+Shift+Return")));
+}
+
+TEST_F(MainWindowTest, TabFollowsTheReadingOrder)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.masmCheck->setFocus();
+    QTest::keyClick(window.masmCheck, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.codeEditor);
+    // the editor keeps Tab for its text; from the next control on:
+    window.builtinDisasmCheck->setFocus();
+    const QWidget* expected[] = {window.decimalRadio, window.machineCodeBox, window.aboutButton, window.settingsButton,
+                                 window.assembleButton, window.disassembleButton, window.exitButton, window.masmCheck};
+    for (const QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+    }
+}
+
+TEST(MainWindowSettingsTest, PlaceAndChoicesComeBackAfterAClose)
+{
+    std::filesystem::remove(settingsPath());
+    ProgramObjects objects;
+    {
+        MainWindow window(objects);
+        window.show();
+        window.resize(700, 600);
+        window.masmCheck->setChecked(false);
+        QTest::mouseClick(window.hexRadio, Qt::LeftButton);
+        window.close();
+    }
+    const WindowSettings saved = readWindowSettings();
+    EXPECT_EQ(saved.width, 700);
+    EXPECT_EQ(saved.height, 600);
+    EXPECT_FALSE(saved.masmEngine);
+    EXPECT_TRUE(saved.builtinDisasm);
+    EXPECT_TRUE(saved.hexForm);
+    // only the window's section: the colours stay the defaults
+    EXPECT_FALSE(settingsFileExists());
+
+    MainWindow again(objects);
+    EXPECT_EQ(again.size(), QSize(700, 600));
+    EXPECT_FALSE(again.masmCheck->isChecked());
+    EXPECT_TRUE(again.hexRadio->isChecked());
+    EXPECT_FALSE(again.decimalRadio->isChecked());
+
+    // a place too small, and one on no screen, give way to the design
+    ASSERT_TRUE(writeWindowSettings({-5000, -5000, 100, 100, true, true, false}));
+    MainWindow lost(objects);
+    EXPECT_EQ(lost.size(), QSize(480, 460));
+    EXPECT_EQ(lost.pos(), QPoint(50, 50));
+    std::filesystem::remove(settingsPath());
 }
 
 TEST(ProgramObjectsTest, ExitStepRunsOnce)

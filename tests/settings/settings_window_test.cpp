@@ -326,7 +326,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileContentTest, testing::Values(
     FileCase{"NumberBeforeLetters", "[高亮]\r\n基础指令=255abc\r\n寄存器=abc\r\n", {255, 0, 0, 0, 0, false}},
     FileCase{"MissingKeyIsBlack", "[高亮]\r\n基础指令=1\r\n寄存器=2\r\n注释文本=3\r\n背景高亮=5\r\n",
              {1, 2, 3, 0, 5, false}},
-    FileCase{"EmptyFile", "", {0, 0, 0, 0, 0, false}},
     FileCase{"WrittenByHand",
              "; colours\n[高亮]\n  基础指令 = 16711680\n寄存器=２５５\n[背景高亮]\n是否开启 = Yes \n",
              {16711680, 255, 0, 0, 0, true}}),

@@ -1,6 +1,8 @@
 // Test programs run with a QApplication, on the offscreen platform unless told otherwise, and
-// with a configuration folder of their own, so that no test reads or writes the settings of the
-// user who runs it.
+// with a configuration folder and a program folder of their own, so that no test reads or writes
+// the settings of the user who runs it, or those another test program writes beside it.
+#include "settings/settings_file.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::string configHome = testing::TempDir() + "kodrel-config-" + std::to_string(getpid());
     setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+    std::filesystem::create_directories(configHome + "/program");
+    useProgramFolder(configHome + "/program");
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -1,0 +1,72 @@
+#include "window_settings.h"
+
+#include "platform/profile.h"
+#include "platform/text_number.h"
+#include "settings/settings_file.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace {
+
+constexpr const char* kSection = "Window";
+
+struct NumberEntry {
+    const char* key;
+    int WindowSettings::*value;
+};
+
+struct SwitchEntry {
+    const char* key;
+    bool WindowSettings::*value;
+    const char* on;
+    const char* off;
+};
+
+constexpr NumberEntry kNumberEntries[] = {
+    {"X", &WindowSettings::x},
+    {"Y", &WindowSettings::y},
+    {"Width", &WindowSettings::width},
+    {"Height", &WindowSettings::height},
+};
+
+constexpr SwitchEntry kSwitchEntries[] = {
+    {"MasmEngine", &WindowSettings::masmEngine, "Yes", "No"},
+    {"BuiltinDisasm", &WindowSettings::builtinDisasm, "Yes", "No"},
+    {"Form", &WindowSettings::hexForm, "Hex", "Decimal"},
+};
+
+} // namespace
+
+WindowSettings readWindowSettings()
+{
+    WindowSettings settings;
+    const std::filesystem::path file = settingsPath();
+    // A key that is missing, or holds something else, keeps the designed value.
+    for (const NumberEntry& entry : kNumberEntries) {
+        const std::string text = readProfileString(file, kSection, entry.key);
+        if (!text.empty())
+            settings.*entry.value = readTextNumber(text);
+    }
+    for (const SwitchEntry& entry : kSwitchEntries) {
+        const std::string text = readProfileString(file, kSection, entry.key);
+        if (text == entry.on || text == entry.off)
+            settings.*entry.value = text == entry.on;
+    }
+    return settings;
+}
+
+bool writeWindowSettings(const WindowSettings& settings)
+{
+    const std::filesystem::path file = settingsPath();
+    std::error_code ignored; // a folder that cannot be made shows as the first value not written
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    for (const NumberEntry& entry : kNumberEntries)
+        if (!writeProfileString(file, kSection, entry.key, std::to_string(settings.*entry.value)))
+            return false;
+    for (const SwitchEntry& entry : kSwitchEntries)
+        if (!writeProfileString(file, kSection, entry.key, settings.*entry.value ? entry.on : entry.off))
+            return false;
+    return true;
+}

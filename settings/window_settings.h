@@ -1,0 +1,26 @@
+#pragma once
+// The main window's place and choices, kept between runs in the settings file's section "Window",
+// beside the colours. A missing section or key gives the designed value.
+#include <cstdint>
+
+struct WindowSettings {
+    // The window's top-left corner on the screen and the size of its client area.
+    int x = 50;
+    int y = 50;
+    int width = 480;
+    int height = 460;
+    bool masmEngine = true;    // "使用MASM引擎"
+    bool builtinDisasm = true; // "CE引擎"
+    bool hexForm = false;      // "显示十六进制" rather than "显示十进制"
+
+    bool operator==(const WindowSettings&) const = default;
+};
+
+inline constexpr WindowSettings kDesignedWindow{};
+
+// The section as the file where the settings are written holds it.
+WindowSettings readWindowSettings();
+
+// Writes every value into the section of the file where the settings are written; the colour
+// sections keep their lines. False when the file could not be written.
+bool writeWindowSettings(const WindowSettings& settings);

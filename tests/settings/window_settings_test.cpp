@@ -1,0 +1,76 @@
+// The main window's section of the settings file, beside the colours.
+#include "platform/code_page.h"
+#include "settings/settings_file.h"
+#include "settings/window_settings.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+class WindowSettingsTest : public testing::Test {
+protected:
+    WindowSettingsTest() { useProgramFolder(dir.path().toStdString()); }
+
+    static void writeFile(const char* utf8)
+    {
+        std::ofstream(settingsPath(), std::ios::binary) << utf8ToCp936(utf8);
+    }
+
+    static std::string fileText()
+    {
+        std::ifstream in(settingsPath(), std::ios::binary);
+        return cp936ToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(WindowSettingsTest, RoundTripKeepsTheColours)
+{
+    writeFile("[高亮]\r\n基础指令=255\r\n");
+    const WindowSettings saved{120, 80, 900, 700, false, false, true};
+    ASSERT_TRUE(writeWindowSettings(saved));
+    EXPECT_EQ(readWindowSettings(), saved);
+    EXPECT_EQ(readSettingsFile().instructionColour, 255);
+    EXPECT_EQ(fileText(), "[高亮]\r\n基础指令=255\r\n[Window]\r\nX=120\r\nY=80\r\nWidth=900\r\nHeight=700\r\n"
+                          "MasmEngine=No\r\nBuiltinDisasm=No\r\nForm=Hex\r\n");
+}
+
+TEST_F(WindowSettingsTest, MissingOrUnreadableValuesKeepTheDesign)
+{
+    const struct {
+        const char* file;
+        WindowSettings expected;
+    } cases[] = {
+        {"", kDesignedWindow},                                    // no file
+        {"[高亮]\r\n基础指令=255\r\n", kDesignedWindow},            // a file from before the section
+        {"[Window]\r\nWidth=600\r\n", {50, 50, 600, 460, true, true, false}},
+        {"[window]\nform=Hex\nmasmengine=No\n", {50, 50, 480, 460, false, true, true}},
+        {"[Window]\nForm=hex\nMasmEngine=yes\nX=\n", kDesignedWindow}, // switches are exact
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(settingsPath());
+        if (*c.file)
+            writeFile(c.file);
+        EXPECT_EQ(readWindowSettings(), c.expected) << c.file;
+    }
+}
+
+// Every close writes the window's section; the colours must still be the defaults afterwards.
+TEST_F(WindowSettingsTest, AFileWithOnlyTheWindowHoldsNoColours)
+{
+    ASSERT_TRUE(writeWindowSettings(kDesignedWindow));
+    EXPECT_FALSE(settingsFileExists());
+    writeFile("");
+    EXPECT_FALSE(settingsFileExists());
+    writeFile("[背景高亮]\r\n是否开启=Yes\r\n[Window]\r\nX=1\r\n");
+    EXPECT_TRUE(settingsFileExists());
+}
+
+} // namespace
