@@ -276,7 +276,16 @@ void MainWindow::onEditorCharAdded(const std::string& addedText)
 
 void MainWindow::onSettingsClicked()
 {
-    (new SettingsWindow(this))->show();
+    auto* settingsWindow = new SettingsWindow(this);
+    connect(settingsWindow, &SettingsWindow::coloursChanged, this, &MainWindow::applyColours);
+    settingsWindow->show();
+}
+
+void MainWindow::applyColours(const ColourSettings& colours)
+{
+    colourSettings = colours;
+    applyStyleColours(objects_.highlighter(), colours);
+    applyCaretLine(codeEditor->control(), colours);
 }
 
 void MainWindow::onAboutClicked()

@@ -2,6 +2,7 @@
 // The main window: the code editor, the machine-code box, and the buttons that convert between them.
 #include "bytelist/copy_forms.h"
 #include "platform/control_place.h"
+#include "settings/colour_settings.h"
 #include "settings/window_settings.h"
 
 #include <QWidget>
@@ -82,6 +83,7 @@ private:
     void onEditorUpdate();
     void onEditorCharAdded(const std::string& addedText);
     void onSettingsClicked();
+    void applyColours(const ColourSettings& colours);
     void onAboutClicked();
     void disassembleCommand();
     void onExitClicked();

@@ -23,12 +23,17 @@ void setUpHighlighter(Highlighter& highlighter, EditorControl& editor, bool sett
         colours.numberColour = kDefaultColourSettings.numberColour;
     }
     highlighter.attach(editor);
-    highlighter.setStyleColours(kCommentStyle, colours.commentColour, kWhite);
-    highlighter.setStyleColours(kRegisterStyle, colours.registerColour, kWhite);
+    applyStyleColours(highlighter, colours);
     highlighter.addKeywords(registerNames, kRegisterStyle);
-    highlighter.setStyleColours(kInstructionStyle, colours.instructionColour, kWhite);
     highlighter.addKeywords(lowerAscii(joinKeywordTable()), kInstructionStyle);
-    highlighter.setStyleColours(kNumberStyle, colours.numberColour, kWhite);
     editor.gotoPos(editor.getLength());
     editor.clearAll();
+}
+
+void applyStyleColours(Highlighter& highlighter, const ColourSettings& colours)
+{
+    highlighter.setStyleColours(kCommentStyle, colours.commentColour, kWhite);
+    highlighter.setStyleColours(kRegisterStyle, colours.registerColour, kWhite);
+    highlighter.setStyleColours(kInstructionStyle, colours.instructionColour, kWhite);
+    highlighter.setStyleColours(kNumberStyle, colours.numberColour, kWhite);
 }

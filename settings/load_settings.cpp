@@ -6,7 +6,12 @@
 void loadSettings(EditorControl& editor)
 {
     colourSettings = readSettingsFile();
-    editor.setCaretLineVisible(colourSettings.caretLineVisible);
-    if (colourSettings.caretLineVisible)
-        editor.setCaretLineBack(static_cast<unsigned>(colourSettings.caretLineColour));
+    applyCaretLine(editor, colourSettings);
+}
+
+void applyCaretLine(EditorControl& editor, const ColourSettings& settings)
+{
+    editor.setCaretLineVisible(settings.caretLineVisible);
+    if (settings.caretLineVisible)
+        editor.setCaretLineBack(static_cast<unsigned>(settings.caretLineColour));
 }

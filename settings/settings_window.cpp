@@ -19,7 +19,8 @@ constexpr int kClientHeight = 221;
 
 void showSettingsSaved()
 {
-    showMessageBox(QStringLiteral("配置写入完毕 请重新启动程序"), kMessageBoxIconInformation,
+    // The editor shows the new colours at once: no restart to ask for.
+    showMessageBox(QStringLiteral("配置写入完毕"), kMessageBoxIconInformation,
                    QStringLiteral("设置完毕"));
 }
 
@@ -75,10 +76,12 @@ void SettingsWindow::onSettingsCreated()
 
 void SettingsWindow::onSettingsOk()
 {
-    if (!writeSettingsFile(chosenSettings())) {
+    const ColourSettings chosen = chosenSettings();
+    if (!writeSettingsFile(chosen)) {
         showSettingsFailed(QStringLiteral("配置写入失败 无法写入文件："), settingsPath());
         return;
     }
+    emit coloursChanged(chosen);
     showSettingsSaved();
     close();
 }
@@ -89,6 +92,7 @@ void SettingsWindow::onRestoreDefaults()
         showSettingsFailed(QStringLiteral("还原默认失败 无法删除文件："), *kept);
         return;
     }
+    emit coloursChanged(kDefaultColourSettings);
     showSettingsSaved();
     close();
 }

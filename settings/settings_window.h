@@ -1,6 +1,6 @@
 #pragma once
 // The window for the editor's colours, "程序设置". It shows the settings file, writes it back or
-// deletes it; the running editor keeps its colours until the program starts again.
+// deletes it, and tells its owner the colours that then hold, for the running editor.
 #include "settings/colour_settings.h"
 
 #include <QWidget>
@@ -25,6 +25,10 @@ public:
     QPushButton* restoreDefaultsButton;
     QPushButton* okButton;
     QPushButton* cancelButton;
+
+signals:
+    // After the file was written: the colours chosen; after it was deleted: the defaults.
+    void coloursChanged(const ColourSettings& colours);
 
 private:
     void createControls();

@@ -6,9 +6,11 @@
 #include "editor/code_editor.h"
 #include "platform/message_box.h"
 #include "settings/settings_file.h"
+#include "settings/colour_picker.h"
 #include "settings/settings_window.h"
 #include "settings/window_settings.h"
 
+#include <Qsci/qsciscintillabase.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +30,16 @@
 #include <functional>
 
 namespace {
+
+// The visible window of that kind owned by `owner`.
+template <typename Window>
+Window* findChild(QWidget& owner)
+{
+    for (Window* child : owner.findChildren<Window*>())
+        if (child->isVisible())
+            return child;
+    return nullptr;
+}
 
 class MainWindowTest : public testing::Test {
 protected:
@@ -230,6 +242,50 @@ TEST_F(MainWindowTest, TabFollowsTheReadingOrder)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
     }
+}
+
+// Accepts the next message box once it shows.
+void acceptNextMessageBox()
+{
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+}
+
+TEST_F(MainWindowTest, SavedColoursApplyAtOnceAndRestoringShowsTheDefaults)
+{
+    QsciScintillaBase& editor = *window.codeEditor;
+    const auto styleFore = [&](int style) { return editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, style); };
+    const auto caretLine = [&] {
+        return std::pair(editor.SendScintilla(QsciScintillaBase::SCI_GETCARETLINEVISIBLE) != 0,
+                         editor.SendScintilla(QsciScintillaBase::SCI_GETCARETLINEBACK));
+    };
+    window.settingsButton->click();
+    auto* settings = findChild<SettingsWindow>(window);
+    ASSERT_NE(settings, nullptr);
+    settings->instructionColourPicker->setColour(0x112233);
+    settings->numberColourPicker->setColour(0x445566);
+    settings->caretLineColourPicker->setColour(0x00FFFF);
+    settings->caretLineCheck->setChecked(true);
+    acceptNextMessageBox();
+    settings->okButton->click();
+    EXPECT_EQ(styleFore(21), 0x112233);
+    EXPECT_EQ(styleFore(4), 0x445566);
+    EXPECT_EQ(styleFore(20), 0x0000FF);
+    EXPECT_EQ(caretLine(), std::pair(true, 0x00FFFFL));
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window.settingsButton->click();
+    settings = findChild<SettingsWindow>(window);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->instructionColourPicker->colour(), 0x112233);
+    acceptNextMessageBox();
+    settings->restoreDefaultsButton->click();
+    EXPECT_EQ(styleFore(21), 0xFF0000);
+    EXPECT_EQ(styleFore(4), 0x000080);
+    EXPECT_FALSE(caretLine().first);
+    std::filesystem::remove(settingsPath());
 }
 
 TEST(MainWindowSettingsTest, PlaceAndChoicesComeBackAfterAClose)

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -59,7 +60,7 @@ std::optional<Message> messageAfter(const std::function<void()>& action)
     return message;
 }
 
-const Message kSaved{QStringLiteral("配置写入完毕 请重新启动程序"), QStringLiteral("设置完毕"),
+const Message kSaved{QStringLiteral("配置写入完毕"), QStringLiteral("设置完毕"),
                      QMessageBox::Information};
 
 bool operator==(const Message& a, const Message& b)
@@ -175,14 +176,17 @@ TEST_F(SettingsWindowTest, OkWithBoxCheckedWritesEveryEntryInCodePage936)
     const ColourSettings chosen{1, 2, 3, 4, 5, true};
     QPointer<SettingsWindow> window = openWindow();
     choose(*window, chosen);
+    QSignalSpy told(window.data(), &SettingsWindow::coloursChanged);
     EXPECT_EQ(messageAfter([&] { window->okButton->click(); }), kSaved);
     EXPECT_TRUE(isDeleted(window));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0][0].value<ColourSettings>(), chosen);
 
     const std::string bytes = fileBytes();
     EXPECT_EQ(bytes.substr(0, 10), "[\xB8\xDF\xC1\xC1]\r\n\xBB\xF9");  // "[高亮]", then "基"
     EXPECT_EQ(bytes, utf8ToCp936("[高亮]\r\n基础指令=1\r\n寄存器=2\r\n注释文本=3\r\n数字文本=4\r\n背景高亮=5\r\n"
                                  "[背景高亮]\r\n是否开启=Yes\r\n"));
-    // The running program keeps its colours until it starts again.
+    // The window leaves the running program's colours to its owner, whom it told.
     EXPECT_EQ(colourSettings, ColourSettings{});
 
     EXPECT_EQ(shownSettings(), chosen);
@@ -211,8 +215,11 @@ TEST_F(SettingsWindowTest, RestoreDefaultsDeletesTheFile)
 {
     writeSettings("[高亮]\r\n基础指令=1\r\n[背景高亮]\r\n是否开启=Yes\r\n");
     QPointer<SettingsWindow> window = openWindow();
+    QSignalSpy told(window.data(), &SettingsWindow::coloursChanged);
     EXPECT_EQ(messageAfter([&] { window->restoreDefaultsButton->click(); }), kSaved);
     EXPECT_TRUE(isDeleted(window));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0][0].value<ColourSettings>(), kDefaultColourSettings);
     EXPECT_FALSE(std::filesystem::exists(settingsPath()));
     EXPECT_EQ(shownSettings(), kDefaultColourSettings);
 
