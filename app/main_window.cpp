@@ -1,6 +1,8 @@
 #include "main_window.h"
 
 #include "about/about_window.h"
+#include "app/dropped_file.h"
+#include "app/file_drop.h"
 #include "app/long_text_edit.h"
 #include "app/program_objects.h"
 #include "assemble/program_assembler.h"
@@ -27,6 +29,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -79,6 +82,7 @@ MainWindow::MainWindow(ProgramObjects& objects) : objects_(objects)
     createControls();
     followResizes();
     addKeys();
+    takeFileDrops();
     addCopyEntries();
     connectEvents();
     onCreated();
@@ -156,6 +160,36 @@ void MainWindow::addKeys()
                               aboutButton, settingsButton, assembleButton, disassembleButton, exitButton};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
+
+void MainWindow::takeFileDrops()
+{
+    new FileDrop(machineCodeBox, [this](const QString& file) { onFileDroppedOnBox(file); });
+    new FileDrop(codeEditor, [this](const QString& file) { onFileDroppedOnEditor(file); });
+}
+
+void MainWindow::onFileDroppedOnBox(const QString& file)
+{
+    const DroppedFile dropped = readDroppedFile(QFile::encodeName(file).toStdString());
+    if (!dropped.failure.empty()) {
+        showMessageBox(QString::fromStdString(dropped.failure));
+        return;
+    }
+    setMachineCodeText(machineCodeTextOf(dropped.bytes, hexRadio->isChecked()));
+}
+
+void MainWindow::onFileDroppedOnEditor(const QString& file)
+{
+    const DroppedFile dropped = readDroppedFile(QFile::encodeName(file).toStdString());
+    const std::optional<std::string> text = dropped.failure.empty() ? editorTextOf(dropped.bytes) : std::nullopt;
+    if (!text) {
+        showMessageBox(QString::fromStdString(dropped.failure.empty() ? "不是文本文件：" + file.toStdString()
+                                                                      : dropped.failure));
+        return;
+    }
+    EditorControl& editor = codeEditor->control();
+    editor.setText(*text);
+    editor.gotoPos(0);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

@@ -71,6 +71,9 @@ private:
     void addCopyEntries();
     void followResizes();
     void addKeys();
+    void takeFileDrops();
+    void onFileDroppedOnBox(const QString& file);
+    void onFileDroppedOnEditor(const QString& file);
     void connectEvents();
     void onCreated();
 

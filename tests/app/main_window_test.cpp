@@ -11,6 +11,7 @@
 #include "settings/window_settings.h"
 
 #include <Qsci/qsciscintillabase.h>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,15 +19,19 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -244,13 +249,19 @@ TEST_F(MainWindowTest, TabFollowsTheReadingOrder)
     }
 }
 
-// Accepts the next message box once it shows.
-void acceptNextMessageBox()
+// Accepts the next message box once it shows; its text into `text` when given.
+void acceptNextMessageBox(QString* text = nullptr)
 {
-    QTimer::singleShot(0, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (text)
+                *text = box->text();
             box->accept();
+            poll->deleteLater();
+        }
     });
+    poll->start(5);
 }
 
 TEST_F(MainWindowTest, SavedColoursApplyAtOnceAndRestoringShowsTheDefaults)
@@ -286,6 +297,69 @@ TEST_F(MainWindowTest, SavedColoursApplyAtOnceAndRestoringShowsTheDefaults)
     EXPECT_EQ(styleFore(4), 0x000080);
     EXPECT_FALSE(caretLine().first);
     std::filesystem::remove(settingsPath());
+}
+
+// Drags `file` onto `control` and drops it there, as a file manager does; whether it was taken.
+bool dropFile(QAbstractScrollArea* control, const QString& file)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    const QPoint at = control->viewport()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(control->viewport(), &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(control->viewport(), &drop);
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
+}
+
+TEST_F(MainWindowTest, DroppedFilesFillTheBoxAndTheEditor)
+{
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, const std::string& bytes) {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+        return path;
+    };
+    const QString code = write("code.bin", std::string("\x55\x8B\xEC", 3));
+    const QString list = write("list.txt", "{144,195}\n");
+    const QString source = write("source.asm", "push ebp\r\nret\r\n");
+
+    ASSERT_TRUE(dropFile(window.machineCodeBox, code));
+    EXPECT_EQ(box(), QStringLiteral("{85,139,236}"));
+    EXPECT_EQ(byteCount(), QStringLiteral("机器码字节:[3]"));
+    window.hexRadio->setChecked(true);
+    ASSERT_TRUE(dropFile(window.machineCodeBox, list));
+    EXPECT_EQ(box(), QStringLiteral("90 C3"));
+
+    ASSERT_TRUE(dropFile(window.codeEditor, source));
+    EXPECT_EQ(window.codeEditor->text(), QStringLiteral("push ebp\r\nret\r\n"));
+
+    // refused with a message, nothing changes
+    const QString large = write("large.bin", "");
+    std::filesystem::resize_file(large.toStdString(), 16 * 1024 * 1024 + 1);
+    for (QAbstractScrollArea* control : {static_cast<QAbstractScrollArea*>(window.machineCodeBox),
+                                         static_cast<QAbstractScrollArea*>(window.codeEditor)}) {
+        QString message;
+        acceptNextMessageBox(&message);
+        EXPECT_TRUE(dropFile(control, large));
+        EXPECT_TRUE(message.startsWith(QStringLiteral("文件超过16 MiB"))) << message.toStdString();
+    }
+    QString notText;
+    acceptNextMessageBox(&notText);
+    EXPECT_TRUE(dropFile(window.codeEditor, write("zero.bin", std::string("\x6A\x00", 2))));
+    EXPECT_TRUE(notText.startsWith(QStringLiteral("不是文本文件："))) << notText.toStdString();
+    EXPECT_EQ(box(), QStringLiteral("90 C3"));
+    EXPECT_EQ(window.codeEditor->text(), QStringLiteral("push ebp\r\nret\r\n"));
+
+    // a drag of text, not of a file, is left to the control
+    QMimeData text;
+    text.setText(QStringLiteral("nop"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.machineCodeBox->viewport(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
 }
 
 TEST(MainWindowSettingsTest, PlaceAndChoicesComeBackAfterAClose)
