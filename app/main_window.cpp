@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "about/about_window.h"
+#include "app/command_progress.h"
 #include "app/dropped_file.h"
 #include "app/file_drop.h"
 #include "app/long_text_edit.h"
@@ -332,16 +333,19 @@ void MainWindow::onAboutClicked()
 
 void MainWindow::assembleCommand()
 {
-    setMachineCodeText({});
     // The document is UTF-8; the engines read code page 936.
     EditorControl& editor = codeEditor->control();
     const std::string text = utf8ToCp936(editor.getText(editor.getLength()));
     // Start-up made the executable's directory the current one: the MASM run's files go there, or
     // into a private folder of the user's when it cannot be written.
     std::error_code ignored;
-    const AssembleOutcome outcome = masmCheck->isChecked()
-                                        ? assembleEditorText(text, std::filesystem::current_path(ignored))
-                                        : assembleEditorText(text, objects_.builtinEngine());
+    CommandProgress progress(this, assembleButton->text(), QStringLiteral("行"));
+    const AssembleOutcome outcome =
+        masmCheck->isChecked() ? assembleEditorText(text, std::filesystem::current_path(ignored))
+                               : assembleEditorText(text, objects_.builtinEngine(), progress.callable());
+    if (outcome.status == AssembleOutcome::Status::Cancelled)
+        return; // the box keeps what it showed
+    setMachineCodeText({});
     if (outcome.status != AssembleOutcome::Status::Assembled)
         showMessageBox(QString::fromStdString(outcomeMessage(outcome)));
     if (outcome.status == AssembleOutcome::Status::Failed)
@@ -379,8 +383,12 @@ void MainWindow::disassembleCommand()
         return;
     }
     EditorControl& editor = codeEditor->control();
+    CommandProgress progress(this, disassembleButton->text(), QStringLiteral("字节"));
+    const Listing listing =
+        disassembleBoxText(machineCodeText(), objects_.builtinEngine(), windowPendingEvents(), progress.callable());
+    if (listing.cancelled)
+        return; // the editor keeps what it showed
     editor.clearAll();
-    const Listing listing = disassembleBoxText(machineCodeText(), objects_.builtinEngine(), windowPendingEvents());
     if (!listing.ok()) {
         showMessageBox(QString::fromStdString(listingFailureMessage(listing)));
         return;

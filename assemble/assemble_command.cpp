@@ -130,10 +130,10 @@ AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources
 }
 
 AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources, const ApiLookup& findApi,
-                               BuiltinEngine& builtin)
+                               BuiltinEngine& builtin, const Progress& progress)
 {
     const PreparedSource prepared = prepareSource(editorText, StatementFlavour::Builtin, sources, findApi);
-    const BuiltinRun run = runBuiltinAssembler(sources.builtinSource, builtin);
+    const BuiltinRun run = runBuiltinAssembler(sources.builtinSource, builtin, progress);
     AssembleOutcome outcome;
     outcome.engine = StatementFlavour::Builtin;
     switch (run.status) {
@@ -150,6 +150,9 @@ AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources
         outcome.status = AssembleOutcome::Status::Failed;
         outcome.message = run.message;
         break;
+    case BuiltinRun::Status::Cancelled:
+        outcome.status = AssembleOutcome::Status::Cancelled;
+        break;
     }
     return outcome;
 }
@@ -158,6 +161,7 @@ std::string outcomeMessage(const AssembleOutcome& outcome)
 {
     switch (outcome.status) {
     case AssembleOutcome::Status::Assembled:
+    case AssembleOutcome::Status::Cancelled:
         return {};
     case AssembleOutcome::Status::Rejected:
         return "错误语句：" + cp936ToUtf8(outcome.statement) + "\n" + cp936ToUtf8(outcome.message);

@@ -4,6 +4,7 @@
 #include "assemble/statement_preparation.h"
 #include "bytelist/byte_list.h"
 #include "loader/builtin_engine.h"
+#include "platform/progress.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -18,7 +19,7 @@ struct MasmEngineSetup {
 };
 
 struct AssembleOutcome {
-    enum class Status { Assembled, Rejected, Failed };
+    enum class Status { Assembled, Rejected, Failed, Cancelled };
     Status status = Status::Assembled;
     StatementFlavour engine = StatementFlavour::Masm; // the engine that ran
     ByteList code;          // empty unless Assembled
@@ -32,11 +33,11 @@ struct AssembleOutcome {
 // hold the prepared statements, as the engine read them.
 AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources, const ApiLookup& findApi,
                                const MasmEngineSetup& masm);
-// The same with the built-in engine.
+// The same with the built-in engine, telling `progress` the statements done.
 AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources, const ApiLookup& findApi,
-                               BuiltinEngine& builtin);
+                               BuiltinEngine& builtin, const Progress& progress = {});
 
-// What the user is told about an outcome that is not Assembled, in UTF-8:
+// What the user is told about an outcome that is not Assembled (nothing when cancelled), in UTF-8:
 // "错误语句：" + the statement, then the engine's message on a line of its own; or that the engine
 // did not run, and why.
 std::string outcomeMessage(const AssembleOutcome& outcome);

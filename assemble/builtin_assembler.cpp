@@ -90,7 +90,7 @@ void applyShortMovFixups(ByteList& code, std::string_view statement, std::uint32
     code = std::move(fixed);
 }
 
-BuiltinRun runBuiltinAssembler(std::string_view source, BuiltinEngine& engine)
+BuiltinRun runBuiltinAssembler(std::string_view source, BuiltinEngine& engine, const Progress& progress)
 {
     const std::vector<std::string_view> statements = splitStatements(source);
     size_t longest = 0;
@@ -113,7 +113,13 @@ BuiltinRun runBuiltinAssembler(std::string_view source, BuiltinEngine& engine)
     BuiltinRun run;
     run.status = BuiltinRun::Status::Assembled;
     std::string zeroTerminated;
-    for (const std::string_view statement : statements) {
+    for (size_t done = 0; done < statements.size(); ++done) {
+        if (progress && !progress(done, statements.size())) {
+            run.status = BuiltinRun::Status::Cancelled;
+            run.code.clear();
+            return run;
+        }
+        const std::string_view statement = statements[done];
         const auto address = static_cast<std::uint32_t>(run.code.size());
         zeroTerminated.assign(statement);
         zeroTerminated.push_back('\0');

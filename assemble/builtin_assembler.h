@@ -4,6 +4,7 @@
 // the first byte.
 #include "bytelist/byte_list.h"
 #include "loader/builtin_engine.h"
+#include "platform/progress.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@ struct BuiltinRun {
         Assembled, // code holds the joined bytes of every statement
         Rejected,  // the engine rejected a statement: statementStart and message say which and why
         Failed,    // the engine did not run: message says why
+        Cancelled, // the progress callable asked to stop
     };
     Status status = Status::Failed;
     ByteList code;
@@ -23,7 +25,8 @@ struct BuiltinRun {
     std::string message;
 };
 
-BuiltinRun runBuiltinAssembler(std::string_view source, BuiltinEngine& engine);
+// `progress`, when given, is told the statements done before each statement.
+BuiltinRun runBuiltinAssembler(std::string_view source, BuiltinEngine& engine, const Progress& progress = {});
 
 // Rewrites MOV r32,imm32 from its ModRM form (C7 C0+r) into its one-byte-opcode form (B8+r, one
 // byte shorter) where one of the instructions of a statement's code starts with it; the code of

@@ -11,4 +11,4 @@
 // the run.
 AssembleOutcome assembleEditorText(std::string_view editorText, const std::filesystem::path& directory);
 // With the built-in engine, mapped (when it is not) through `builtin`.
-AssembleOutcome assembleEditorText(std::string_view editorText, BuiltinEngine& builtin);
+AssembleOutcome assembleEditorText(std::string_view editorText, BuiltinEngine& builtin, const Progress& progress = {});

@@ -41,7 +41,7 @@ void appendLayoutKeepingLine(std::string& listing, const char* engineText, std::
 
 } // namespace
 
-Listing builtinDisassemblyListing(const ByteList& bytes, BuiltinEngine& engine)
+Listing builtinDisassemblyListing(const ByteList& bytes, BuiltinEngine& engine, const Progress& progress)
 {
     if (std::optional<std::string> failure = engine.prepare())
         return failed(std::move(*failure));
@@ -66,6 +66,8 @@ Listing builtinDisassemblyListing(const ByteList& bytes, BuiltinEngine& engine)
     Listing listing;
     std::array<std::uint8_t, kTextSize> text{};
     for (std::uint32_t position = 0; position < size;) {
+        if (progress && !progress(position, size))
+            return {{}, {}, true};
         sandbox.write(record, kZeros);
         const std::uint32_t available = std::min(size - position, kBytesPerCall);
         const EngineCall call = engine.call(BuiltinExport::Disasm, {code + position, available, position, record, kTextMode});

@@ -4,13 +4,16 @@
 // byte.
 #include "bytelist/byte_list.h"
 #include "loader/builtin_engine.h"
+#include "platform/progress.h"
 
 #include <string>
 
 struct Listing {
-    std::string text;     // code page 936; empty for no bytes
-    std::string failure;  // why the engine did not run (UTF-8); the text is then empty
+    std::string text;       // code page 936; empty for no bytes
+    std::string failure;    // why the engine did not run (UTF-8); the text is then empty
+    bool cancelled = false; // the progress callable asked to stop; the text is then empty
     bool ok() const { return failure.empty(); }
 };
 
-Listing builtinDisassemblyListing(const ByteList& bytes, BuiltinEngine& engine);
+// `progress`, when given, is told the bytes listed before each instruction.
+Listing builtinDisassemblyListing(const ByteList& bytes, BuiltinEngine& engine, const Progress& progress = {});

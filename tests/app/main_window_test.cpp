@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -360,6 +361,50 @@ TEST_F(MainWindowTest, DroppedFilesFillTheBoxAndTheEditor)
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window.machineCodeBox->viewport(), &enter);
     EXPECT_FALSE(enter.isAccepted());
+}
+
+// Cancels the progress dialog once it shows; its label into `label`.
+void cancelProgressWhenShown(QString& label)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, &label] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* dialog = qobject_cast<QProgressDialog*>(w); dialog && dialog->isVisible()) {
+                label = dialog->labelText();
+                dialog->cancel();
+                poll->deleteLater();
+                return;
+            }
+    });
+    poll->start(20);
+}
+
+TEST_F(MainWindowTest, LongCommandsShowProgressAndCancelLeavesBoxAndEditorAsTheyWere)
+{
+    // far more than half a second's work for the built-in engine
+    window.masmCheck->setChecked(false);
+    std::string statements;
+    for (int i = 0; i < 100000; ++i)
+        statements += "nop\r\n";
+    window.codeEditor->control().setText(statements);
+    setBox("{1,2}");
+    QString label;
+    cancelProgressWhenShown(label);
+    window.assembleButton->click();
+    EXPECT_TRUE(label.startsWith(QStringLiteral("汇编转机器码："))) << label.toStdString();
+    EXPECT_TRUE(label.contains(QStringLiteral(" / 1000"))) << label.toStdString(); // of every statement
+    EXPECT_TRUE(label.endsWith(QStringLiteral(" 行"))) << label.toStdString();
+    EXPECT_EQ(box(), QStringLiteral("{1,2}"));
+    EXPECT_EQ(window.codeEditor->control().getLength(), static_cast<long>(statements.size()));
+
+    // "0" and 1,999,999 spaces: as many bytes for the hexadecimal reader, far more than half a second's work
+    setBox(std::string(2000000, ' ').replace(0, 1, "0").c_str());
+    label.clear();
+    cancelProgressWhenShown(label);
+    window.disassembleButton->click();
+    EXPECT_TRUE(label.startsWith(QStringLiteral("机器码转汇编："))) << label.toStdString();
+    EXPECT_TRUE(label.endsWith(QStringLiteral(" / 1999999 字节"))) << label.toStdString();
+    EXPECT_EQ(window.codeEditor->control().getLength(), static_cast<long>(statements.size()));
 }
 
 TEST(MainWindowSettingsTest, PlaceAndChoicesComeBackAfterAClose)

@@ -1,0 +1,50 @@
+#include "command_progress.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+
+namespace {
+
+// Between two passes of the window's events while the dialog shows.
+constexpr int kPassEvery = 30;
+// The bar's steps: a total of millions of items does not fit its int.
+constexpr int kSteps = 1000;
+
+} // namespace
+
+CommandProgress::CommandProgress(QWidget* window, QString caption, QString unit)
+    : window_(window), caption_(std::move(caption)), unit_(std::move(unit))
+{
+    started_.start();
+}
+
+CommandProgress::~CommandProgress() = default;
+
+Progress CommandProgress::callable()
+{
+    return [this](std::size_t done, std::size_t total) { return report(done, total); };
+}
+
+bool CommandProgress::report(std::size_t done, std::size_t total)
+{
+    if (!started_.hasExpired(kShowAfter))
+        return true;
+    if (lastPass_.isValid() && !lastPass_.hasExpired(kPassEvery))
+        return !dialog_->wasCanceled();
+    if (!dialog_) {
+        dialog_ = std::make_unique<QProgressDialog>(window_);
+        dialog_->setWindowTitle(caption_);
+        dialog_->setCancelButtonText(QStringLiteral("取消"));
+        dialog_->setRange(0, kSteps);
+        dialog_->setWindowModality(Qt::WindowModal);
+        dialog_->setMinimumDuration(0);
+        dialog_->setAutoClose(false);
+        dialog_->setAutoReset(false);
+        dialog_->show();
+    }
+    lastPass_.start();
+    dialog_->setLabelText(QStringLiteral("%1：%2 / %3 %4").arg(caption_).arg(done).arg(total).arg(unit_));
+    dialog_->setValue(total == 0 ? 0 : static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * kSteps));
+    QCoreApplication::processEvents();
+    return !dialog_->wasCanceled();
+}
