@@ -1,13 +1,17 @@
-# `make run` and `make test` do all the set-up on a fresh Debian machine.
+# `make run` and `make test` do all the set-up on a fresh Debian machine: `make run` installs and
+# builds only what the program needs, `make test` the rest.
 BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run test bench install uninstall deb clean
+.PHONY: deps run-deps configure build run test bench install uninstall deb clean
 
 deps:
 	scripts/install-deps
+
+run-deps:
+	scripts/install-deps run
 
 configure: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -15,7 +19,9 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: run-deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) --target kodrel -j $(JOBS)
 	$(BUILD)/bin/kodrel
 
 test: build
