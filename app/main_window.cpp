@@ -376,7 +376,8 @@ void MainWindow::disassembleCommand()
         const ByteList bytes = parseByteListText(machineCodeText(), windowPendingEvents());
         // The window keeps handling events while the editor grows: no second listing meanwhile.
         disassembleButton->setEnabled(false);
-        const auto message = beaListingIntoEditor(bytes, beaTexts, codeEditor->control());
+        CommandProgress progress(this, disassembleButton->text(), QStringLiteral("字节"));
+        const auto message = beaListingIntoEditor(bytes, beaTexts, codeEditor->control(), progress.callable());
         disassembleButton->setEnabled(true);
         if (message)
             showMessageBox(QString::fromStdString(*message));

@@ -102,7 +102,7 @@ void rewriteTarget(std::string& line, std::uint32_t target, std::uint32_t offset
 } // namespace
 
 std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t disasm, const ByteList& bytes,
-                                            const BeaListingReport& report)
+                                            const BeaListingReport& report, const Progress& progress)
 {
     if (bytes.empty())
         return std::nullopt;
@@ -114,6 +114,8 @@ std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t di
     const std::uint32_t start = copy.address();
 
     for (std::uint32_t offset = 0; offset < size;) {
+        if (progress && !progress(offset, size))
+            return std::nullopt;
         const std::uint32_t eip = start + offset;
         sandbox.write32(record.address() + kEipField, eip);
         const SandboxCall call = sandbox.callAddress(disasm, {record.address()});

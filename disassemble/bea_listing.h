@@ -3,6 +3,7 @@
 // instruction by instruction, each text cleaned up and its branch target rewritten as an offset
 // from the first listed byte, the numbering the built-in listing uses.
 #include "bytelist/byte_list.h"
+#include "platform/progress.h"
 #include "platform/sandbox32.h"
 
 #include <cstdint>
@@ -28,8 +29,10 @@ using BeaListingReport =
 // decode, and an instruction that would run past the last byte, are listed as one data byte
 // ("db 0E8h") and the listing goes on at the next byte; a result of 0 ends it. nullopt when the
 // listing ended so; otherwise why it stopped early (the call failed, or the sandbox is full).
+// `progress`, when given, is told the bytes listed before each instruction; when it returns
+// false the listing ends there, as at the last byte.
 std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t disasm, const ByteList& bytes,
-                                            const BeaListingReport& report);
+                                            const BeaListingReport& report, const Progress& progress = {});
 
 // The disassemble command's handling of a report: records the address, rewrites the target of
 // a relative branch or call (known from the bytes themselves) into an offset from the first

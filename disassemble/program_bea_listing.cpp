@@ -17,7 +17,8 @@ BeaListingTexts& beaListingTexts()
 }
 
 std::optional<std::string> runBeaListing(const ByteList& bytes, BeaListingTexts& texts,
-                                         const std::function<void(const std::string& line)>& onLine)
+                                         const std::function<void(const std::string& line)>& onLine,
+                                         const Progress& progress)
 {
     const std::filesystem::path folder = systemFolder();
     const BeaEngineEntry engine = makeBeaEngineAvailable(folder, beaEngineImage(), programLibraries());
@@ -29,7 +30,8 @@ std::optional<std::string> runBeaListing(const ByteList& bytes, BeaListingTexts&
             const std::string line = appendListingLine(texts, address, instruction, byteText);
             if (onLine)
                 onLine(line);
-        });
+        },
+        progress);
     if (stopped)
         return kFailureCaption + (folder / kBeaEngineFileName).string() + ": " + *stopped;
     return std::nullopt;

@@ -12,6 +12,8 @@
 BeaListingTexts& beaListingTexts();
 
 // Lists `bytes` into `texts`, handing each line to `onLine` as it is appended. nullopt when the
-// listing ran to its end; otherwise the message for the user, naming the file and the reason.
+// listing ran to its end (or `progress` stopped it); otherwise the message for the user, naming
+// the file and the reason.
 std::optional<std::string> runBeaListing(const ByteList& bytes, BeaListingTexts& texts,
-                                         const std::function<void(const std::string& line)>& onLine = {});
+                                         const std::function<void(const std::string& line)>& onLine = {},
+                                         const Progress& progress = {});

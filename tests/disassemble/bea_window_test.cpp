@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -72,5 +74,25 @@ TEST_F(BeaWindow, AnEngineFileThatCannotRunIsNamedAndTheEditorKeepsItsText)
     EXPECT_EQ(click("55 8B EC"), "what the user typed");
     EXPECT_TRUE(message.startsWith(QString::fromStdString("BeaEngine未能运行：" + (folder / "BeaEngine.dll").string())))
         << message.toStdString();
+    EXPECT_TRUE(window.disassembleButton->isEnabled());
+}
+
+TEST_F(BeaWindow, ALongListingShowsProgressAndCancelGivesTheEditorItsTextBack)
+{
+    window.codeEditor->control().setText("what the user typed");
+    QString label;
+    QTimer canceller;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* dialog = qobject_cast<QProgressDialog*>(w); dialog && dialog->isVisible() && !dialog->wasCanceled()) {
+                label = dialog->labelText();
+                dialog->cancel();
+            }
+    });
+    canceller.start(20);
+    // "0" and 1,999,999 spaces: as many zero bytes, far more than half a second's listing
+    EXPECT_EQ(click(std::string(2000000, ' ').replace(0, 1, "0").c_str()), "what the user typed");
+    EXPECT_TRUE(label.endsWith(QStringLiteral(" / 1999999 字节"))) << label.toStdString();
+    EXPECT_EQ(message, QString());
     EXPECT_TRUE(window.disassembleButton->isEnabled());
 }
