@@ -34,7 +34,7 @@ int runCount(const Arguments& arguments)
     return kExitDone;
 }
 
-const OptionSpec kFormat{"--format", OptionSpec::Kind::Choice, {"dec", "hex", "escaped", "c"}};
+const OptionRule kFormat{"--format", OptionRule::Kind::Choice, {"dec", "hex", "escaped", "c"}};
 
 int runBytes(const Arguments& arguments)
 {

@@ -17,7 +17,7 @@ struct CliCommand {
     std::string_view name;
     std::string_view synopsis;    // after "kodrel-cli ": "asm [--engine masm|builtin] [--hex] [FILE]"
     std::string_view description; // lines that follow the synopsis in --help
-    std::vector<OptionSpec> options;
+    std::vector<OptionRule> options;
     int (*run)(const Arguments& arguments);
 };
 

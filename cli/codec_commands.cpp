@@ -58,15 +58,15 @@ std::string hexBytes(const std::uint8_t* b, unsigned n)
     return formatHexByteList(ByteList(b, b + n));
 }
 
-const OptionSpec kDecodeOptions[] = {
-    {"--style", OptionSpec::Kind::Choice, {"builtin", "bea"}},
-    {"--address", OptionSpec::Kind::Value, {}},
-    {"--file", OptionSpec::Kind::Value, {}},
+const OptionRule kDecodeOptions[] = {
+    {"--style", OptionRule::Kind::Choice, {"builtin", "bea"}},
+    {"--address", OptionRule::Kind::Value, {}},
+    {"--file", OptionRule::Kind::Value, {}},
 };
 
-const OptionSpec kEncodeOptions[] = {
-    {"--dialect", OptionSpec::Kind::Choice, {"builtin", "masm"}},
-    {"--address", OptionSpec::Kind::Value, {}},
+const OptionRule kEncodeOptions[] = {
+    {"--dialect", OptionRule::Kind::Choice, {"builtin", "masm"}},
+    {"--address", OptionRule::Kind::Value, {}},
 };
 
 // --address HEX; nullopt after the message when it is not a number.

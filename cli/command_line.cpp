@@ -4,11 +4,11 @@
 
 namespace {
 
-const OptionSpec* findSpec(std::span<const OptionSpec> specs, std::string_view name)
+const OptionRule* findRule(std::span<const OptionRule> rules, std::string_view name)
 {
-    for (const OptionSpec& spec : specs)
-        if (spec.name == name)
-            return &spec;
+    for (const OptionRule& rule : rules)
+        if (rule.name == name)
+            return &rule;
     return nullptr;
 }
 
@@ -19,12 +19,12 @@ std::string quoted(std::string_view text)
 
 } // namespace
 
-std::string Arguments::value(std::string_view option, std::span<const OptionSpec> specs) const
+std::string Arguments::value(std::string_view option, std::span<const OptionRule> rules) const
 {
     if (const auto found = options.find(option); found != options.end())
         return found->second;
-    const OptionSpec* spec = findSpec(specs, option);
-    return spec && !spec->values.empty() ? std::string(spec->values.front()) : std::string();
+    const OptionRule* rule = findRule(rules, option);
+    return rule && !rule->values.empty() ? std::string(rule->values.front()) : std::string();
 }
 
 std::string listOfValues(std::span<const std::string_view> values)
@@ -38,7 +38,7 @@ std::string listOfValues(std::span<const std::string_view> values)
     return list;
 }
 
-ArgumentsRead readArguments(std::span<const std::string> arguments, std::span<const OptionSpec> specs)
+ArgumentsRead readArguments(std::span<const std::string> arguments, std::span<const OptionRule> rules)
 {
     Arguments read;
     bool optionsEnded = false;
@@ -60,10 +60,10 @@ ArgumentsRead readArguments(std::span<const std::string> arguments, std::span<co
         }
         const size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
-        const OptionSpec* spec = findSpec(specs, name);
-        if (!spec)
+        const OptionRule* rule = findRule(rules, name);
+        if (!rule)
             return {std::nullopt, "unknown option " + quoted(name)};
-        if (spec->kind == OptionSpec::Kind::Switch) {
+        if (rule->kind == OptionRule::Kind::Switch) {
             if (equals != std::string::npos)
                 return {std::nullopt, name + " takes no value"};
             read.options[name] = "";
@@ -75,12 +75,12 @@ ArgumentsRead readArguments(std::span<const std::string> arguments, std::span<co
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
-            const std::string wanted = spec->kind == OptionSpec::Kind::Choice ? listOfValues(spec->values) : "a value";
+            const std::string wanted = rule->kind == OptionRule::Kind::Choice ? listOfValues(rule->values) : "a value";
             return {std::nullopt, name + " needs " + wanted};
         }
-        if (spec->kind == OptionSpec::Kind::Choice
-            && std::find(spec->values.begin(), spec->values.end(), value) == spec->values.end())
-            return {std::nullopt, name + " takes " + listOfValues(spec->values) + ", not " + quoted(value)};
+        if (rule->kind == OptionRule::Kind::Choice
+            && std::find(rule->values.begin(), rule->values.end(), value) == rule->values.end())
+            return {std::nullopt, name + " takes " + listOfValues(rule->values) + ", not " + quoted(value)};
         read.options[name] = value;
     }
     return {read, ""};

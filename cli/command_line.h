@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-struct OptionSpec {
+struct OptionRule {
     enum class Kind { Switch, Choice, Value };
     std::string_view name;                // "--engine"
     Kind kind = Kind::Switch;
@@ -22,8 +22,8 @@ struct Arguments {
     bool help = false;
 
     bool has(std::string_view option) const { return options.find(option) != options.end(); }
-    // The option's value, or its spec's default when it was not given.
-    std::string value(std::string_view option, std::span<const OptionSpec> specs) const;
+    // The option's value, or its rule's default when it was not given.
+    std::string value(std::string_view option, std::span<const OptionRule> rules) const;
 };
 
 // The arguments, or what is wrong with them (a sentence that names the bad argument).
@@ -32,7 +32,7 @@ struct ArgumentsRead {
     std::string error;
 };
 
-ArgumentsRead readArguments(std::span<const std::string> arguments, std::span<const OptionSpec> specs);
+ArgumentsRead readArguments(std::span<const std::string> arguments, std::span<const OptionRule> rules);
 
 // "a", "a or b", "a, b or c".
 std::string listOfValues(std::span<const std::string_view> values);

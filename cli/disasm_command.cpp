@@ -12,8 +12,8 @@
 
 namespace {
 
-const OptionSpec kOptions[] = {
-    {"--engine", OptionSpec::Kind::Choice, {"builtin", "bea"}},
+const OptionRule kOptions[] = {
+    {"--engine", OptionRule::Kind::Choice, {"builtin", "bea"}},
 };
 
 // Scripts read lines ended by LF.
