@@ -156,7 +156,7 @@ void MainWindow::addKeys()
             connect(new QShortcut(QKeySequence(combination), this), &QShortcut::activated, button, &QPushButton::click);
         button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), QKeySequence(key).toString(QKeySequence::NativeText)));
     }
-    // Reading order; the editor keeps Tab for indenting, and Ctrl+Tab leaves it.
+    // Reading order; inside the editor Tab indents.
     QWidget* const order[] = {masmCheck, codeEditor, builtinDisasmCheck, decimalRadio, hexRadio, machineCodeBox,
                               aboutButton, settingsButton, assembleButton, disassembleButton, exitButton};
     for (size_t i = 1; i < std::size(order); ++i)
