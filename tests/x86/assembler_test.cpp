@@ -196,6 +196,48 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"mov eax,FFh", 9, "expected a defined symbol"},
                     ErrorCase{"123", 1, "expected an instruction"}));
 
+// A 16-bit address is a base BX or BP and an index SI or DI, either or both, in any order, with a
+// displacement of 8 or 16 bits; in both dialects the same bytes, and anything else is refused where
+// the address stands rather than encoded as another instruction.
+struct Address16Case {
+    const char* statement;
+    const char* bytes; // nullptr: refused, at column 8
+};
+
+class Addresses16 : public testing::TestWithParam<Address16Case> {};
+
+TEST_P(Addresses16, EncodeTheEightFormsAndRefuseTheRest)
+{
+    for (const x86::Dialect* d : {&x86::kBuiltinDialect, &x86::kMasmDialect}) {
+        auto r = assemble(GetParam().statement, 0, *d);
+        if (GetParam().bytes != nullptr) {
+            ASSERT_TRUE(r.ok) << GetParam().statement << ": " << r.error.message;
+            EXPECT_EQ(hexOf(r.encoding.bytes, r.encoding.length), GetParam().bytes) << GetParam().statement;
+            continue;
+        }
+        ASSERT_FALSE(r.ok) << GetParam().statement << " gave " << hexOf(r.encoding.bytes, r.encoding.length);
+        EXPECT_EQ(r.error.column, 8u) << GetParam().statement;
+        EXPECT_STREQ(r.error.message, "this is not a 16-bit address: base BX or BP, index SI or DI")
+            << GetParam().statement;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Addresses16,
+    testing::Values(Address16Case{"mov ax,[bx+si]", "66 67 8B 00"}, Address16Case{"mov ax,[bx+di]", "66 67 8B 01"},
+                    Address16Case{"mov ax,[bp+si]", "66 67 8B 02"}, Address16Case{"mov ax,[bp+di]", "66 67 8B 03"},
+                    Address16Case{"mov ax,[si]", "66 67 8B 04"}, Address16Case{"mov ax,[di]", "66 67 8B 05"},
+                    Address16Case{"mov ax,[bp]", "66 67 8B 46 00"}, Address16Case{"mov ax,[bx]", "66 67 8B 07"},
+                    Address16Case{"mov ax,[si+bx]", "66 67 8B 00"}, Address16Case{"mov ax,[si*1]", "66 67 8B 04"},
+                    Address16Case{"mov ax,[bp+di+7Fh]", "66 67 8B 43 7F"},
+                    Address16Case{"mov ax,[bx+si-80h]", "66 67 8B 40 80"},
+                    Address16Case{"mov ax,[di+1234h]", "66 67 8B 85 34 12"},
+                    Address16Case{"mov ax,[bx+si+0FFFFh]", "66 67 8B 80 FF FF"},
+                    Address16Case{"mov ax,[si+di]", nullptr}, Address16Case{"mov ax,[bx+bp]", nullptr},
+                    Address16Case{"mov ax,[si*2]", nullptr}, Address16Case{"mov ax,[ax]", nullptr},
+                    Address16Case{"mov ax,[sp]", nullptr},
+                    Address16Case{"mov ax,[bx+10000h]", nullptr}));
+
 } // namespace
 
 namespace {
