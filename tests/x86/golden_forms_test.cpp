@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -209,19 +210,21 @@ TEST(GoldenForms, EveryFormAndVariantEncodesAndListsAsRecorded)
     }
     const auto recorded = fileLines(KODREL_GOLDEN_FORMS);
     ASSERT_FALSE(recorded.empty()) << KODREL_GOLDEN_FORMS << " is missing";
-    std::size_t shown = 0;
-    for (std::size_t i = 0; i < std::max(lines.size(), recorded.size()) && shown < 20; ++i) {
-        const std::string now = i < lines.size() ? lines[i] : "(none)";
-        const std::string then = i < recorded.size() ? recorded[i] : "(none)";
-        if (now != then) {
-            ADD_FAILURE() << "line " << i + 1 << "\n  recorded: " << then << "\n  now:      " << now;
-            ++shown;
-        }
-    }
-    EXPECT_EQ(lines.size(), recorded.size());
-    if (shown != 0)
-        std::printf("An encoding changed: if that is meant, `make rebase-golden` and review the diff of %s\n",
-                    KODREL_GOLDEN_FORMS);
+    if (lines == recorded)
+        return;
+    // What changed, as a diff would show it: the lines only one side has, in order.
+    std::multiset<std::string> now(lines.begin(), lines.end()), then(recorded.begin(), recorded.end());
+    std::string report;
+    unsigned shown = 0;
+    for (const auto& line : recorded)
+        if (now.count(line) < then.count(line) && shown++ < 20)
+            report += "\n  - " + line;
+    for (const auto& line : lines)
+        if (then.count(line) < now.count(line) && shown++ < 20)
+            report += "\n  + " + line;
+    ADD_FAILURE() << "the table's encodings differ from " << KODREL_GOLDEN_FORMS
+                  << " (- recorded, + now; if the change is meant, `make rebase-golden` and review its diff):"
+                  << report;
 }
 
 } // namespace
