@@ -99,4 +99,8 @@ TEST(BeaRoundTrip, RealCodeListedAndAssembledBackThroughTheMasmEngineKeepsItsLay
     }
     std::printf("%zu lines: %zu rejected, every other one in place, %zu with the very same bytes\n", lines.size(),
                 rejected.size(), sameBytes);
+    // Pinned: a change to what the engine takes or the bytes it writes changes these here.
+    EXPECT_EQ(lines.size(), 9797u);
+    EXPECT_EQ(rejected.size(), 707u);
+    EXPECT_EQ(sameBytes, 9145u);
 }
