@@ -111,6 +111,8 @@ bool operandFits(const OperandKind& k, const ParsedOperand& o, Layout& l, bool b
             return k.access != Access::MemOnly && registerFits(k.regs, o.reg, l);
         if (branch && o.directLabel)
             return false; // "jmp lbl" is a relative branch, never an indirect one
+        if (branch && o.size == 0 && k.size == kSizeP)
+            return false; // "call [eax]" is near, as MASM reads it: far asks for FWORD PTR
         return k.access != Access::RegOnly && k.access != Access::RegAnyMod && memoryFits(k, o, l);
     case Loc::Reg:
     case Loc::OpReg:

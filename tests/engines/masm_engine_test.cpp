@@ -155,6 +155,28 @@ TEST(MasmEngine, ErrorsNameFileAndLineAndLeaveNoObject)
     }
 }
 
+// A listing of the built-in engine writes its numbers in hexadecimal without a suffix: where such a
+// number reads as an undefined name here, the message says how to write it.
+TEST(MasmEngine, BareHexadecimalNumbersGetAHint)
+{
+    const struct {
+        const char* statement;
+        const char* message;
+    } cases[] = {
+        {"SUB ESP,C", "C is not defined; a hexadecimal number needs the suffix h (0Ch) (column 9)"},
+        {"MOV EAX,DEADBEEF", "DEADBEEF is not defined; a hexadecimal number needs the suffix h (0DEADBEEFh) (column 9)"},
+        {"x equ 1F", "1F is not defined; a hexadecimal number needs the suffix h (1Fh) (column 1)"},
+        {"mov eax,FFh", "FFh is not defined; a hexadecimal number that starts with a letter needs a 0 (0FFh) (column 9)"},
+        {"mov eax,nowhere", "expected a defined symbol (column 9)"},
+    };
+    for (const auto& c : cases) {
+        const EngineRun run = runEngine(programSource(c.statement));
+        EXPECT_EQ(run.exitStatus, 1) << c.statement;
+        EXPECT_NE(run.output.find(std::string("error A2001: ") + c.message), std::string::npos)
+            << c.statement << "\n" << run.output;
+    }
+}
+
 TEST(MasmEngine, EndIsRequiredAndEndsTheSource)
 {
     const EngineRun noEnd = runEngine(".code\r\nnop\r\n");

@@ -65,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"jmp 00402000", 0x401000, "E9 FB 0F 00 00"},
                     EncodeCase{"jmp near 00401000", 0x401000, "E9 FB FF FF FF"},
                     EncodeCase{"call 401005", 0x401000, "E8 00 00 00 00"},
+                    // an address without a size in a branch is near, as MASM reads it; far says so
+                    EncodeCase{"call [eax+04]", 0, "FF 50 04"},
+                    EncodeCase{"jmp [eax*4+00401000]", 0, "FF 24 85 00 10 40 00"},
+                    EncodeCase{"call fword ptr [eax]", 0, "FF 18"},
                     EncodeCase{"je 401000", 0x401000, "74 FE"}, EncodeCase{"jz 401100", 0x401000, "0F 84 FA 00 00 00"},
                     EncodeCase{"push -1", 0, "6A FF"}, EncodeCase{"push 100", 0, "68 00 01 00 00"},
                     EncodeCase{"shl eax,1", 0, "D1 E0"}, EncodeCase{"shl eax,2", 0, "C1 E0 02"},
@@ -93,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"mov eax,0FFh", 0, "B8 FF 00 00 00"}, EncodeCase{"mov eax,101b", 0, "B8 05 00 00 00"},
                     EncodeCase{"mov eax,17o", 0, "B8 0F 00 00 00"}, EncodeCase{"mov eax,17q", 0, "B8 0F 00 00 00"},
                     EncodeCase{"mov eax,12d", 0, "B8 0C 00 00 00"}, EncodeCase{"mov eax,cnst", 0, "B8 05 00 00 00"},
+                    EncodeCase{"call [eax+04h]", 0, "FF 50 04"}, EncodeCase{"jmp [ebp-08h]", 0, "FF 65 F8"},
                     EncodeCase{"mov eax,offset lbl", 0, "B8 00 10 00 00"},
                     EncodeCase{"mov eax,lbl", 0, "A1 00 10 00 00"},
                     EncodeCase{"mov eax,[lbl+4]", 0, "A1 04 10 00 00"},
