@@ -1,6 +1,6 @@
 #include "bea_listing.h"
 
-#include "assemble/hex_number.h"
+#include "bytelist/hex_number.h"
 #include "x86/decoder.h"
 #include "x86/formatter.h"
 #include "x86/listing.h"
