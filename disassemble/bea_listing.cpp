@@ -1,6 +1,7 @@
 #include "bea_listing.h"
 
 #include "bytelist/hex_number.h"
+#include "engines/bea/bea_engine_record.h"
 #include "x86/decoder.h"
 #include "x86/formatter.h"
 #include "x86/listing.h"
@@ -8,15 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstddef>
 
 namespace {
 
-// The DISASM record: 1074 bytes, zeroed once per listing; the engine reads EIP and writes the
-// instruction's text into CompleteInstr.
-constexpr std::uint32_t kRecordSize = 1074;
-constexpr std::uint32_t kEipField = 0;
-constexpr std::uint32_t kCompleteInstrField = 16;
-constexpr std::uint32_t kCompleteInstrSize = 256;
 // Zeros after the copied bytes: nothing tells the engine where they end, and it reads up to
 // one instruction's longest length from any position.
 constexpr std::uint32_t kZeroTail = x86::kMaxInstructionLength;
@@ -39,8 +35,8 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to)
 
 std::string completeInstr(const Sandbox32& sandbox, std::uint32_t record)
 {
-    std::array<std::uint8_t, kCompleteInstrSize> field{};
-    sandbox.read(record + kCompleteInstrField, field);
+    std::array<std::uint8_t, sizeof(BeaDisasmRecord::completeInstr)> field{};
+    sandbox.read(record + offsetof(BeaDisasmRecord, completeInstr), field);
     return std::string(field.begin(), std::find(field.begin(), field.end(), 0));
 }
 
@@ -108,14 +104,16 @@ std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t di
         return std::nullopt;
     const auto size = static_cast<std::uint32_t>(bytes.size());
     const SandboxBlock copy(sandbox, size + kZeroTail);
-    const SandboxBlock record(sandbox, kRecordSize);
+    // The record is zeroed once per listing (the sandbox's memory comes zeroed); the engine reads
+    // EIP and writes the instruction's text into CompleteInstr.
+    const SandboxBlock record(sandbox, sizeof(BeaDisasmRecord));
     if (copy.address() == 0 || record.address() == 0 || !sandbox.write(copy.address(), bytes))
         return "the sandbox has no room for " + std::to_string(size) + " bytes";
     const std::uint32_t start = copy.address();
 
     for (std::uint32_t offset = 0; offset < size;) {
         const std::uint32_t eip = start + offset;
-        sandbox.write32(record.address() + kEipField, eip);
+        sandbox.write32(record.address() + offsetof(BeaDisasmRecord, eip), eip);
         const SandboxCall call = sandbox.callAddress(disasm, {record.address()});
         if (!call.ok())
             return "the call at byte " + std::to_string(offset) + " " + sandboxStatusText(call.status);

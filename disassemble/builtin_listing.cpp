@@ -1,5 +1,6 @@
 #include "builtin_listing.h"
 
+#include "engines/builtin/builtin_engine_records.h"
 #include "x86/decoder.h"
 #include "x86/listing.h"
 
@@ -8,14 +9,9 @@
 
 namespace {
 
-// The record Disasm fills: 840 bytes, the instruction's text at offset 260, up to its first zero.
-constexpr std::uint32_t kRecordSize = 840;
-constexpr std::uint32_t kTextOffset = 260;
-constexpr std::uint32_t kTextSize = 256;
+constexpr std::uint32_t kRecordSize = sizeof(BuiltinDisasmRecord);
 // The most bytes one call is shown: no instruction is longer.
 constexpr std::uint32_t kBytesPerCall = 256;
-// What the caller asks Disasm for: the instruction's text.
-constexpr std::uint32_t kTextMode = 4;
 
 Listing failed(std::string failure)
 {
@@ -64,14 +60,15 @@ Listing builtinDisassemblyListing(const ByteList& bytes, BuiltinEngine& engine)
 
     static constexpr std::array<std::uint8_t, kRecordSize> kZeros{};
     Listing listing;
-    std::array<std::uint8_t, kTextSize> text{};
+    std::array<std::uint8_t, sizeof(BuiltinDisasmRecord::text)> text{};
     for (std::uint32_t position = 0; position < size;) {
         sandbox.write(record, kZeros);
         const std::uint32_t available = std::min(size - position, kBytesPerCall);
-        const EngineCall call = engine.call(BuiltinExport::Disasm, {code + position, available, position, record, kTextMode});
+        const EngineCall call =
+            engine.call(BuiltinExport::Disasm, {code + position, available, position, record, kBuiltinDisasmTextMode});
         if (!call.ok())
             return failed(call.failure);
-        sandbox.read(record + kTextOffset, text);
+        sandbox.read(record + offsetof(BuiltinDisasmRecord, text), text);
         const auto textEnd = std::find(text.begin(), text.end(), 0);
         appendLayoutKeepingLine(listing.text, reinterpret_cast<const char*>(text.data()),
                                 static_cast<std::size_t>(textEnd - text.begin()), bytes, position, available);

@@ -2,6 +2,7 @@
 // them, and the listing over the real engine and over stand-in engines in the sandbox.
 #include "disassemble/bea_listing.h"
 
+#include "engines/bea/bea_engine_record.h"
 #include "loader/memory_module.h"
 #include "resources/bea_engine_image.h"
 
@@ -110,8 +111,8 @@ protected:
     std::uint32_t standIn(std::function<std::pair<std::int32_t, std::string>(std::uint32_t eip)> decode)
     {
         return sandbox.addHostFunction(1, HostCleanup::Callee, [this, decode](std::span<const std::uint32_t> args) {
-            const auto [result, text] = decode(*sandbox.read32(args[0]));
-            sandbox.write(args[0] + 16, std::span(reinterpret_cast<const std::uint8_t*>(text.c_str()), text.size() + 1));
+            const auto [result, text] = decode(*sandbox.read32(args[0] + offsetof(BeaDisasmRecord, eip)));
+            sandbox.write(args[0] + offsetof(BeaDisasmRecord, completeInstr), std::span(reinterpret_cast<const std::uint8_t*>(text.c_str()), text.size() + 1));
             return static_cast<std::uint32_t>(result);
         });
     }
