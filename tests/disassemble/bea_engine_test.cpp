@@ -49,13 +49,7 @@ TEST_F(BeaEngine, IsADllWithoutImportsExportingOnlyDisasm)
 {
     const std::span<const std::uint8_t> image = beaEngineImage();
     PeHeaders headers;
-    ASSERT_EQ(readPeHeaders([&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
-                  if (offset + bytes.size() > image.size())
-                      return false;
-                  std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(offset), bytes.size(), bytes.begin());
-                  return true;
-              }, headers),
-              LoadStatus::Ok);
+    ASSERT_EQ(readPeHeaders(bytesReader(image), headers), LoadStatus::Ok);
     EXPECT_TRUE(headers.isDll());
     EXPECT_LE(headers.imports.size, 20u);  // at most the terminating empty descriptor
     EXPECT_EQ(engine.findExport("Disasm"), 0u);
