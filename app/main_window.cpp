@@ -129,8 +129,9 @@ void MainWindow::onCreated()
     masmCheck->setChecked(true);
     decimalRadio->setChecked(true);
     builtinDisasmCheck->setChecked(true);
-    loadSettings(codeEditor->control());
-    setUpHighlighter(objects_.highlighter(), codeEditor->control(), settingsFileExists());
+    ColourSettings& colours = objects_.colourSettings();
+    colours = loadSettings(codeEditor->control());
+    setUpHighlighter(objects_.highlighter(), codeEditor->control(), colours, settingsFileExists());
 }
 
 std::string MainWindow::machineCodeText() const

@@ -10,6 +10,10 @@
 
 namespace {
 
+// What the user is told, before the reason, when an engine did not run.
+constexpr std::string_view kMasmEngineFailed = "MASM引擎未能运行：";
+constexpr std::string_view kBuiltinEngineFailed = "内置引擎未能运行：";
+
 // Where line `line` (from 1, lines ending at LF as the engine counts them) starts in `text`.
 std::optional<size_t> lineStart(std::string_view text, std::uint32_t line)
 {
@@ -162,7 +166,7 @@ std::string outcomeMessage(const AssembleOutcome& outcome)
     case AssembleOutcome::Status::Rejected:
         return "错误语句：" + cp936ToUtf8(outcome.statement) + "\n" + cp936ToUtf8(outcome.message);
     case AssembleOutcome::Status::Failed:
-        return (outcome.engine == StatementFlavour::Masm ? std::string("MASM引擎未能运行：") : std::string(kBuiltinEngineFailed))
+        return std::string(outcome.engine == StatementFlavour::Masm ? kMasmEngineFailed : kBuiltinEngineFailed)
                + outcome.message;
     }
     return {};

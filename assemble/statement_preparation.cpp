@@ -1,6 +1,6 @@
 #include "statement_preparation.h"
 
-#include "assemble/hex_number.h"
+#include "bytelist/hex_number.h"
 
 #include <algorithm>
 

@@ -23,13 +23,11 @@ std::optional<std::string> runBeaListing(const ByteList& bytes, BeaListingTexts&
     const BeaEngineEntry engine = makeBeaEngineAvailable(folder, beaEngineImage(), programLibraries());
     if (engine.disasm == 0)
         return kFailureCaption + engine.failure;
-    const auto stopped = beaEngineListing(
-        programSandbox(), engine.disasm, bytes,
-        [&](const std::string& address, const std::string& instruction, const std::string& byteText) {
-            const std::string line = appendListingLine(texts, address, instruction, byteText);
-            if (onLine)
-                onLine(line);
-        });
+    const auto stopped = beaEngineListing(programSandbox(), engine.disasm, bytes, [&](const BeaListedLine& listed) {
+        const std::string line = appendListingLine(texts, listed);
+        if (onLine)
+            onLine(line);
+    });
     if (stopped)
         return kFailureCaption + (folder / kBeaEngineFileName).string() + ": " + *stopped;
     return std::nullopt;

@@ -40,11 +40,6 @@ long shiftedPosition(long position, long before, long after)
 
 } // namespace
 
-std::unique_ptr<Highlighter> Highlighter::copy() const
-{
-    return std::make_unique<Highlighter>(*this);
-}
-
 void Highlighter::attach(EditorControl& editor)
 {
     editor_ = &editor;

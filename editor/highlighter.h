@@ -7,7 +7,6 @@
 // turns byte offsets back into document positions with utf8Length.
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,12 +42,7 @@ public:
     static constexpr int kMaxKeywords = INT16_MAX;
 
     Highlighter() = default;
-    Highlighter(const Highlighter&) = default;
-    Highlighter& operator=(const Highlighter&) = default;
-
     virtual ~Highlighter() = default;
-    // An independent copy: the same editor, its own keywords, buckets and line buffer.
-    virtual std::unique_ptr<Highlighter> copy() const;
     // Binds the editor and switches it to the C/C++ lexer and UTF-8.
     virtual void attach(EditorControl& editor);
     virtual void colourLine(long line);

@@ -3,10 +3,11 @@
 #include "editor/editor_control.h"
 #include "settings/settings_file.h"
 
-void loadSettings(EditorControl& editor)
+ColourSettings loadSettings(EditorControl& editor)
 {
-    colourSettings = readSettingsFile();
-    editor.setCaretLineVisible(colourSettings.caretLineVisible);
-    if (colourSettings.caretLineVisible)
-        editor.setCaretLineBack(static_cast<unsigned>(colourSettings.caretLineColour));
+    const ColourSettings colours = readSettingsFile();
+    editor.setCaretLineVisible(colours.caretLineVisible);
+    if (colours.caretLineVisible)
+        editor.setCaretLineBack(static_cast<unsigned>(colours.caretLineColour));
+    return colours;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The window for the editor's colours, "程序设置". It shows the settings file, writes it back or
 // deletes it; the running editor keeps its colours until the program starts again.
-#include "settings/colour_settings.h"
+#include "editor/colour_settings.h"
 
 #include <QWidget>
 

@@ -29,4 +29,15 @@ bool readsBackAlike(const Instruction& insn, const ListingStyle& style);
 std::uint32_t formatListingLine(const Instruction& insn, const ListingStyle& style, char* out,
                                 std::uint32_t capacity);
 
+// The line of an engine's listing for the instruction it decoded as `engineLength` bytes and
+// wrote as `engineText` (`engineTextLength` bytes): the engine's text, unless `insn`, the codec's
+// decoding of the same bytes, is that instruction and the codec's text of it would assemble to
+// another length; then the bytes as data, as formatListingLine gives them, so that the listing
+// keeps its layout when it is assembled again. The engines run in a sandbox, where making this
+// check would cost ten times the call, so their callers make it. Same contract as
+// formatInstruction for out and capacity.
+std::uint32_t formatEngineListingLine(const Instruction& insn, std::uint32_t engineLength, const char* engineText,
+                                      std::uint32_t engineTextLength, const ListingStyle& style, char* out,
+                                      std::uint32_t capacity);
+
 } // namespace x86

@@ -58,12 +58,13 @@ TEST(BeaRoundTrip, RealCodeListedAndAssembledBackThroughTheMasmEngineKeepsItsLay
     ASSERT_TRUE(engine.load(beaEngineImage()));
     BeaListingTexts texts;
     std::vector<Line> lines;
-    const auto stopped = beaEngineListing(sandbox, engine.findExport("_Disasm@4"), code,
-                                          [&](const std::string& a, const std::string& t, const std::string& b) {
-                                              std::string line = appendListingLine(texts, a, t, b);
-                                              line.resize(line.size() - 2);
-                                              lines.push_back({line, parseHexByteList(b)});
-                                          });
+    std::size_t listed = 0;
+    const auto stopped = beaEngineListing(sandbox, engine.findExport("_Disasm@4"), code, [&](const BeaListedLine& l) {
+        std::string line = appendListingLine(texts, l);
+        line.resize(line.size() - 2);
+        lines.push_back({line, ByteList(code.begin() + listed, code.begin() + listed + l.length)});
+        listed += l.length;
+    });
     ASSERT_FALSE(stopped) << *stopped;
 
     std::set<std::size_t> rejected;
