@@ -2,14 +2,17 @@
 
 #include "bytelist/hex_number.h"
 #include "engines/bea/bea_engine_record.h"
+#include "x86/assembler.h"
 #include "x86/decoder.h"
 #include "x86/formatter.h"
 #include "x86/listing.h"
+#include "x86/read_back_memo.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstddef>
+#include <memory>
 #include <span>
 
 namespace {
@@ -34,18 +37,34 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to)
         text.replace(at, from.size(), to);
 }
 
+// The listing leaves out "dword ptr " where another operand, or the instruction itself, still says
+// the size: where the text without it assembles to an instruction of the same length. Elsewhere
+// (mov dword ptr [ebp-04h], 00000001h; inc dword ptr [eax]) the text would say nothing of the size
+// and no assembler would take it.
+void dropDwordPtrWhereSizeIsKnown(std::string& text, std::uint32_t address, std::uint32_t length)
+{
+    std::string shorter = text;
+    replaceAll(shorter, "dword ptr ", "");
+    if (shorter.size() == text.size())
+        return;
+    const x86::AssembleResult back = x86::assembleStatement(
+        {shorter.data(), static_cast<std::uint32_t>(shorter.size())}, address, x86::kMasmDialect, {});
+    if (back.ok && back.encoding.length == length)
+        text = std::move(shorter);
+}
+
 // The line for the instruction the engine decoded as `length` bytes, `insn` as the codec decodes
 // them: the engine's text, read from the record, or the codec's data line (formatEngineListingLine).
 std::string layoutKeepingText(const Sandbox32& sandbox, std::uint32_t record, const x86::Instruction& insn,
-                              std::uint32_t length)
+                              std::uint32_t length, x86::ReadBackMemo& memo)
 {
     std::array<char, sizeof(BeaDisasmRecord::completeInstr)> field{};
     sandbox.read(record + offsetof(BeaDisasmRecord, completeInstr),
                  std::span(reinterpret_cast<std::uint8_t*>(field.data()), field.size()));
     const auto fieldLength = static_cast<std::uint32_t>(std::find(field.begin(), field.end(), 0) - field.begin());
-    char text[sizeof field + 1];
+    char text[std::max<std::size_t>(sizeof field + 1, x86::kMaxListingLineText)];
     return std::string(text, x86::formatEngineListingLine(insn, length, field.data(), fieldLength, x86::kBeaListing,
-                                                          text, sizeof text));
+                                                          text, sizeof text, &memo));
 }
 
 // The target of a relative branch or call among the operands of `insn`, when the engine decoded
@@ -103,6 +122,7 @@ std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t di
         return "the sandbox has no room for " + std::to_string(size) + " bytes";
     const std::uint32_t start = copy.address();
 
+    const auto memo = std::make_unique<x86::ReadBackMemo>();
     for (std::uint32_t offset = 0; offset < size;) {
         const std::uint32_t eip = start + offset;
         sandbox.write32(record.address() + offsetof(BeaDisasmRecord, eip), eip);
@@ -120,9 +140,9 @@ std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t di
             line.length = static_cast<std::uint32_t>(result);
             x86::Instruction insn;
             x86::decode(bytes.data() + offset, std::min(size - offset, x86::kMaxInstructionLength), eip, insn);
-            line.text = layoutKeepingText(sandbox, record.address(), insn, line.length);
+            line.text = layoutKeepingText(sandbox, record.address(), insn, line.length, *memo);
             replaceAll(line.text, " , ", ",");
-            replaceAll(line.text, "dword ptr ", "");
+            dropDwordPtrWhereSizeIsKnown(line.text, eip, line.length);
             line.target = relativeTarget(insn, line.length);
         }
         offset += line.length;

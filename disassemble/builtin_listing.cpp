@@ -3,9 +3,11 @@
 #include "engines/builtin/builtin_engine_records.h"
 #include "x86/decoder.h"
 #include "x86/listing.h"
+#include "x86/read_back_memo.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -43,6 +45,7 @@ Listing builtinDisassemblyListing(const ByteList& bytes, BuiltinEngine& engine)
 
     static constexpr std::array<std::uint8_t, kRecordSize> kZeros{};
     Listing listing;
+    const auto memo = std::make_unique<x86::ReadBackMemo>();
     std::array<std::uint8_t, sizeof(BuiltinDisasmRecord::text)> text{};
     for (std::uint32_t position = 0; position < size;) {
         sandbox.write(record, kZeros);
@@ -56,9 +59,9 @@ Listing builtinDisassemblyListing(const ByteList& bytes, BuiltinEngine& engine)
         x86::Instruction insn;
         x86::decode(bytes.data() + position, available, position, insn);
         const char* engineText = reinterpret_cast<const char*>(text.data());
-        char line[sizeof text + 1];
+        char line[std::max<std::size_t>(sizeof text + 1, x86::kMaxListingLineText)];
         listing.text.append(line, x86::formatEngineListingLine(insn, call.value, engineText, textLength,
-                                                               x86::kBuiltinListing, line, sizeof line));
+                                                               x86::kBuiltinListing, line, sizeof line, memo.get()));
         listing.text += "\r\n";
         if (call.value == 0)
             break;

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "x86/assembler.h"
 #include "x86/decoder.h"
 #include "x86/listing.h"
+#include "x86/read_back_memo.h"
 
 namespace {
 
@@ -120,13 +122,14 @@ int decodeCommand(const std::vector<std::string>& args)
         }
         bytes = *read;
     }
-    char text[x86::kMaxInstructionText];
+    char text[x86::kMaxListingLineText];
     std::string out;
+    const auto memo = std::make_unique<x86::ReadBackMemo>();
     for (std::size_t pos = 0; pos < bytes.size();) {
         x86::Instruction insn;
         std::uint32_t at = address + static_cast<std::uint32_t>(pos);
         x86::decode(bytes.data() + pos, static_cast<std::uint32_t>(bytes.size() - pos), at, insn);
-        x86::formatListingLine(insn, *style, text, sizeof text);
+        x86::formatListingLine(insn, *style, text, sizeof text, memo.get());
         char offset[16];
         std::snprintf(offset, sizeof offset, "%08X", at);
         out += offset;

@@ -44,7 +44,7 @@ void checkStyle(const x86::ListingStyle& style, RoundTrip& t)
 {
     auto corpus = loadMingwCorpus(2u << 20);
     ASSERT_FALSE(corpus.empty()) << "install g++-mingw-w64-i686 (scripts/install-deps)";
-    char text[x86::kMaxInstructionText];
+    char text[x86::kMaxListingLineText];
     for (const auto& section : corpus) {
         const auto& b = section.bytes;
         for (std::size_t pos = 0; pos < b.size();) {
@@ -52,7 +52,7 @@ void checkStyle(const x86::ListingStyle& style, RoundTrip& t)
             std::uint32_t address = static_cast<std::uint32_t>(pos);
             x86::decode(b.data() + pos, static_cast<std::uint32_t>(b.size() - pos), address, insn);
             pos += insn.length;
-            x86::formatListingLine(insn, style, text, sizeof text);
+            x86::formatListingLine(insn, style, text, sizeof text, nullptr);
             ++t.lines;
             auto r = x86::assembleStatement(x86::makeText(text), address, style.dialect, {});
             bool ok = r.ok && r.encoding.length == insn.length;

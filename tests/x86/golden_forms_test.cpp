@@ -156,8 +156,8 @@ std::string variantName(const Variant& v, const std::vector<Variant>& all)
 
 std::string listed(const x86::Instruction& insn, const x86::ListingStyle& style)
 {
-    char text[x86::kMaxInstructionText];
-    x86::formatListingLine(insn, style, text, sizeof text);
+    char text[x86::kMaxListingLineText];
+    x86::formatListingLine(insn, style, text, sizeof text, nullptr);
     return text;
 }
 

@@ -31,10 +31,10 @@ TEST(EngineListingLine, KeepsTheEngineTextUnlessTheInstructionWouldNotReadBack)
         const std::vector<std::uint8_t> bytes = bytesOf(c.bytes);
         x86::Instruction insn;
         x86::decode(bytes.data(), static_cast<std::uint32_t>(bytes.size()), 0, insn);
-        char line[64];
+        char line[x86::kMaxListingLineText];
         const std::uint32_t length = x86::formatEngineListingLine(insn, c.engineLength, engineText,
                                                                   sizeof engineText - 1, x86::kBuiltinListing, line,
-                                                                  sizeof line);
+                                                                  sizeof line, nullptr);
         const std::string expected = std::strcmp(c.expected, "engine") == 0 ? engineText : c.expected;
         EXPECT_EQ(std::string(line, length), expected) << c.bytes;
         EXPECT_EQ(line[length], 0) << c.bytes;
@@ -47,8 +47,9 @@ TEST(EngineListingLine, CutsTheEngineTextToTheRoom)
     x86::Instruction insn;
     x86::decode(bytes.data(), 1, 0, insn);
     char line[4] = {'x', 'x', 'x', 'x'};
-    EXPECT_EQ(x86::formatEngineListingLine(insn, 1, "NOP, said at length", 19, x86::kBuiltinListing, line, sizeof line),
+    EXPECT_EQ(x86::formatEngineListingLine(insn, 1, "NOP, said at length", 19, x86::kBuiltinListing, line, sizeof line,
+                                            nullptr),
               3u);
     EXPECT_EQ(std::string(line), "NOP");
-    EXPECT_EQ(x86::formatEngineListingLine(insn, 1, "NOP", 3, x86::kBuiltinListing, line, 0), 0u);
+    EXPECT_EQ(x86::formatEngineListingLine(insn, 1, "NOP", 3, x86::kBuiltinListing, line, 0, nullptr), 0u);
 }

@@ -26,8 +26,8 @@ TEST_P(ListingText, ReadsBackToTheSameBytes)
     x86::Instruction insn;
     x86::decode(b.data(), static_cast<std::uint32_t>(b.size()), 0x6800, insn);
     for (const auto& [style, expected] : {std::pair{x86::kBuiltinListing, c.builtin}, std::pair{x86::kBeaListing, c.bea}}) {
-        char text[x86::kMaxInstructionText];
-        x86::formatListingLine(insn, style, text, sizeof text);
+        char text[x86::kMaxListingLineText];
+        x86::formatListingLine(insn, style, text, sizeof text, nullptr);
         EXPECT_STREQ(text, expected);
         auto r = x86::assembleStatement(x86::makeText(text), 0x6800, style.dialect, {});
         ASSERT_TRUE(r.ok) << text << ": " << r.error.message;
