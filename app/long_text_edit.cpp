@@ -43,14 +43,12 @@ LongTextEdit::LongTextEdit(QWidget* parent) : QAbstractScrollArea(parent)
 
 void LongTextEdit::setText(const QString& text)
 {
-    text_ = text;
+    if (text == text_)
+        return;
+    replace(0, text_.size(), text, true);
     caret_ = anchor_ = 0;
-    undoStack_.clear();
-    redoStack_.clear();
-    relayout();
     verticalScrollBar()->setValue(0);
     viewport()->update();
-    emit textChanged();
 }
 
 void LongTextEdit::setCaretPosition(qsizetype position, bool keepAnchor)

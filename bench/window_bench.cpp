@@ -1,4 +1,5 @@
-// The main window's byte list clicks on a 1 MiB list, and start-up to a shown window.
+// The main window's byte list clicks on a 1 MiB list, keys typed in a box that holds one, and
+// start-up to a shown window.
 #include "timing.h"
 #include "app/long_text_edit.h"
 #include "app/main_window.h"
@@ -39,6 +40,20 @@ int main(int argc, char* argv[])
         std::printf("1 MiB list: to hexadecimal %.0f ms, to decimal %.0f ms (target 2000 ms each), %s\n",
                     toHex, toDecimal, qPrintable(window->byteCountLabel->text()));
     }
+
+    // Keys typed at the end of the decimal 1 MiB list, each taken back again: what a key costs,
+    // and the count that follows once typing pauses.
+    LongTextEdit* box = window->machineCodeBox;
+    box->setCaretPosition(box->text().size());
+    const double key = bestOf(5, [&] {
+        const double ms = millisecondsOf([&] { box->insertText(QStringLiteral(" ")); });
+        box->undo();
+        return ms;
+    });
+    const double count = bestOf(3, [&] {
+        return millisecondsOf([&] { (void)parseByteListText(window->machineCodeText()).bytes.size(); });
+    });
+    std::printf("1 MiB list: a key typed %.1f ms (target 16 ms), the count once typing pauses %.0f ms\n", key, count);
 
     // a 10 MiB list pasted at the caret, counted, then one more character typed after it
     ByteList large(10 << 20, 0xCC);

@@ -143,7 +143,7 @@ std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t di
 std::string appendListingLine(BeaListingTexts& texts, std::string_view address, std::string_view instruction,
                               std::string_view bytes)
 {
-    const ByteList instructionBytes = parseHexByteList(bytes);
+    const ByteList instructionBytes = parseByteListText(bytes).bytes;
     const std::uint32_t instructionAddress = parseHexNumber(address) - static_cast<std::uint32_t>(instructionBytes.size());
     if (texts.addresses.empty())
         texts.base = instructionAddress;

@@ -106,13 +106,18 @@ TEST_F(LongTextEditTest, CaretNeverSplitsAPairOrALineBreak)
     EXPECT_EQ(box.text(), QStringLiteral("ab"));
 }
 
-TEST_F(LongTextEditTest, SettingATextClearsTheHistory)
+TEST_F(LongTextEditTest, SettingATextIsOneUndoStep)
 {
     QTest::keyClicks(&box, "x");
     box.setText(QStringLiteral("{1}"));
-    box.undo();
-    EXPECT_EQ(box.text(), QStringLiteral("{1}"));
     EXPECT_EQ(box.caretPosition(), 0);
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("x"));
+    box.redo();
+    EXPECT_EQ(box.text(), QStringLiteral("{1}"));
+    box.undo();
+    box.undo();
+    EXPECT_EQ(box.text(), QString());
 }
 
 } // namespace

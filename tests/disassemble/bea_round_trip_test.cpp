@@ -62,7 +62,7 @@ TEST(BeaRoundTrip, RealCodeListedAndAssembledBackThroughTheMasmEngineKeepsItsLay
                                           [&](const std::string& a, const std::string& t, const std::string& b) {
                                               std::string line = appendListingLine(texts, a, t, b);
                                               line.resize(line.size() - 2);
-                                              lines.push_back({line, parseHexByteList(b)});
+                                              lines.push_back({line, parseByteListText(b).bytes});
                                           });
     ASSERT_FALSE(stopped) << *stopped;
 
