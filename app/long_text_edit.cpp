@@ -137,16 +137,17 @@ void LongTextEdit::replace(qsizetype position, qsizetype length, const QString& 
     }
     text_.replace(position, length, inserted);
     caret_ = anchor_ = position + inserted.size();
-    relayout();
+    relayout(position);
     restartCaretBlink();
     ensureCaretVisible();
     viewport()->update();
     emit textChanged();
 }
 
-void LongTextEdit::relayout()
+void LongTextEdit::relayout(qsizetype changedFrom)
 {
-    rowStarts_ = wrapRows(text_, columns());
+    const qsizetype row = rowOf(rowStarts_, changedFrom);
+    rewrapFrom(rowStarts_, text_, columns(), static_cast<size_t>(std::max<qsizetype>(0, row - 1)));
     updateScrollBar();
 }
 

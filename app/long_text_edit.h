@@ -58,7 +58,8 @@ private:
 
     void replace(qsizetype position, qsizetype length, const QString& inserted, bool recordUndo);
     void applyEdit(const Edit& edit, bool reverse);
-    void relayout();
+    // The rows wrapped again, those that end before `changedFrom` kept.
+    void relayout(qsizetype changedFrom = 0);
     void updateScrollBar();
     void ensureCaretVisible();
     void removeSelectionOrChar(bool forward);
