@@ -39,6 +39,10 @@ namespace {
 constexpr int kClientWidth = 480;
 constexpr int kClientHeight = 460;
 
+// The longest box text counted at every change; a longer one is counted after a pause of typing.
+constexpr qsizetype kCountAtOnceLength = 64 * 1024;
+constexpr int kCountPauseMs = 150;
+
 QFrame* makeFrame(QWidget* parent, int x, int y, int width, int height)
 {
     auto* frame = place(new QFrame(parent), x, y, width, height);
@@ -112,9 +116,12 @@ void MainWindow::addCopyEntries()
 
 void MainWindow::connectEvents()
 {
-    connect(hexRadio, &QRadioButton::clicked, this, &MainWindow::onHexClicked);
-    connect(decimalRadio, &QRadioButton::clicked, this, &MainWindow::onDecimalClicked);
+    connect(hexRadio, &QRadioButton::clicked, this, [this] { convertMachineCode(ByteListForm::Hex); });
+    connect(decimalRadio, &QRadioButton::clicked, this, [this] { convertMachineCode(ByteListForm::Decimal); });
     connect(machineCodeBox, &LongTextEdit::textChanged, this, &MainWindow::onMachineCodeChanged);
+    countPause_.setSingleShot(true);
+    countPause_.setInterval(kCountPauseMs);
+    connect(&countPause_, &QTimer::timeout, this, &MainWindow::countMachineCode);
     connect(codeEditor, &CodeEditor::updated, this, &MainWindow::onEditorUpdate);
     connect(codeEditor, &CodeEditor::charAdded, this, &MainWindow::onEditorCharAdded);
     connect(settingsButton, &QPushButton::clicked, this, &MainWindow::onSettingsClicked);
@@ -127,7 +134,7 @@ void MainWindow::connectEvents()
 void MainWindow::onCreated()
 {
     masmCheck->setChecked(true);
-    decimalRadio->setChecked(true);
+    showForm(ByteListForm::Decimal);
     builtinDisasmCheck->setChecked(true);
     ColourSettings& colours = objects_.colourSettings();
     colours = loadSettings(codeEditor->control());
@@ -146,27 +153,53 @@ void MainWindow::setMachineCodeText(const std::string& cp936Text)
 
 void MainWindow::copyMachineCodeAs(CopyForm form)
 {
-    const std::string text = copyTextAs(machineCodeText(), form, windowPendingEvents());
-    QApplication::clipboard()->setText(QString::fromStdString(text));
+    const std::string boxText = machineCodeText();
+    const CopyText copied = copyTextAs(boxText, form, windowPendingEvents());
+    if (copied.misfit) {
+        showMessageBox(QString::fromStdString(misfitMessage(boxText, *copied.misfit)));
+        return;
+    }
+    QApplication::clipboard()->setText(QString::fromStdString(copied.text));
 }
 
-void MainWindow::onHexClicked()
+void MainWindow::convertMachineCode(ByteListForm form)
 {
-    setMachineCodeText(convertToHexText(machineCodeText(), windowPendingEvents()));
+    const std::string text = machineCodeText();
+    const PendingEvents pending = windowPendingEvents();
+    const ByteListReading reading = parseByteListText(text, pending);
+    if (!reading.ok()) {
+        showForm(shownForm_);
+        showMessageBox(QString::fromStdString(misfitMessage(text, *reading.misfit)));
+        return;
+    }
+    shownForm_ = form;
+    setMachineCodeText(formatByteList(reading.bytes, form, pending));
 }
 
-void MainWindow::onDecimalClicked()
+void MainWindow::showForm(ByteListForm form)
 {
-    setMachineCodeText(convertToDecimalText(machineCodeText(), windowPendingEvents()));
+    shownForm_ = form;
+    (form == ByteListForm::Decimal ? decimalRadio : hexRadio)->setChecked(true);
 }
 
 void MainWindow::onMachineCodeChanged()
 {
-    const unsigned generation = ++countGeneration_;
-    const size_t count = parseByteListText(machineCodeText(), windowPendingEvents()).size();
-    if (generation != countGeneration_)
-        return; // the box changed while counting; the newer count stands
-    byteCountLabel->setText(QStringLiteral("机器码字节:[%1]").arg(count));
+    if (machineCodeBox->text().size() <= kCountAtOnceLength) {
+        countPause_.stop();
+        countMachineCode();
+    } else {
+        countPause_.start();
+    }
+}
+
+void MainWindow::countMachineCode()
+{
+    const std::string text = machineCodeText();
+    const ByteListReading reading = parseByteListText(text);
+    byteCountLabel->setText(QStringLiteral("机器码字节:[%1]").arg(reading.bytes.size()));
+    // The radio buttons follow a list pasted or typed in the other form.
+    if (reading.ok() && (!reading.bytes.empty() || reading.form == ByteListForm::Decimal))
+        showForm(reading.form);
 }
 
 void MainWindow::onEditorUpdate()
@@ -196,7 +229,6 @@ void MainWindow::onAboutClicked()
 
 void MainWindow::assembleCommand()
 {
-    setMachineCodeText({});
     // The document is UTF-8; the engines read code page 936.
     EditorControl& editor = codeEditor->control();
     const std::string text = utf8ToCp936(editor.getText(editor.getLength()));
@@ -206,15 +238,14 @@ void MainWindow::assembleCommand()
     const AssembleOutcome outcome = masmCheck->isChecked()
                                         ? assembleEditorText(text, std::filesystem::current_path(ignored))
                                         : assembleEditorText(text, objects_.builtinEngine());
-    if (outcome.status != AssembleOutcome::Status::Assembled)
+    if (outcome.status != AssembleOutcome::Status::Assembled) {
+        // The box keeps what it held: a rejected source has no machine code.
         showMessageBox(QString::fromStdString(outcomeMessage(outcome)));
-    if (outcome.status == AssembleOutcome::Status::Failed)
-        return; // no engine ran: the box stays empty rather than show what looks like a result
-    if (outcome.line)
-        showRejectedLine(*outcome.line);
-    const PendingEvents pending = windowPendingEvents();
-    setMachineCodeText(decimalRadio->isChecked() ? formatDecimalByteList(outcome.code, pending)
-                                                 : formatHexByteList(outcome.code, pending));
+        if (outcome.line)
+            showRejectedLine(*outcome.line);
+        return;
+    }
+    setMachineCodeText(formatByteList(outcome.code, shownForm_, windowPendingEvents()));
 }
 
 void MainWindow::showRejectedLine(std::uint32_t line)
@@ -229,28 +260,40 @@ void MainWindow::showRejectedLine(std::uint32_t line)
 
 void MainWindow::disassembleCommand()
 {
+    const BytesToList box = bytesToList(machineCodeText(), windowPendingEvents());
+    if (!box.ok()) {
+        showMessageBox(QString::fromStdString(box.refusal));
+        return;
+    }
     // A new listing never continues an earlier one.
     BeaListingTexts& beaTexts = beaListingTexts();
     beaTexts = {};
+    EditorControl& editor = codeEditor->control();
     if (!builtinDisasmCheck->isChecked()) {
-        const ByteList bytes = parseByteListText(machineCodeText(), windowPendingEvents());
         // The window keeps handling events while the editor grows: no second listing meanwhile.
         disassembleButton->setEnabled(false);
-        const auto message = beaListingIntoEditor(bytes, beaTexts, codeEditor->control());
+        editor.beginUndoAction();
+        const auto message = beaListingIntoEditor(box.bytes, beaTexts, editor);
+        editor.endUndoAction();
         disassembleButton->setEnabled(true);
-        if (message)
+        if (message) {
+            // The editor as it was: the listing is one undo step, begun only with its first line.
+            if (!beaTexts.listing.empty())
+                editor.undo();
             showMessageBox(QString::fromStdString(*message));
+        }
         return;
     }
-    EditorControl& editor = codeEditor->control();
-    editor.clearAll();
-    const Listing listing = disassembleBoxText(machineCodeText(), objects_.builtinEngine(), windowPendingEvents());
+    const Listing listing = builtinDisassemblyListing(box.bytes, objects_.builtinEngine());
     if (!listing.ok()) {
         showMessageBox(QString::fromStdString(listingFailureMessage(listing)));
         return;
     }
-    // The whole listing at once; the document is UTF-8.
+    // The whole listing at once, one undo step; the document is UTF-8.
+    editor.beginUndoAction();
+    editor.clearAll();
     editor.setText(cp936ToUtf8(listing.text));
+    editor.endUndoAction();
     // The caret at the listing's start and in view: an editor whose caret has never moved shows
     // nothing of a text set into it until it does.
     editor.gotoPos(0);

@@ -2,6 +2,7 @@
 // The main window: the code editor, the machine-code box, and the buttons that convert between them.
 #include "bytelist/copy_forms.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -53,9 +54,12 @@ private:
     void connectEvents();
     void onCreated();
 
-    void onHexClicked();
-    void onDecimalClicked();
+    // A radio button's click: the box's text, in whatever form it is, written in `form`.
+    void convertMachineCode(ByteListForm form);
+    // The radio button of `form` selected.
+    void showForm(ByteListForm form);
     void onMachineCodeChanged();
+    void countMachineCode();
     void assembleCommand();
     // After a rejected statement: its editor line (from 0) selected, the caret on it.
     void showRejectedLine(std::uint32_t line);
@@ -67,6 +71,8 @@ private:
     void onExitClicked();
 
     ProgramObjects& objects_;
-    // Counts the box's changes, so that a count overtaken by a newer change is not shown.
-    unsigned countGeneration_ = 0;
+    // The form the radio buttons show, to be shown again when a click cannot convert the box.
+    ByteListForm shownForm_ = ByteListForm::Decimal;
+    // A long text is counted once typing pauses: reading it takes longer than a key may.
+    QTimer countPause_;
 };

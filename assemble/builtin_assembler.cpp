@@ -36,7 +36,7 @@ const std::vector<FixupBytes>& shortMovFixupBytes()
     static const std::vector<FixupBytes> rows = [] {
         std::vector<FixupBytes> read;
         for (const ShortMovFixup& row : shortMovFixups)
-            read.emplace_back(parseHexByteList(row.pattern), parseHexByteList(row.replacement));
+            read.emplace_back(parseByteListText(row.pattern).bytes, parseByteListText(row.replacement).bytes);
         return read;
     }();
     return rows;

@@ -34,16 +34,21 @@ int runDisasmCommand(std::span<char* const> arguments, const std::string& boxTex
             return 2;
         }
     }
+    const BytesToList box = bytesToList(boxText);
+    if (!box.ok()) {
+        std::cerr << box.refusal << '\n';
+        return 1;
+    }
     if (bea) {
         BeaListingTexts texts;
-        if (const auto message = runBeaListing(parseByteListText(boxText), texts)) {
+        if (const auto message = runBeaListing(box.bytes, texts)) {
             std::cerr << *message << '\n';
             return 1;
         }
         printListing(texts.listing);
         return 0;
     }
-    const Listing listing = disassembleBoxText(boxText, cliBuiltinEngine());
+    const Listing listing = builtinDisassemblyListing(box.bytes, cliBuiltinEngine());
     if (!listing.ok()) {
         std::cerr << listingFailureMessage(listing) << '\n';
         return 1;

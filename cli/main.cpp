@@ -22,8 +22,11 @@ constexpr std::string_view kUsage =
     "  dec    the box text after a click on \"显示十进制\"\n"
     "  count  the number of bytes the byte counter shows for the text\n"
     "  bytes --format dec|hex|escaped|c\n"
-    "         the bytes of the text, read in either form, as the box's copy menu writes them:\n"
+    "         the bytes of the text as the box's copy menu writes them:\n"
     "         {85,139,236}, 55 8B EC, \\x55\\x8B\\xEC or 0x55, 0x8B, 0xEC\n"
+    "  The byte list commands read any of these forms, hexadecimal pairs with any blanks, line\n"
+    "  breaks or commas between them or none, and a C array in braces; a text in no form is\n"
+    "  named on standard error (exit status 1).\n"
     "  asm [--engine masm|builtin] [--hex]\n"
     "         the box text after a click on \"汇编转机器码\"; the statements are the lines of\n"
     "         the text, a rejected statement is named on standard error (exit status 1)\n"
@@ -47,6 +50,18 @@ void printText(const std::string& cp936Text)
     std::cout << cp936ToUtf8(cp936Text) << '\n';
 }
 
+// The text's bytes written in `form`, or the reason it is no byte list on standard error.
+int printBytesAs(const std::string& text, CopyForm form)
+{
+    const CopyText copied = copyTextAs(text, form);
+    if (copied.misfit) {
+        std::cerr << misfitMessage(text, *copied.misfit) << '\n';
+        return 1;
+    }
+    printText(copied.text);
+    return 0;
+}
+
 // bytes --format NAME: the text's bytes in one of the copy forms.
 int runBytesCommand(std::span<char* const> arguments)
 {
@@ -57,8 +72,7 @@ int runBytesCommand(std::span<char* const> arguments)
         std::cerr << "kodrel-cli: bytes takes --format dec, hex, escaped or c\n" << kUsage;
         return 2;
     }
-    printText(copyTextAs(readInputText(), *form));
-    return 0;
+    return printBytesAs(readInputText(), *form);
 }
 
 } // namespace
@@ -77,12 +91,12 @@ int main(int argc, char* argv[])
         return 2;
     }
     const std::string_view command = argv[1];
-    if (command == "hex") {
-        printText(convertToHexText(readInputText()));
-    } else if (command == "dec") {
-        printText(convertToDecimalText(readInputText()));
-    } else if (command == "count") {
-        std::cout << parseByteListText(readInputText()).size() << '\n';
+    if (command == "hex")
+        return printBytesAs(readInputText(), CopyForm::Hex);
+    if (command == "dec")
+        return printBytesAs(readInputText(), CopyForm::Decimal);
+    if (command == "count") {
+        std::cout << parseByteListText(readInputText()).bytes.size() << '\n';
     } else {
         std::cerr << "kodrel-cli: unknown command \"" << command << "\"\n" << kUsage;
         return 2;

@@ -7,9 +7,14 @@ constexpr std::string_view kBuiltinEngineFailed = "内置引擎未能运行：";
 
 } // namespace
 
-Listing disassembleBoxText(std::string_view boxText, BuiltinEngine& engine, const PendingEvents& pending)
+BytesToList bytesToList(std::string_view boxText, const PendingEvents& pending)
 {
-    return builtinDisassemblyListing(parseByteListText(boxText, pending), engine);
+    ByteListReading reading = parseByteListText(boxText, pending);
+    if (!reading.ok())
+        return {{}, misfitMessage(boxText, *reading.misfit)};
+    if (reading.bytes.empty())
+        return {{}, "机器码数据为空：没有可以转为汇编的字节"};
+    return {std::move(reading.bytes), {}};
 }
 
 std::string listingFailureMessage(const Listing& listing)

@@ -76,14 +76,16 @@ std::string hexNumberHint(std::string_view statement, std::uint32_t column)
            (std::isalpha(static_cast<unsigned char>(word[0])) != 0 ? "0" : "") + std::string(word) + "h)";
 }
 
-std::string codecMessage(const x86::Error& error, std::string_view statement)
+// The codec's message about `text`, which it read; the column counts from the start of that text,
+// which begins `offset` bytes into the line.
+std::string codecMessage(const x86::Error& error, std::string_view text, size_t offset = 0)
 {
     std::string message = error.message ? error.message : "syntax error";
-    if (const std::string hint = hexNumberHint(statement, error.column);
+    if (const std::string hint = hexNumberHint(text, error.column);
         !hint.empty() && (message == "expected a defined symbol" || message == "expected a valid number"))
         message = hint;
     if (error.column > 0)
-        message += " (column " + std::to_string(error.column) + ")";
+        message += " (column " + std::to_string(error.column + offset) + ")";
     return message;
 }
 
@@ -123,6 +125,7 @@ private:
         ended_ = false;
         for (const SourceLine& line : lines_) {
             line_ = line.number;
+            lineText_ = line.text;
             statement(line.text);
             if (ended_)
                 break;
@@ -148,6 +151,15 @@ private:
     }
 
     void error(ErrorCode code, std::string message) { errors_.push_back({line_, code, std::move(message)}); }
+
+    // Where `text` begins in the current line; 0 for a text made from it (a name of double-byte
+    // characters escaped).
+    size_t offsetInLine(std::string_view text) const
+    {
+        const auto begin = reinterpret_cast<std::uintptr_t>(lineText_.data());
+        const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+        return at >= begin && at <= begin + lineText_.size() ? at - begin : 0;
+    }
 
     // --- statements ---
 
@@ -225,7 +237,7 @@ private:
         const unsigned namesBefore = namesLookedUp_;
         const x86::AssembleResult assembled = x86::assembleStatement(textOf(text), pc_, x86::kMasmDialect, resolver());
         if (!assembled.ok)
-            return error(ErrorCode::Statement, codecMessage(assembled.error, text));
+            return error(ErrorCode::Statement, codecMessage(assembled.error, text, offsetInLine(text)));
         const x86::Encoding& encoding = assembled.encoding;
         if (namesLookedUp_ == namesBefore && !encoding.relative && encoding.fixupCount == 0)
             encodings_.emplace(text, encoding);
@@ -404,6 +416,7 @@ private:
     unsigned namesLookedUp_ = 0;
     unsigned pass_ = 0;
     unsigned line_ = 0;
+    std::string_view lineText_; // the line of line_
     std::uint32_t pc_ = 0;
     bool unsettled_ = false; // a label moved or a name was not placed yet: another pass is needed
     bool ended_ = false;

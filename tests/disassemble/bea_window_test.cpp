@@ -59,8 +59,9 @@ TEST_F(BeaWindow, TheListingReplacesTheEditorTextAndAnEmptyBoxLeavesIt)
     window.codeEditor->control().setText("what the user typed");
     EXPECT_EQ(click("{85,139,236}"), "push ebp\r\nmov ebp, esp\r\n");
     EXPECT_EQ(click("83 EC 08 E8 00 00 00 00"), "sub esp, 00000008h\r\ncall 00000008h\r\n");
-    EXPECT_EQ(click(""), "sub esp, 00000008h\r\ncall 00000008h\r\n");
     EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    EXPECT_EQ(click(""), "sub esp, 00000008h\r\ncall 00000008h\r\n");
+    EXPECT_EQ(message, QStringLiteral("机器码数据为空：没有可以转为汇编的字节"));
     EXPECT_TRUE(window.disassembleButton->isEnabled());
     EXPECT_TRUE(std::filesystem::exists(folder / "BeaEngine.dll"));
 }

@@ -78,6 +78,9 @@ TEST_F(HighlighterTest, ColourLineStylesKeywordsAndCalls)
         {"// mov eax", {}},
         {"nop ' mov eax", {{0, 3, kInstruction}}},
         {"nop /* mov eax */", {{0, 3, kInstruction}}},
+        {"nop ; mov eax", {{0, 3, kInstruction}, {4, 9, kCommentStyle}}},  // the engines' comment
+        {"; mov eax\r\n", {{0, 9, kCommentStyle}}},
+        {"push \";\" ; x", {{0, 4, kInstruction}, {9, 3, kCommentStyle}}},
         {"mov eax,10h", {{0, 3, kInstruction}, {4, 3, kRegister}}},
         {"mov eax,1,ecx", {{0, 3, kInstruction}, {4, 3, kRegister}}},
         {"mov eax,1 ,ecx", {{0, 3, kInstruction}, {4, 3, kRegister}, {11, 3, kRegister}}},

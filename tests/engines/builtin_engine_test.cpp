@@ -88,7 +88,7 @@ TEST_F(BuiltinEngineExports, AssembleOneStatementAtItsAddress)
                                                         kBuiltinAssembleConstantOption, error});
         ASSERT_TRUE(result.ok()) << c.statement;
         if (c.code) {
-            ASSERT_EQ(static_cast<std::int32_t>(result.value), static_cast<std::int32_t>(parseHexByteList(c.code).size()))
+            ASSERT_EQ(static_cast<std::int32_t>(result.value), static_cast<std::int32_t>(parseByteListText(c.code).bytes.size()))
                 << c.statement;
             ByteList code(result.value);
             sandbox.read(output + offsetof(BuiltinAssembleOutput, code), code);
@@ -120,7 +120,7 @@ TEST_F(BuiltinEngineExports, DisasmReadsOnlyTheBytesItIsGiven)
     };
     const std::uint32_t record = sandbox.allocate(kRecordSize);
     for (const auto& c : cases) {
-        const ByteList bytes = parseHexByteList(c.bytes);
+        const ByteList bytes = parseByteListText(c.bytes).bytes;
         sandbox.write(record, std::array<std::uint8_t, kRecordSize>{});
         const SandboxCall result = call("Disasm", {putAtBlockEnd(bytes), static_cast<std::uint32_t>(bytes.size()),
                                                    c.address, record, kBuiltinDisasmTextMode});
@@ -163,7 +163,7 @@ TEST_F(BuiltinEngineExports, DisasmGivesTheCodecsTextsOnRealCodeEveryTime)
             offset += insn.length;
         }
     }
-    const std::uint32_t call = putAtBlockEnd(parseHexByteList("E8 00 00 00 00"));
+    const std::uint32_t call = putAtBlockEnd(parseByteListText("E8 00 00 00 00").bytes);
     EXPECT_EQ(disasm(call, 5, 0x10).second, "CALL NEAR 00000015");
     EXPECT_EQ(disasm(call, 5, 0x20).second, "CALL NEAR 00000025");
 }
@@ -171,7 +171,7 @@ TEST_F(BuiltinEngineExports, DisasmGivesTheCodecsTextsOnRealCodeEveryTime)
 TEST_F(BuiltinEngineExports, InstructionsBeforeAndAfterAPosition)
 {
     // Instructions start at 0, 1, 3, 6 and 11; the block is placed at 0x1000.
-    const ByteList bytes = parseHexByteList("55 8B EC 83 EC 08 E8 00 00 00 00 C3");
+    const ByteList bytes = parseByteListText("55 8B EC 83 EC 08 E8 00 00 00 00 C3").bytes;
     const std::uint32_t block = putAtBlockEnd(bytes);
     const auto size = static_cast<std::uint32_t>(bytes.size());
     const struct {

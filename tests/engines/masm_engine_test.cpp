@@ -108,6 +108,10 @@ TEST(MasmEngine, Statements)
         {".686p\r\n.mmx\r\n.xmm\r\nnop ; a comment", {0x90}},
         {"\xD6\xD0\xCE\xC4:\r\njmp \xD6\xD0\xCE\xC4", {0xEB, 0xFE}},  // a label in code page 936
         {"db '\xB0\x5C;'", {0xB0, 0x5C, ';'}},                        // a trail byte that looks like "\"
+        // C's notations beside MASM's own
+        {"push 0x10 // sixteen\r\ndb 0x7F, 10h, 10", {0x6A, 0x10, 0x7F, 0x10, 0x0A}},
+        {"db '//'", {'/', '/'}},
+        {"// a comment alone", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(assembled(c.statements), c.code) << c.statements;
@@ -146,6 +150,8 @@ TEST(MasmEngine, ErrorsNameFileAndLineAndLeaveNoObject)
         {"db 1 dup", "test.asm(7) : error A2001: "},
         {"db 100000 dup (100000 dup (0))", "test.asm(7) : error A2003: "}, // not 10 GB of zeros
         {"org 20000000", "test.asm(7) : error A2003: "},
+        // the column of the codec's message counts in the line, a label before it included
+        {"a: mov rax,rbx", "test.asm(7) : error A2001: expected a 32-bit register: 64-bit registers do not exist in 32-bit code (column 8)"},
     };
     for (const auto& c : cases) {
         const EngineRun run = runEngine(programSource(c.statements));

@@ -143,7 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"mov eax,[ecx*1+4]", 0, "8B 04 0D 04 00 00 00"},
                     EncodeCase{"mov eax,[ecx+4]", 0, "8B 41 04"},
                     EncodeCase{"mov eax,[ecx*1+eax]", 0, "8B 04 08"},
-                    EncodeCase{"jmp near 9", 0, "E9 04 00 00 00"}, EncodeCase{"jmp 9", 0, "EB 07"}));
+                    EncodeCase{"jmp near 9", 0, "E9 04 00 00 00"}, EncodeCase{"jmp 9", 0, "EB 07"},
+                    // C's notations: 0x numbers (wide when written with leading zeros) and // comments
+                    EncodeCase{"mov eax,0x10", 0, "B8 10 00 00 00"}, EncodeCase{"add eax,0X7f", 0, "83 C0 7F"},
+                    EncodeCase{"mov eax,[ebx+0x00000004]", 0, "8B 83 04 00 00 00"},
+                    EncodeCase{"push 0x10 // the count", 0, "6A 10"}, EncodeCase{"nop//", 0, "90"},
+                    EncodeCase{"nop ; a comment", 0, "90"}, EncodeCase{"// only a comment", 0, ""}));
 
 TEST(Assembler, ReportsFixupsForRelocatableFields)
 {
@@ -199,7 +204,29 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"mov eax,1 2", 11, "expected ',' or the end of the statement"},
                     ErrorCase{"lock mov eax,ebx", 10, "expected operands that suit this instruction"},
                     ErrorCase{"mov eax,FFh", 9, "expected a defined symbol"},
-                    ErrorCase{"123", 1, "expected an instruction"}));
+                    ErrorCase{"123", 1, "expected an instruction"},
+                    ErrorCase{"mov eax,0x", 9, "expected a valid number"},
+                    ErrorCase{"mov eax,0x1G", 9, "expected a valid number"},
+                    ErrorCase{"mov rax,rbx", 5, "expected a 32-bit register: 64-bit registers do not exist in 32-bit code"},
+                    ErrorCase{"add eax,r8d", 9, "expected a 32-bit register: 64-bit registers do not exist in 32-bit code"},
+                    ErrorCase{"mov sil,1", 5, "expected a 32-bit register: 64-bit registers do not exist in 32-bit code"}));
+
+// Without names (the built-in engine) a label, defined or used, is no statement of its own.
+TEST(Assembler, NoLabelsWithoutNames)
+{
+    for (const auto& [statement, column] : {std::pair{"start:", 1u}, std::pair{"jmp start", 5u},
+                                            std::pair{"call MessageBoxA", 6u}, std::pair{"a: nop", 1u}}) {
+        auto r = x86::assembleStatement({statement, static_cast<std::uint32_t>(std::strlen(statement))}, 0,
+                                        x86::kBuiltinDialect, {});
+        ASSERT_FALSE(r.ok) << statement;
+        EXPECT_EQ(r.error.column, column) << statement;
+        EXPECT_STREQ(r.error.message, x86::kNoLabelsMessage) << statement;
+    }
+    // words that are registers or numbers of the dialect stay what they were
+    for (const char* statement : {"jmp eax", "jmp 10", "mov eax,FF", "mov eax,r8"})
+        EXPECT_NE(x86::assembleStatement({statement, static_cast<std::uint32_t>(std::strlen(statement))}, 0,
+                                         x86::kBuiltinDialect, {}).error.message, x86::kNoLabelsMessage) << statement;
+}
 
 // A 16-bit address is a base BX or BP and an index SI or DI, either or both, in any order, with a
 // displacement of 8 or 16 bits; in both dialects the same bytes, and anything else is refused where
