@@ -81,7 +81,7 @@ bool shapeOf(const Instruction& insn, const ListingStyle& style, Key& key)
     const FormatStyle& f = style.format;
     key.put(static_cast<std::uint8_t>(f.upperCase | f.hexSuffix << 1 | f.spaceAfterComma << 2 | f.padNumbers << 3 |
                                       f.nearCalls << 4));
-    key.put(static_cast<std::uint8_t>(style.dialect.defaultRadix | style.dialect.numberSuffixes << 7));
+    key.put(static_cast<std::uint8_t>(style.dialect.defaultRadix | style.dialect.cNotation << 6 | style.dialect.numberSuffixes << 7));
     key.put(insn.length);
     for (unsigned i = 0; i + tail < insn.length; ++i)
         key.put(insn.bytes[i]);

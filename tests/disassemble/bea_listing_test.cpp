@@ -160,7 +160,22 @@ TEST_F(BeaListing, AnInstructionWhoseTextWouldAssembleToAnotherLengthIsListedAsD
 {
     // C7 C0 imm32 would read back as the shorter B8 imm32.
     EXPECT_EQ(listingOf(listWith(sandbox, disasm, {0xC7, 0xC0, 0x01, 0x00, 0x00, 0x00, 0x90})),
-              "db 0C7h, 0C0h, 01h, 00h, 00h, 00h\r\nnop\r\n");
+              "db 0C7h, 0C0h, 01h, 00h, 00h, 00h ; mov eax, 00000001h\r\nnop\r\n");
+}
+
+// "dword ptr" goes where another operand or the instruction still says the size, and stays where
+// nothing else would: there the text would name no size and no assembler would take it.
+TEST_F(BeaListing, KeepsDwordPtrWhereNothingElseGivesTheSize)
+{
+    EXPECT_EQ(listingOf(listWith(sandbox, disasm,
+                                 {0x8B, 0x45, 0x08,                          // mov eax, [ebp+08h]
+                                  0xC7, 0x45, 0xFC, 0x01, 0x00, 0x00, 0x00,  // mov dword ptr [ebp-04h], 1
+                                  0xFF, 0x00,                                // inc dword ptr [eax]
+                                  0xD1, 0x65, 0xFC,                          // shl dword ptr [ebp-04h], 1
+                                  0xFF, 0x50, 0x04,                          // call [eax+04h]: near
+                                  0xD9, 0x00})),                             // fld dword ptr [eax]
+              "mov eax, [ebp+08h]\r\nmov dword ptr [ebp-04h], 00000001h\r\ninc dword ptr [eax]\r\n"
+              "shl dword ptr [ebp-04h], 01h\r\ncall [eax+04h]\r\nfld dword ptr [eax]\r\n");
 }
 
 TEST_F(BeaListing, APositionThatDoesNotDecodeIsListedAsDataAndTheListingGoesOn)
@@ -187,13 +202,13 @@ TEST_F(BeaListing, CleansUpTheEngineTextAndListsWhatItDoesNotDecodeAsData)
 {
     const Listed listed = listWith(sandbox, standIn([](std::uint32_t eip) -> std::pair<std::int32_t, std::string> {
         switch (eip & 3) {
-        case 0: return {2, "mov dword ptr [eax] , dword ptr ecx , 1"};
+        case 0: return {2, "mov dword ptr [eax] , ecx"};
         case 2: return {-1, "ignored"};
         default: return {1, "MOV DWORD PTR [EAX],ECX"};
         }
     }), {0xAA, 0xBB, 0xCC, 0xDD, 0xEE});
     EXPECT_FALSE(listed.stopped);
-    EXPECT_EQ(listed.reports(), (std::vector<Report>{{0, 2, "mov [eax],ecx,1", {}},
+    EXPECT_EQ(listed.reports(), (std::vector<Report>{{0, 2, "mov [eax],ecx", {}},
                                                      {2, 1, "db 0CCh", {}},
                                                      {3, 1, "MOV DWORD PTR [EAX],ECX", {}},
                                                      // the last byte: a length of 2 would run past it

@@ -19,7 +19,7 @@ TEST(EngineListingLine, KeepsTheEngineTextUnlessTheInstructionWouldNotReadBack)
         {"55", 1, "engine"},
         {"E8 00 00 00 00", 5, "engine"},
         // MOV EAX,1 reads back as the shorter B8 form
-        {"C7 C0 01 00 00 00", 6, "DB C7,C0,01,00,00,00"},
+        {"C7 C0 01 00 00 00", 6, "DB C7,C0,01,00,00,00 ; MOV EAX,1"},
         // the engine decoded other bytes than the codec: its own line stands
         {"C7 C0 01 00 00 00", 2, "engine"},
         // no instruction, or one cut off: the engine's text

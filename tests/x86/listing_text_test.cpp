@@ -59,9 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         ListingCase{"66 90", "XCHG AX,AX", "xchg ax, ax"},
         ListingCase{"66 83 F8 04", "CMP AX,4", "cmp ax, 0004h"},
         ListingCase{"CC", "INT3", "int3"},
-        // prefixes no statement can ask for: listed as data
-        ListingCase{"64 40", "DB 64,40", "db 64h, 40h"},
-        ListingCase{"66 8C 15 D8 CC 46 00", "DB 66,8C,15,D8,CC,46,00", "db 66h, 8Ch, 15h, 0D8h, 0CCh, 46h, 00h"}));
+        // prefixes no statement can ask for: listed as data, with what the bytes are as a comment
+        ListingCase{"64 40", "DB 64,40 ; INC EAX", "db 64h, 40h ; inc eax"},
+        ListingCase{"66 8C 15 D8 CC 46 00", "DB 66,8C,15,D8,CC,46,00 ; MOV WORD PTR [46CCD8],SS",
+                    "db 66h, 8Ch, 15h, 0D8h, 0CCh, 46h, 00h ; mov word ptr [0046CCD8h], ss"}));
 
 // Instructions of the later extensions, each decoded, written in the builtin style and assembled
 // back to its bytes; the last rows are near misses that must stay data bytes.
