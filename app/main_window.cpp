@@ -281,7 +281,9 @@ void MainWindow::disassembleCommand()
             if (!beaTexts.listing.empty())
                 editor.undo();
             showMessageBox(QString::fromStdString(*message));
+            return;
         }
+        assembleListingsWithTheirEngine(true);
         return;
     }
     const Listing listing = builtinDisassemblyListing(box.bytes, objects_.builtinEngine());
@@ -297,6 +299,15 @@ void MainWindow::disassembleCommand()
     // The caret at the listing's start and in view: an editor whose caret has never moved shows
     // nothing of a text set into it until it does.
     editor.gotoPos(0);
+    assembleListingsWithTheirEngine(false);
+}
+
+void MainWindow::assembleListingsWithTheirEngine(bool masm)
+{
+    // Each listing is written in the syntax of one engine (the built-in listing's numbers are
+    // hexadecimal without a suffix, which the MASM engine would read as decimal): the next
+    // assemble click reads it with that engine. The user can still choose the other.
+    masmCheck->setChecked(masm);
 }
 
 void MainWindow::onExitClicked()

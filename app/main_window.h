@@ -68,6 +68,8 @@ private:
     void onSettingsClicked();
     void onAboutClicked();
     void disassembleCommand();
+    // Checks or clears 使用MASM引擎 for the engine whose syntax the listing just made is in.
+    void assembleListingsWithTheirEngine(bool masm);
     void onExitClicked();
 
     ProgramObjects& objects_;

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -64,6 +65,19 @@ TEST_F(BeaWindow, TheListingReplacesTheEditorTextAndAnEmptyBoxLeavesIt)
     EXPECT_EQ(message, QStringLiteral("机器码数据为空：没有可以转为汇编的字节"));
     EXPECT_TRUE(window.disassembleButton->isEnabled());
     EXPECT_TRUE(std::filesystem::exists(folder / "BeaEngine.dll"));
+}
+
+// The second listing is in MASM's syntax: the next assemble click reads it with the MASM engine,
+// and gets the very bytes back.
+TEST_F(BeaWindow, TheNextAssembleClickReadsTheListingWithTheMasmEngine)
+{
+    window.hexRadio->click();
+    window.masmCheck->setChecked(false);
+    const char* const box = "55 8B EC 83 EC 10 C7 45 FC 01 00 00 00 FF 50 04 E8 00 00 00 00 C9 C3";
+    click(box);
+    EXPECT_TRUE(window.masmCheck->isChecked());
+    window.assembleButton->click();
+    EXPECT_EQ(window.machineCodeText(), box);
 }
 
 TEST_F(BeaWindow, AnEngineFileThatCannotRunIsNamedAndTheEditorKeepsItsText)

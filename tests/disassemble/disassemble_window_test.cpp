@@ -98,3 +98,21 @@ TEST_F(DisassembleWindow, TheListingAssemblesBackToTheBox)
     window.assembleButton->click();
     EXPECT_EQ(window.machineCodeText(), box);
 }
+
+// With the check boxes as the window starts (both checked), a listing and then an assemble click
+// give back the very bytes: the listing is read by the engine whose syntax it is in, the built-in
+// one here, whose numbers are hexadecimal. A refused listing leaves the choice alone.
+TEST_F(DisassembleWindow, TheNextAssembleClickReadsTheListingWithItsEngine)
+{
+    window.hexRadio->click();
+    ASSERT_TRUE(window.masmCheck->isChecked());
+    const char* const box = "55 8B EC 83 EC 10 B8 10 00 00 00 CD 80 E8 00 00 00 00 74 02 EB FE C9 C3";
+    click(box);
+    EXPECT_FALSE(window.masmCheck->isChecked());
+    window.assembleButton->click();
+    EXPECT_EQ(window.machineCodeText(), box);
+
+    window.masmCheck->setChecked(true);
+    click("");
+    EXPECT_TRUE(window.masmCheck->isChecked());
+}
