@@ -5,7 +5,7 @@ JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 PREFIX ?= /usr/local
 
-.PHONY: deps run-deps configure build run test bench install uninstall deb clean
+.PHONY: deps run-deps configure build run test bench rebase-golden install uninstall deb clean
 
 deps:
 	scripts/install-deps
@@ -30,6 +30,10 @@ test: build
 bench: build
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 	scripts/run-benchmarks $(BUILD)
+
+# Writes tests/x86/golden/forms.txt anew from the instruction table: review its diff.
+rebase-golden: build
+	KODREL_REBASE_GOLDEN=1 QT_QPA_PLATFORM=offscreen $(BUILD)/tests/x86/x86_golden_test
 
 # The programs in $(PREFIX)/bin, the menu entry and the icon in $(PREFIX)/share; DESTDIR stages it.
 install: build

@@ -25,6 +25,11 @@ Progress CommandProgress::callable()
     return [this](std::size_t done, std::size_t total) { return report(done, total); };
 }
 
+bool CommandProgress::cancelled() const
+{
+    return dialog_ && dialog_->wasCanceled();
+}
+
 bool CommandProgress::report(std::size_t done, std::size_t total)
 {
     if (!started_.hasExpired(kShowAfter))

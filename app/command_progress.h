@@ -20,6 +20,8 @@ public:
 
     // For the command's loop; it lets the window handle its events every few milliseconds.
     Progress callable();
+    // Whether the user cancelled the command.
+    bool cancelled() const;
 
     // Shown after this long, in milliseconds.
     static constexpr int kShowAfter = 500;

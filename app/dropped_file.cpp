@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QString>
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -19,28 +17,14 @@ std::string shownPath(const std::filesystem::path& file)
     return QFile::decodeName(file.c_str()).toStdString();
 }
 
-std::string upperAscii(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
-// The bytes of a text that is a byte list in either form, as the box writes them (hexadecimal
-// digits in either case); the one place a dropped text is read as a byte list.
+// The bytes of a text that is a byte list in a form the box reads; the one place a dropped text
+// is read as a byte list. A list of no bytes (blanks alone, "{}") leaves the file its own bytes.
 std::optional<ByteList> byteListIn(std::string_view text)
 {
-    if (text.ends_with("\r\n"))
-        text.remove_suffix(2);
-    else if (text.ends_with('\n'))
-        text.remove_suffix(1);
-    if (text.empty())
+    ByteListReading reading = parseByteListText(text);
+    if (!reading.ok() || reading.bytes.empty())
         return std::nullopt;
-    if (ByteList bytes = parseDecimalByteList(text); !bytes.empty() && formatDecimalByteList(bytes) == text)
-        return bytes;
-    ByteList bytes = parseHexByteList(text);
-    if (formatHexByteList(bytes) == upperAscii(std::string(text)))
-        return bytes;
-    return std::nullopt;
+    return std::move(reading.bytes);
 }
 
 } // namespace
@@ -63,10 +47,10 @@ DroppedFile readDroppedFile(const std::filesystem::path& file)
     return {std::string(std::istreambuf_iterator<char>(in), {}), {}};
 }
 
-std::string machineCodeTextOf(std::string_view fileBytes, bool hexForm)
+std::string machineCodeTextOf(std::string_view fileBytes, ByteListForm form)
 {
     const ByteList bytes = byteListIn(fileBytes).value_or(ByteList(fileBytes.begin(), fileBytes.end()));
-    return hexForm ? formatHexByteList(bytes) : formatDecimalByteList(bytes);
+    return formatByteList(bytes, form);
 }
 
 std::optional<std::string> editorTextOf(std::string_view fileBytes)

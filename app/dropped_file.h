@@ -1,6 +1,8 @@
 #pragma once
 // Files dropped on the main window: on the machine-code box they become a byte list, on the
 // editor a text file opens. Plain functions; the window routes the drops to them.
+#include "bytelist/byte_list.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -18,9 +20,9 @@ struct DroppedFile {
 
 DroppedFile readDroppedFile(const std::filesystem::path& file);
 
-// The box text for a file's bytes in the form shown (hexadecimal or decimal): a file that holds a
-// byte list text already gives that list's bytes, any other file its own bytes.
-std::string machineCodeTextOf(std::string_view fileBytes, bool hexForm);
+// The box text for a file's bytes in the form shown: a file that holds a byte list text already
+// gives that list's bytes, any other file its own bytes.
+std::string machineCodeTextOf(std::string_view fileBytes, ByteListForm form);
 
 // The editor's UTF-8 text for a file's bytes: UTF-8 as it is, else read as code page 936;
 // nullopt for a file that is not text (it holds a zero byte).

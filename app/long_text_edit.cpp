@@ -43,14 +43,12 @@ LongTextEdit::LongTextEdit(QWidget* parent) : QAbstractScrollArea(parent)
 
 void LongTextEdit::setText(const QString& text)
 {
-    text_ = text;
+    if (text == text_)
+        return;
+    replace(0, text_.size(), text, true);
     caret_ = anchor_ = 0;
-    undoStack_.clear();
-    redoStack_.clear();
-    relayout();
     verticalScrollBar()->setValue(0);
     viewport()->update();
-    emit textChanged();
 }
 
 void LongTextEdit::setCaretPosition(qsizetype position, bool keepAnchor)
@@ -139,16 +137,17 @@ void LongTextEdit::replace(qsizetype position, qsizetype length, const QString& 
     }
     text_.replace(position, length, inserted);
     caret_ = anchor_ = position + inserted.size();
-    relayout();
+    relayout(position);
     restartCaretBlink();
     ensureCaretVisible();
     viewport()->update();
     emit textChanged();
 }
 
-void LongTextEdit::relayout()
+void LongTextEdit::relayout(qsizetype changedFrom)
 {
-    rowStarts_ = wrapRows(text_, columns());
+    const qsizetype row = rowOf(rowStarts_, changedFrom);
+    rewrapFrom(rowStarts_, text_, columns(), static_cast<size_t>(std::max<qsizetype>(0, row - 1)));
     updateScrollBar();
 }
 

@@ -15,8 +15,8 @@ public:
     explicit LongTextEdit(QWidget* parent = nullptr);
 
     const QString& text() const { return text_; }
-    // Replaces the whole text, as the program does; the caret goes to the start, the undo
-    // history is cleared.
+    // Replaces the whole text, as the program does, in one step that undo takes back; the caret
+    // goes to the start. The same text again changes nothing.
     void setText(const QString& text);
 
     qsizetype caretPosition() const { return caret_; }
@@ -58,7 +58,8 @@ private:
 
     void replace(qsizetype position, qsizetype length, const QString& inserted, bool recordUndo);
     void applyEdit(const Edit& edit, bool reverse);
-    void relayout();
+    // The rows wrapped again, those that end before `changedFrom` kept.
+    void relayout(qsizetype changedFrom = 0);
     void updateScrollBar();
     void ensureCaretVisible();
     void removeSelectionOrChar(bool forward);

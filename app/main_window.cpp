@@ -48,6 +48,10 @@ namespace {
 constexpr int kClientWidth = kDesignedWindow.width;
 constexpr int kClientHeight = kDesignedWindow.height;
 
+// The longest box text counted at every change; a longer one is counted after a pause of typing.
+constexpr qsizetype kCountAtOnceLength = 64 * 1024;
+constexpr int kCountPauseMs = 150;
+
 QFrame* makeFrame(QWidget* parent, int x, int y, int width, int height)
 {
     auto* frame = place(new QFrame(parent), x, y, width, height);
@@ -176,7 +180,7 @@ void MainWindow::onFileDroppedOnBox(const QString& file)
         showMessageBox(QString::fromStdString(dropped.failure));
         return;
     }
-    setMachineCodeText(machineCodeTextOf(dropped.bytes, hexRadio->isChecked()));
+    setMachineCodeText(machineCodeTextOf(dropped.bytes, shownForm_));
 }
 
 void MainWindow::onFileDroppedOnEditor(const QString& file)
@@ -188,8 +192,12 @@ void MainWindow::onFileDroppedOnEditor(const QString& file)
                                                                       : dropped.failure));
         return;
     }
+    // The file's text in place of the editor's, one undo step.
     EditorControl& editor = codeEditor->control();
+    editor.beginUndoAction();
+    editor.clearAll();
     editor.setText(*text);
+    editor.endUndoAction();
     editor.gotoPos(0);
 }
 
@@ -205,7 +213,7 @@ WindowSettings MainWindow::windowSettings() const
 {
     const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : QRect(pos(), size());
     return WindowSettings{normal.x(), normal.y(), normal.width(), normal.height(),
-                          masmCheck->isChecked(), builtinDisasmCheck->isChecked(), hexRadio->isChecked()};
+                          masmCheck->isChecked(), builtinDisasmCheck->isChecked(), shownForm_ == ByteListForm::Hex};
 }
 
 void MainWindow::applyWindowSettings(const WindowSettings& settings)
@@ -219,7 +227,7 @@ void MainWindow::applyWindowSettings(const WindowSettings& settings)
     move(onAScreen ? wanted.topLeft() : QPoint(kDesignedWindow.x, kDesignedWindow.y));
     masmCheck->setChecked(settings.masmEngine);
     builtinDisasmCheck->setChecked(settings.builtinDisasm);
-    (settings.hexForm ? hexRadio : decimalRadio)->setChecked(true);
+    showForm(settings.hexForm ? ByteListForm::Hex : ByteListForm::Decimal);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -241,9 +249,12 @@ void MainWindow::addCopyEntries()
 
 void MainWindow::connectEvents()
 {
-    connect(hexRadio, &QRadioButton::clicked, this, &MainWindow::onHexClicked);
-    connect(decimalRadio, &QRadioButton::clicked, this, &MainWindow::onDecimalClicked);
+    connect(hexRadio, &QRadioButton::clicked, this, [this] { convertMachineCode(ByteListForm::Hex); });
+    connect(decimalRadio, &QRadioButton::clicked, this, [this] { convertMachineCode(ByteListForm::Decimal); });
     connect(machineCodeBox, &LongTextEdit::textChanged, this, &MainWindow::onMachineCodeChanged);
+    countPause_.setSingleShot(true);
+    countPause_.setInterval(kCountPauseMs);
+    connect(&countPause_, &QTimer::timeout, this, &MainWindow::countMachineCode);
     connect(codeEditor, &CodeEditor::updated, this, &MainWindow::onEditorUpdate);
     connect(codeEditor, &CodeEditor::charAdded, this, &MainWindow::onEditorCharAdded);
     connect(settingsButton, &QPushButton::clicked, this, &MainWindow::onSettingsClicked);
@@ -256,10 +267,11 @@ void MainWindow::connectEvents()
 void MainWindow::onCreated()
 {
     masmCheck->setChecked(true);
-    decimalRadio->setChecked(true);
+    showForm(ByteListForm::Decimal);
     builtinDisasmCheck->setChecked(true);
-    loadSettings(codeEditor->control());
-    setUpHighlighter(objects_.highlighter(), codeEditor->control(), settingsFileExists());
+    ColourSettings& colours = objects_.colourSettings();
+    colours = loadSettings(codeEditor->control());
+    setUpHighlighter(objects_.highlighter(), codeEditor->control(), colours, settingsFileExists());
 }
 
 std::string MainWindow::machineCodeText() const
@@ -274,27 +286,53 @@ void MainWindow::setMachineCodeText(const std::string& cp936Text)
 
 void MainWindow::copyMachineCodeAs(CopyForm form)
 {
-    const std::string text = copyTextAs(machineCodeText(), form, windowPendingEvents());
-    QApplication::clipboard()->setText(QString::fromStdString(text));
+    const std::string boxText = machineCodeText();
+    const CopyText copied = copyTextAs(boxText, form, windowPendingEvents());
+    if (copied.misfit) {
+        showMessageBox(QString::fromStdString(misfitMessage(boxText, *copied.misfit)));
+        return;
+    }
+    QApplication::clipboard()->setText(QString::fromStdString(copied.text));
 }
 
-void MainWindow::onHexClicked()
+void MainWindow::convertMachineCode(ByteListForm form)
 {
-    setMachineCodeText(convertToHexText(machineCodeText(), windowPendingEvents()));
+    const std::string text = machineCodeText();
+    const PendingEvents pending = windowPendingEvents();
+    const ByteListReading reading = parseByteListText(text, pending);
+    if (!reading.ok()) {
+        showForm(shownForm_);
+        showMessageBox(QString::fromStdString(misfitMessage(text, *reading.misfit)));
+        return;
+    }
+    shownForm_ = form;
+    setMachineCodeText(formatByteList(reading.bytes, form, pending));
 }
 
-void MainWindow::onDecimalClicked()
+void MainWindow::showForm(ByteListForm form)
 {
-    setMachineCodeText(convertToDecimalText(machineCodeText(), windowPendingEvents()));
+    shownForm_ = form;
+    (form == ByteListForm::Decimal ? decimalRadio : hexRadio)->setChecked(true);
 }
 
 void MainWindow::onMachineCodeChanged()
 {
-    const unsigned generation = ++countGeneration_;
-    const size_t count = parseByteListText(machineCodeText(), windowPendingEvents()).size();
-    if (generation != countGeneration_)
-        return; // the box changed while counting; the newer count stands
-    byteCountLabel->setText(QStringLiteral("机器码字节:[%1]").arg(count));
+    if (machineCodeBox->text().size() <= kCountAtOnceLength) {
+        countPause_.stop();
+        countMachineCode();
+    } else {
+        countPause_.start();
+    }
+}
+
+void MainWindow::countMachineCode()
+{
+    const std::string text = machineCodeText();
+    const ByteListReading reading = parseByteListText(text);
+    byteCountLabel->setText(QStringLiteral("机器码字节:[%1]").arg(reading.bytes.size()));
+    // The radio buttons follow a list pasted or typed in the other form.
+    if (reading.ok() && (!reading.bytes.empty() || reading.form == ByteListForm::Decimal))
+        showForm(reading.form);
 }
 
 void MainWindow::onEditorUpdate()
@@ -318,7 +356,7 @@ void MainWindow::onSettingsClicked()
 
 void MainWindow::applyColours(const ColourSettings& colours)
 {
-    colourSettings = colours;
+    objects_.colourSettings() = colours;
     applyStyleColours(objects_.highlighter(), colours);
     applyCaretLine(codeEditor->control(), colours);
 }
@@ -345,16 +383,14 @@ void MainWindow::assembleCommand()
                                : assembleEditorText(text, objects_.builtinEngine(), progress.callable());
     if (outcome.status == AssembleOutcome::Status::Cancelled)
         return; // the box keeps what it showed
-    setMachineCodeText({});
-    if (outcome.status != AssembleOutcome::Status::Assembled)
+    if (outcome.status != AssembleOutcome::Status::Assembled) {
+        // The box keeps what it held: a rejected source has no machine code.
         showMessageBox(QString::fromStdString(outcomeMessage(outcome)));
-    if (outcome.status == AssembleOutcome::Status::Failed)
-        return; // no engine ran: the box stays empty rather than show what looks like a result
-    if (outcome.line)
-        showRejectedLine(*outcome.line);
-    const PendingEvents pending = windowPendingEvents();
-    setMachineCodeText(decimalRadio->isChecked() ? formatDecimalByteList(outcome.code, pending)
-                                                 : formatHexByteList(outcome.code, pending));
+        if (outcome.line)
+            showRejectedLine(*outcome.line);
+        return;
+    }
+    setMachineCodeText(formatByteList(outcome.code, shownForm_, windowPendingEvents()));
 }
 
 void MainWindow::showRejectedLine(std::uint32_t line)
@@ -369,36 +405,59 @@ void MainWindow::showRejectedLine(std::uint32_t line)
 
 void MainWindow::disassembleCommand()
 {
+    const BytesToList box = bytesToList(machineCodeText(), windowPendingEvents());
+    if (!box.ok()) {
+        showMessageBox(QString::fromStdString(box.refusal));
+        return;
+    }
     // A new listing never continues an earlier one.
     BeaListingTexts& beaTexts = beaListingTexts();
     beaTexts = {};
+    EditorControl& editor = codeEditor->control();
     if (!builtinDisasmCheck->isChecked()) {
-        const ByteList bytes = parseByteListText(machineCodeText(), windowPendingEvents());
         // The window keeps handling events while the editor grows: no second listing meanwhile.
         disassembleButton->setEnabled(false);
         CommandProgress progress(this, disassembleButton->text(), QStringLiteral("字节"));
-        const auto message = beaListingIntoEditor(bytes, beaTexts, codeEditor->control(), progress.callable());
+        editor.beginUndoAction();
+        const auto message = beaListingIntoEditor(box.bytes, beaTexts, editor, progress.callable());
+        editor.endUndoAction();
         disassembleButton->setEnabled(true);
-        if (message)
-            showMessageBox(QString::fromStdString(*message));
+        if (message || progress.cancelled()) {
+            // The editor as it was: the listing is one undo step, begun only with its first line.
+            if (!beaTexts.listing.empty())
+                editor.undo();
+            if (message)
+                showMessageBox(QString::fromStdString(*message));
+            return;
+        }
+        assembleListingsWithTheirEngine(true);
         return;
     }
-    EditorControl& editor = codeEditor->control();
     CommandProgress progress(this, disassembleButton->text(), QStringLiteral("字节"));
-    const Listing listing =
-        disassembleBoxText(machineCodeText(), objects_.builtinEngine(), windowPendingEvents(), progress.callable());
+    const Listing listing = builtinDisassemblyListing(box.bytes, objects_.builtinEngine(), progress.callable());
     if (listing.cancelled)
         return; // the editor keeps what it showed
-    editor.clearAll();
     if (!listing.ok()) {
         showMessageBox(QString::fromStdString(listingFailureMessage(listing)));
         return;
     }
-    // The whole listing at once; the document is UTF-8.
+    // The whole listing at once, one undo step; the document is UTF-8.
+    editor.beginUndoAction();
+    editor.clearAll();
     editor.setText(cp936ToUtf8(listing.text));
+    editor.endUndoAction();
     // The caret at the listing's start and in view: an editor whose caret has never moved shows
     // nothing of a text set into it until it does.
     editor.gotoPos(0);
+    assembleListingsWithTheirEngine(false);
+}
+
+void MainWindow::assembleListingsWithTheirEngine(bool masm)
+{
+    // Each listing is written in the syntax of one engine (the built-in listing's numbers are
+    // hexadecimal without a suffix, which the MASM engine would read as decimal): the next
+    // assemble click reads it with that engine. The user can still choose the other.
+    masmCheck->setChecked(masm);
 }
 
 void MainWindow::onExitClicked()

@@ -1,10 +1,11 @@
 #pragma once
 // The main window: the code editor, the machine-code box, and the buttons that convert between them.
 #include "bytelist/copy_forms.h"
+#include "editor/colour_settings.h"
 #include "platform/control_place.h"
-#include "settings/colour_settings.h"
 #include "settings/window_settings.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -48,7 +49,8 @@ public:
     std::string machineCodeText() const;
     void setMachineCodeText(const std::string& cp936Text);
 
-    // The box's context menu: its bytes, read in either form, onto the clipboard in `form`.
+    // The box's context menu: its bytes, read in any form, onto the clipboard in `form`; a text in
+    // no form is refused with a message.
     void copyMachineCodeAs(CopyForm form);
 
     // The window's place and choices as they are now, as the settings file keeps them.
@@ -77,9 +79,12 @@ private:
     void connectEvents();
     void onCreated();
 
-    void onHexClicked();
-    void onDecimalClicked();
+    // A radio button's click: the box's text, in whatever form it is, written in `form`.
+    void convertMachineCode(ByteListForm form);
+    // The radio button of `form` selected.
+    void showForm(ByteListForm form);
     void onMachineCodeChanged();
+    void countMachineCode();
     void assembleCommand();
     // After a rejected statement: its editor line (from 0) selected, the caret on it.
     void showRejectedLine(std::uint32_t line);
@@ -89,10 +94,14 @@ private:
     void applyColours(const ColourSettings& colours);
     void onAboutClicked();
     void disassembleCommand();
+    // Checks or clears 使用MASM引擎 for the engine whose syntax the listing just made is in.
+    void assembleListingsWithTheirEngine(bool masm);
     void onExitClicked();
 
     ProgramObjects& objects_;
     std::vector<StretchedControl> stretched_;
-    // Counts the box's changes, so that a count overtaken by a newer change is not shown.
-    unsigned countGeneration_ = 0;
+    // The form the radio buttons show, to be shown again when a click cannot convert the box.
+    ByteListForm shownForm_ = ByteListForm::Decimal;
+    // A long text is counted once typing pauses: reading it takes longer than a key may.
+    QTimer countPause_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The three program-wide objects, created once at start-up in their order, and the exit step
 // that destroys them once when the program ends.
+#include "editor/colour_settings.h"
+
 #include <QByteArray>
 
 #include <memory>
@@ -25,6 +27,8 @@ public:
 
     // The about button's copy of the about picture; each click replaces it with a fresh one.
     QByteArray& aboutPictureCopy() { return aboutPictureCopy_; }
+    // The editor's colours, from the settings file at start-up.
+    ColourSettings& colourSettings() { return colourSettings_; }
 
     // Destroys the highlighter, then the engine module, then the picture object, and releases
     // the program-wide copies. Runs once; later calls do nothing.
@@ -37,5 +41,6 @@ private:
     std::unique_ptr<BuiltinEngine> builtinEngine_;
     std::unique_ptr<LayeredPictureWindow> pictureObject_;
     QByteArray aboutPictureCopy_;
+    ColourSettings colourSettings_;
     bool exitStepDone_ = false;
 };

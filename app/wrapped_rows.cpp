@@ -19,27 +19,52 @@ int cellsOf(QChar unit)
 
 std::vector<qsizetype> wrapRows(const QString& text, int columns)
 {
-    columns = std::max(columns, 1);
     std::vector<qsizetype> starts{0};
+    rewrapFrom(starts, text, columns, 0);
+    return starts;
+}
+
+void rewrapFrom(std::vector<qsizetype>& starts, const QString& text, int columns, size_t row)
+{
+    columns = std::max(columns, 1);
+    row = std::min(row, starts.size() - 1);
+    starts.resize(row + 1);
     starts.reserve(static_cast<size_t>(text.size() / columns) + 2);
+    const auto narrow = [](QChar unit) { return unit.unicode() < 0x1100 && unit != u'\r' && unit != u'\n'; };
     int column = 0;
     const QChar* data = text.constData();
     const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
+    qsizetype i = std::min(starts.back(), size);
+    while (i < size) {
+        if (column == 0) {
+            // A row of narrow characters, as byte lists are, filled at once: a long list wraps
+            // again at every key typed into it.
+            const qsizetype end = std::min(size, i + columns);
+            qsizetype j = i;
+            while (j < end && narrow(data[j]))
+                ++j;
+            if (j == i + columns && end < size && data[end] != u'\n' && cellsOf(data[end]) > 0) {
+                starts.push_back(end);
+                i = end;
+                continue;
+            }
+        }
         const QChar unit = data[i];
         if (unit == u'\n') {
             starts.push_back(i + 1);
             column = 0;
+            ++i;
             continue;
         }
         const int cells = cellsOf(unit);
         if (column > 0 && column + cells > columns) {
             starts.push_back(i);
             column = 0;
+            continue; // the character starts the next row
         }
         column += cells;
+        ++i;
     }
-    return starts;
 }
 
 qsizetype rowOf(const std::vector<qsizetype>& rowStarts, qsizetype position)

@@ -13,5 +13,11 @@ int cellsOf(QChar unit);
 // text. `columns` below 1 counts as 1.
 std::vector<qsizetype> wrapRows(const QString& text, int columns);
 
+// The rows of `text` from row `row` of `rowStarts` on, wrapped again; the rows before it are
+// kept. A row's start depends on the text before it and on the character at it (a wide one wraps
+// early), so after a change at a position the rows from the one before the position's row on
+// are to be wrapped again.
+void rewrapFrom(std::vector<qsizetype>& rowStarts, const QString& text, int columns, size_t row);
+
 // The row that holds `position` (0 to the text's length).
 qsizetype rowOf(const std::vector<qsizetype>& rowStarts, qsizetype position);

@@ -4,11 +4,18 @@
 #include "assemble/masm_engine_driver.h"
 #include "assemble/masm_source.h"
 #include "platform/code_page.h"
+#include "x86/expression.h"
+#include "x86/registers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 namespace {
+
+// What the user is told, before the reason, when an engine did not run.
+constexpr std::string_view kMasmEngineFailed = "MASM引擎未能运行：";
+constexpr std::string_view kBuiltinEngineFailed = "内置引擎未能运行：";
 
 // Where line `line` (from 1, lines ending at LF as the engine counts them) starts in `text`.
 std::optional<size_t> lineStart(std::string_view text, std::uint32_t line)
@@ -40,7 +47,26 @@ size_t offsetAfterLineFeeds(std::string_view statement, std::ptrdiff_t count)
 struct RejectedStatement {
     std::string text;
     std::optional<std::uint32_t> editorLine;
+    std::string_view prepared; // the line the engine read, when it is the statement's first
+    bool lookedUpName = false; // the statement called a name that no system library exports
 };
+
+bool isNameByte(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '@' ||
+           c == '?' || c == '$';
+}
+
+// A "call NAME" that preparing left as typed: the name was looked up and not found.
+bool callsUnfoundName(std::string_view statement, std::string_view prepared)
+{
+    const auto operand = callOperand(statement);
+    if (!operand || operand->empty() || !statement.ends_with(prepared) || !std::all_of(operand->begin(), operand->end(), isNameByte))
+        return false;
+    const char first = operand->front();
+    return !(first >= '0' && first <= '9') &&
+           x86::findRegister(operand->data(), static_cast<std::uint32_t>(operand->size())) == x86::Register::None;
+}
 
 // The editor's statements and where the lines prepared from each begin in the engine's source text.
 struct PreparedSource {
@@ -61,7 +87,14 @@ struct PreparedSource {
         const std::string_view before = source.substr(starts[index], offset - starts[index]);
         const size_t inEditor = static_cast<size_t>(statement.data() - editorText.data())
                                 + offsetAfterLineFeeds(statement, std::count(before.begin(), before.end(), '\n'));
-        return RejectedStatement{std::string(statement), editorLineAt(editorText, inEditor)};
+        RejectedStatement rejected{std::string(statement), editorLineAt(editorText, inEditor), {}, false};
+        if (offset == starts[index]) {
+            std::string_view prepared = source.substr(offset);
+            prepared = prepared.substr(0, prepared.find("\r\n"));
+            rejected.prepared = prepared;
+            rejected.lookedUpName = callsUnfoundName(statement, prepared);
+        }
+        return rejected;
     }
 };
 
@@ -97,13 +130,84 @@ RejectedStatement statementAtLine(std::uint32_t line, const std::string& masmSou
     return {text, std::nullopt};
 }
 
-// What the outcome says of a rejected statement.
-void setRejected(AssembleOutcome& outcome, RejectedStatement rejected, std::string message)
+// The engine's message without the column it names, and that column (from 1, a byte of the line
+// the engine read): "column N: text" from the built-in engine, "error Annnn: text (column N)" from
+// the MASM engine.
+std::pair<std::string, std::optional<std::uint32_t>> splitColumn(std::string_view message)
 {
+    const auto number = [](std::string_view digits) -> std::optional<std::uint32_t> {
+        std::uint32_t value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc() || end != digits.data() + digits.size() || value == 0)
+            return std::nullopt;
+        return value;
+    };
+    constexpr std::string_view kLead = "column ";
+    constexpr std::string_view kTrail = " (column ";
+    if (const size_t colon = message.find(": "); message.starts_with(kLead) && colon != std::string_view::npos) {
+        if (const auto column = number(message.substr(kLead.size(), colon - kLead.size())))
+            return {std::string(message.substr(colon + 2)), column};
+    }
+    if (const size_t open = message.rfind(kTrail); open != std::string_view::npos && message.ends_with(')')) {
+        const size_t digits = open + kTrail.size();
+        if (const auto column = number(message.substr(digits, message.size() - 1 - digits)))
+            return {std::string(message.substr(0, open)), column};
+    }
+    return {std::string(message), std::nullopt};
+}
+
+// Byte `column` (from 1) of `prepared`, the statement less its leading blanks, as a column of the
+// statement in characters.
+std::optional<std::uint32_t> editorColumn(std::string_view statement, std::string_view prepared, std::uint32_t column)
+{
+    if (prepared.empty() || !statement.ends_with(prepared))
+        return std::nullopt;
+    const size_t end = std::min(statement.size(), statement.size() - prepared.size() + column - 1);
+    std::uint32_t characters = 1;
+    for (size_t i = 0; i < end; ++characters)
+        i += static_cast<unsigned char>(statement[i]) >= 0x81 && i + 1 < statement.size() ? 2 : 1;
+    return characters;
+}
+
+// What the outcome says of a rejected statement.
+void setRejected(AssembleOutcome& outcome, RejectedStatement rejected, std::string_view message)
+{
+    auto [reason, column] = splitColumn(message);
     outcome.status = AssembleOutcome::Status::Rejected;
+    if (column)
+        outcome.column = editorColumn(rejected.text, rejected.prepared, *column);
+    if (rejected.lookedUpName)
+        outcome.unfoundFunction = std::string(*callOperand(rejected.text));
     outcome.statement = std::move(rejected.text);
     outcome.line = rejected.editorLine;
-    outcome.message = std::move(message);
+    outcome.message = std::move(reason);
+}
+
+// The engine's reason as the user reads it: what the codec says of labels in the built-in engine
+// and of 64-bit registers, in the window's language; any other reason as the engine gave it.
+std::string reasonText(std::string_view reason)
+{
+    if (reason.find(x86::kNoLabelsMessage) != std::string_view::npos)
+        return "内置引擎逐条汇编语句，不认识标号和名字：用到标号的源文本请勾选“使用MASM引擎”";
+    if (reason.find(x86::k64BitRegisterMessage) != std::string_view::npos)
+        return "32 位代码中没有 64 位寄存器（RAX、R8 等）：请用 32 位寄存器（EAX 等）";
+    return cp936ToUtf8(reason);
+}
+
+std::string unfoundFunctionText(const AssembleOutcome& outcome)
+{
+    std::string text = "在系统库中按名字查找了函数“" + cp936ToUtf8(outcome.unfoundFunction) + "”，没有找到。";
+    if (!outcome.searchedFolders.empty()) {
+        text += "\n查找过的文件夹：";
+        for (const std::filesystem::path& folder : outcome.searchedFolders)
+            text += "\n  " + folder.string();
+        if (outcome.searchedFolders.size() < 2)
+            text += "\n（没有 Wine 的 32 位库文件夹，如 /usr/lib/i386-linux-gnu/wine/i386-windows）";
+    }
+    text += "\n要按名字调用 Windows 函数，请安装 Wine 的 32 位库：\n"
+            "  sudo dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install libwine:i386\n"
+            "或把 Windows 的系统库（kernel32.dll、user32.dll 等）复制到第一个文件夹（见 README）。";
+    return text;
 }
 
 } // namespace
@@ -163,10 +267,16 @@ std::string outcomeMessage(const AssembleOutcome& outcome)
     case AssembleOutcome::Status::Assembled:
     case AssembleOutcome::Status::Cancelled:
         return {};
-    case AssembleOutcome::Status::Rejected:
-        return "错误语句：" + cp936ToUtf8(outcome.statement) + "\n" + cp936ToUtf8(outcome.message);
+    case AssembleOutcome::Status::Rejected: {
+        std::string place;
+        if (outcome.line)
+            place = "第 " + std::to_string(*outcome.line + 1) + " 行" +
+                    (outcome.column ? "第 " + std::to_string(*outcome.column) + " 列" : std::string()) + "，";
+        return place + "错误语句：" + cp936ToUtf8(outcome.statement) + "\n" +
+               (outcome.unfoundFunction.empty() ? reasonText(outcome.message) : unfoundFunctionText(outcome));
+    }
     case AssembleOutcome::Status::Failed:
-        return (outcome.engine == StatementFlavour::Masm ? std::string("MASM引擎未能运行：") : std::string(kBuiltinEngineFailed))
+        return std::string(outcome.engine == StatementFlavour::Masm ? kMasmEngineFailed : kBuiltinEngineFailed)
                + outcome.message;
     }
     return {};

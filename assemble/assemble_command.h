@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct MasmEngineSetup {
     std::filesystem::path directory;          // where the run writes its files
@@ -26,7 +27,15 @@ struct AssembleOutcome {
     std::string statement;  // Rejected: the editor's statement the engine's first error is in
     // Rejected: the editor's line (from 0) of that error, when it is in one of the statements
     std::optional<std::uint32_t> line;
-    std::string message;    // Rejected: the engine's message; Failed: why the engine did not run (UTF-8)
+    // Rejected: the error's column (from 1, in characters) in that line, when the engine names one
+    // and the statement reached it as typed
+    std::optional<std::uint32_t> column;
+    // Rejected: the engine's message, less the column; Failed: why the engine did not run (UTF-8)
+    std::string message;
+    // Rejected: the name that the statement, "call NAME", looked up in the system libraries and
+    // did not find, and the folders searched (the caller who knows them fills these in)
+    std::string unfoundFunction;
+    std::vector<std::filesystem::path> searchedFolders;
 };
 
 // `editorText` and every text of the outcome are code page 936. `sources` are reset and then
@@ -38,6 +47,6 @@ AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources
                                BuiltinEngine& builtin, const Progress& progress = {});
 
 // What the user is told about an outcome that is not Assembled (nothing when cancelled), in UTF-8:
-// "错误语句：" + the statement, then the engine's message on a line of its own; or that the engine
-// did not run, and why.
+// the line and column, "错误语句：" and the statement, then the reason on a line of its own; or
+// that the engine did not run, and why.
 std::string outcomeMessage(const AssembleOutcome& outcome);

@@ -1,6 +1,7 @@
 #include "builtin_assembler.h"
 
 #include "assemble/statement_preparation.h"
+#include "engines/builtin/builtin_engine_records.h"
 #include "x86/decoder.h"
 #include "x86/statement.h"
 
@@ -12,13 +13,10 @@ namespace {
 
 // The buffers of one Assemble call: the engine writes a statement's code at the start of the
 // output buffer and its reason for a rejection into the error buffer.
-constexpr std::uint32_t kOutputBufferSize = 840;
-constexpr std::uint32_t kErrorBufferSize = 240;
+constexpr std::uint32_t kOutputBufferSize = sizeof(BuiltinAssembleOutput);
+constexpr std::uint32_t kErrorBufferSize = sizeof(BuiltinAssembleError);
 // The most code bytes taken from one statement.
-constexpr std::uint32_t kLongestCode = 256;
-// Arguments that select the engine's usual choice of forms.
-constexpr std::uint32_t kFormOption = 0;
-constexpr std::uint32_t kConstantOption = 3;
+constexpr std::uint32_t kLongestCode = sizeof(BuiltinAssembleOutput::code);
 
 struct ShortMovFixup {
     const char* pattern;
@@ -38,7 +36,7 @@ const std::vector<FixupBytes>& shortMovFixupBytes()
     static const std::vector<FixupBytes> rows = [] {
         std::vector<FixupBytes> read;
         for (const ShortMovFixup& row : shortMovFixups)
-            read.emplace_back(parseHexByteList(row.pattern), parseHexByteList(row.replacement));
+            read.emplace_back(parseByteListText(row.pattern).bytes, parseByteListText(row.replacement).bytes);
         return read;
     }();
     return rows;
@@ -125,14 +123,14 @@ BuiltinRun runBuiltinAssembler(std::string_view source, BuiltinEngine& engine, c
         zeroTerminated.push_back('\0');
         sandbox.write(output, kZeros);
         sandbox.write(text, {reinterpret_cast<const std::uint8_t*>(zeroTerminated.data()), zeroTerminated.size()});
-        const EngineCall call =
-            engine.call(BuiltinExport::Assemble, {text, address, output, kFormOption, kConstantOption, error});
+        const EngineCall call = engine.call(BuiltinExport::Assemble, {text, address, output, kBuiltinAssembleFormOption,
+                                                                      kBuiltinAssembleConstantOption, error});
         if (!call.ok())
             return failed(call.failure);
         const auto length = static_cast<std::int32_t>(call.value);
         if (length < 0) {
             std::array<std::uint8_t, kErrorBufferSize> reason{};
-            sandbox.read(error, reason);
+            sandbox.read(error + offsetof(BuiltinAssembleError, reason), reason);
             run.status = BuiltinRun::Status::Rejected;
             run.code.clear();
             run.statementStart = static_cast<size_t>(statement.data() - source.data());
@@ -140,7 +138,7 @@ BuiltinRun runBuiltinAssembler(std::string_view source, BuiltinEngine& engine, c
             return run;
         }
         ByteList code(std::min<std::uint32_t>(static_cast<std::uint32_t>(length), kLongestCode));
-        sandbox.read(output, code);
+        sandbox.read(output + offsetof(BuiltinAssembleOutput, code), code);
         applyShortMovFixups(code, statement, address);
         run.code.insert(run.code.end(), code.begin(), code.end());
     }

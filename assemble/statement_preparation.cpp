@@ -1,6 +1,6 @@
 #include "statement_preparation.h"
 
-#include "assemble/hex_number.h"
+#include "bytelist/hex_number.h"
 
 #include <algorithm>
 
@@ -61,6 +61,14 @@ std::uint32_t editorLineAt(std::string_view text, size_t offset)
     return line;
 }
 
+std::optional<std::string_view> callOperand(std::string_view s)
+{
+    s = withoutLeadingBlanks(s);
+    if (!startsWithCall(s))
+        return std::nullopt;
+    return s.substr(5);
+}
+
 void prepareStatement(SourceTexts& sources, std::string_view s, StatementFlavour flavour, bool reset,
                       const ApiLookup& findApi)
 {
@@ -69,8 +77,8 @@ void prepareStatement(SourceTexts& sources, std::string_view s, StatementFlavour
     if (reset)
         source.clear();
 
-    if (startsWithCall(s)) {
-        const std::string_view operand = s.substr(5);
+    if (const auto called = callOperand(s)) {
+        const std::string_view operand = *called;
         // An operand of eight hexadecimal digits is an address as written, even when it also
         // reads as a name (a function called "DeadBeef"): what the user wrote wins.
         const std::uint32_t address = isEightHexDigits(operand) ? parseHexNumber(operand) : findApi(operand);

@@ -4,6 +4,7 @@
 // function's address.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ std::vector<std::string_view> splitStatements(std::string_view text);
 // The line (from 0) of the editor that holds the byte at `offset` of its text: the editor's lines
 // end at CR LF, a lone CR and a lone LF alike.
 std::uint32_t editorLineAt(std::string_view text, size_t offset);
+
+// The operand of a "call " statement (any letter case, after leading blanks), as prepareStatement
+// looks it up; nullopt for any other statement.
+std::optional<std::string_view> callOperand(std::string_view s);
 
 // Appends the prepared statement `s` to the source text of `flavour`, which `reset` empties first.
 void prepareStatement(SourceTexts& sources, std::string_view s, StatementFlavour flavour, bool reset,

@@ -2,6 +2,7 @@
 // 1 ms), and typing at the end of an empty and of a 100,000-line document (the highlighter's cost
 // must follow the visible lines, not the document).
 #include "editor/code_editor.h"
+#include "editor/colour_settings.h"
 #include "editor/highlighter.h"
 #include "editor/highlighter_setup.h"
 
@@ -27,7 +28,7 @@ struct Editor {
     {
         editor.resize(464, 220);
         editor.show();
-        setUpHighlighter(highlighter, editor.control(), false);
+        setUpHighlighter(highlighter, editor.control(), colours, false);
     }
     void fill(long lines)
     {
@@ -43,6 +44,7 @@ struct Editor {
 
     CodeEditor editor;
     Highlighter highlighter;
+    ColourSettings colours;
 };
 
 // The screen at the end of a document of the given length.

@@ -24,6 +24,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "mingw_corpus.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,7 +34,7 @@ using Clock = std::chrono::steady_clock;
 constexpr size_t kCorpusLines = 100000;
 constexpr int kRuns = 3;
 // Real code that none of our tests hold: mingw-w64's Fortran runtime, a GCC-built DLL.
-const char* const kCorpusLibrary = "/usr/lib/gcc/i686-w64-mingw32/12-win32/libgfortran-5.dll";
+const fs::path kCorpusLibrary = mingwGccFolder() / "libgfortran-5.dll";
 
 double millisecondsSince(Clock::time_point start)
 {
@@ -205,7 +207,7 @@ std::vector<std::string> disassembly(const fs::path& object)
 void engineAgainstGnuAs(const Corpus& corpus, const char* title, const fs::path& directory)
 {
     if (corpus.masm.empty()) {
-        std::printf("engine vs GNU as: no corpus (%s not found)\n", kCorpusLibrary);
+        std::printf("engine vs GNU as: no corpus (%s not found)\n", kCorpusLibrary.c_str());
         return;
     }
     std::string masm = ".586\r\n.model flat,stdcall\r\n.code\r\n";
@@ -309,7 +311,7 @@ int main()
     const fs::path directory = fs::temp_directory_path() / ("kodrel-masm-bench-" + std::to_string(getpid()));
     fs::create_directories(directory);
     assembleClick(directory);
-    const std::vector<std::string> listed = listedInstructions(kCorpusLibrary);
+    const std::vector<std::string> listed = listedInstructions(kCorpusLibrary.string());
     engineAgainstGnuAs(corpusOf(listed, false), "real code in order, as MASM users write it", directory);
     engineAgainstGnuAs(corpusOf(listed, true), "distinct instructions (no line twice)", directory);
     fs::remove_all(directory);

@@ -1,4 +1,5 @@
-// The main window's byte list clicks on a 1 MiB list, and start-up to a shown window.
+// The main window's byte list clicks on a 1 MiB list, keys typed in a box that holds one, and
+// start-up to a shown window.
 #include "timing.h"
 #include "app/long_text_edit.h"
 #include "app/main_window.h"
@@ -36,9 +37,29 @@ int main(int argc, char* argv[])
     for (int round = 0; round < 3; ++round) {
         const double toHex = millisecondsOf([&] { window->hexRadio->click(); });
         const double toDecimal = millisecondsOf([&] { window->decimalRadio->click(); });
-        std::printf("1 MiB list: to hexadecimal %.0f ms, to decimal %.0f ms (target 2000 ms each), %s\n",
-                    toHex, toDecimal, qPrintable(window->byteCountLabel->text()));
+        std::printf("1 MiB list: to hexadecimal %.0f ms, to decimal %.0f ms (target 2000 ms each)\n", toHex, toDecimal);
     }
+
+    // Keys typed at the end and at the start of the decimal 1 MiB list, each taken back again:
+    // what a key costs (a key at the start rewraps every row), and the count that follows once
+    // typing pauses.
+    LongTextEdit* box = window->machineCodeBox;
+    const auto keyAt = [&](qsizetype position) {
+        return bestOf(5, [&] {
+            box->setCaretPosition(position);
+            const double ms = millisecondsOf([&] { box->insertText(QStringLiteral(" ")); });
+            box->undo();
+            return ms;
+        });
+    };
+    const double atEnd = keyAt(box->text().size());
+    const double atStart = keyAt(0);
+    const double count = bestOf(3, [&] {
+        return millisecondsOf([&] { (void)parseByteListText(window->machineCodeText()).bytes.size(); });
+    });
+    std::printf("1 MiB list: a key typed at its end %.1f ms, at its start %.1f ms (target 16 ms), the count once "
+                "typing pauses %.0f ms\n",
+                atEnd, atStart, count);
 
     // a 10 MiB list pasted at the caret, counted, then one more character typed after it
     ByteList large(10 << 20, 0xCC);
@@ -46,8 +67,7 @@ int main(int argc, char* argv[])
     window->setMachineCodeText("");
     const double paste = millisecondsOf([&] { window->machineCodeBox->insertText(pasted); });
     const double typed = millisecondsOf([&] { window->machineCodeBox->insertText(QStringLiteral(" ")); });
-    std::printf("10 MiB paste: %.0f ms, a key typed after it: %.0f ms, %s\n", paste, typed,
-                qPrintable(window->byteCountLabel->text()));
+    std::printf("10 MiB paste: %.0f ms, a key typed after it: %.0f ms\n", paste, typed);
     delete window;
     return 0;
 }

@@ -48,14 +48,10 @@ std::optional<CopyForm> copyFormNamed(std::string_view name)
     return std::nullopt;
 }
 
-ByteList bytesToCopy(std::string_view boxText, const PendingEvents& pending)
+CopyText copyTextAs(std::string_view boxText, CopyForm form, const PendingEvents& pending)
 {
-    if (boxText == "{}")
-        return {};
-    return parseByteListText(boxText, pending);
-}
-
-std::string copyTextAs(std::string_view boxText, CopyForm form, const PendingEvents& pending)
-{
-    return formatCopyForm(bytesToCopy(boxText, pending), form, pending);
+    ByteListReading reading = parseByteListText(boxText, pending);
+    if (!reading.ok())
+        return {{}, reading.misfit};
+    return {formatCopyForm(reading.bytes, form, pending), std::nullopt};
 }

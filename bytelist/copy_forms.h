@@ -23,9 +23,10 @@ std::string formatCopyForm(const ByteList& bytes, CopyForm form, const PendingEv
 // The names kodrel-cli takes: "dec", "hex", "escaped", "c".
 std::optional<CopyForm> copyFormNamed(std::string_view name);
 
-// The bytes of a box text in either form, as the byte counter reads them; only "{}" differs: it
-// is the empty decimal list, not the one byte the counter's hexadecimal reading makes of it.
-ByteList bytesToCopy(std::string_view boxText, const PendingEvents& pending = {});
-
-// bytesToCopy written in `form`.
-std::string copyTextAs(std::string_view boxText, CopyForm form, const PendingEvents& pending = {});
+// The bytes of a box text in any form it reads, written in `form`; the misfit when the text is
+// not a byte list.
+struct CopyText {
+    std::string text;
+    std::optional<Misfit> misfit;
+};
+CopyText copyTextAs(std::string_view boxText, CopyForm form, const PendingEvents& pending = {});

@@ -7,22 +7,30 @@
 
 namespace {
 
-int runHex(const Arguments& arguments)
+// The text's bytes written in `form`, or the reason it is no byte list on standard error.
+int printBytesAs(const Arguments& arguments, CopyForm form)
 {
     const auto input = readInput(arguments.file);
     if (!input)
         return kExitRejected;
-    printText(convertToHexText(pastedText(*input)));
+    const std::string text = pastedText(*input);
+    const CopyText copied = copyTextAs(text, form);
+    if (copied.misfit) {
+        std::cerr << misfitMessage(text, *copied.misfit) << '\n';
+        return kExitRejected;
+    }
+    printText(copied.text);
     return kExitDone;
+}
+
+int runHex(const Arguments& arguments)
+{
+    return printBytesAs(arguments, CopyForm::Hex);
 }
 
 int runDec(const Arguments& arguments)
 {
-    const auto input = readInput(arguments.file);
-    if (!input)
-        return kExitRejected;
-    printText(convertToDecimalText(pastedText(*input)));
-    return kExitDone;
+    return printBytesAs(arguments, CopyForm::Decimal);
 }
 
 int runCount(const Arguments& arguments)
@@ -30,7 +38,7 @@ int runCount(const Arguments& arguments)
     const auto input = readInput(arguments.file);
     if (!input)
         return kExitRejected;
-    std::cout << parseByteListText(pastedText(*input)).size() << '\n';
+    std::cout << parseByteListText(pastedText(*input)).bytes.size() << '\n';
     return kExitDone;
 }
 
@@ -42,11 +50,7 @@ int runBytes(const Arguments& arguments)
         std::cerr << "kodrel-cli: bytes takes --format " << listOfValues(kFormat.values) << '\n';
         return kExitUsage;
     }
-    const auto input = readInput(arguments.file);
-    if (!input)
-        return kExitRejected;
-    printText(copyTextAs(pastedText(*input), *copyFormNamed(arguments.options.at(std::string(kFormat.name)))));
-    return kExitDone;
+    return printBytesAs(arguments, *copyFormNamed(arguments.options.at(std::string(kFormat.name))));
 }
 
 } // namespace
@@ -74,7 +78,7 @@ const CliCommand& bytesCommand()
 {
     static const CliCommand command{
         "bytes", "bytes --format dec|hex|escaped|c [FILE]",
-        "the bytes of the text, read in either form, as the box's copy menu writes them:\n"
+        "the bytes of the text as the box's copy menu writes them:\n"
         "{85,139,236}, 55 8B EC, \\x55\\x8B\\xEC or 0x55, 0x8B, 0xEC\n",
         {kFormat}, runBytes};
     return command;

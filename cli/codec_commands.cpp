@@ -4,6 +4,7 @@
 #include "x86/assembler.h"
 #include "x86/decoder.h"
 #include "x86/listing.h"
+#include "x86/read_back_memo.h"
 
 #include <cctype>
 #include <charconv>
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -113,13 +115,14 @@ int runDecode(const Arguments& arguments)
     const auto bytes = bytesToDecode(arguments);
     if (!bytes)
         return kExitRejected;
-    char text[x86::kMaxInstructionText];
+    char text[x86::kMaxListingLineText];
     std::string out;
+    const auto memo = std::make_unique<x86::ReadBackMemo>();
     for (std::size_t pos = 0; pos < bytes->size();) {
         x86::Instruction insn;
         const std::uint32_t at = *address + static_cast<std::uint32_t>(pos);
         x86::decode(bytes->data() + pos, static_cast<std::uint32_t>(bytes->size() - pos), at, insn);
-        x86::formatListingLine(insn, style, text, sizeof text);
+        x86::formatListingLine(insn, style, text, sizeof text, memo.get());
         char offset[16];
         std::snprintf(offset, sizeof offset, "%08X", at);
         out += offset;

@@ -30,17 +30,21 @@ int runDisasm(const Arguments& arguments)
     const auto input = readInput(arguments.file);
     if (!input)
         return kExitRejected;
-    const std::string boxText = pastedText(*input);
+    const BytesToList box = bytesToList(pastedText(*input));
+    if (!box.ok()) {
+        std::cerr << box.refusal << '\n';
+        return kExitRejected;
+    }
     if (arguments.value("--engine", kOptions) == "bea") {
         BeaListingTexts texts;
-        if (const auto message = runBeaListing(parseByteListText(boxText), texts)) {
+        if (const auto message = runBeaListing(box.bytes, texts)) {
             std::cerr << *message << '\n';
             return kExitRejected;
         }
         printListing(texts.listing);
         return kExitDone;
     }
-    const Listing listing = disassembleBoxText(boxText, cliBuiltinEngine());
+    const Listing listing = builtinDisassemblyListing(box.bytes, cliBuiltinEngine());
     if (!listing.ok()) {
         std::cerr << listingFailureMessage(listing) << '\n';
         return kExitRejected;
@@ -56,7 +60,7 @@ const CliCommand& disasmCommand()
     static const CliCommand command{
         "disasm", "disasm [--engine builtin|bea] [FILE]",
         "the editor text after a click on \"机器码转汇编\" with \"CE引擎\" checked (builtin, the\n"
-        "default) or cleared (bea), lines ended by LF; the input is a byte list in either form\n",
+        "default) or cleared (bea), lines ended by LF; the input is a byte list in any form\n",
         {std::begin(kOptions), std::end(kOptions)}, runDisasm};
     return command;
 }

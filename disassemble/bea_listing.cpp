@@ -1,22 +1,22 @@
 #include "bea_listing.h"
 
-#include "assemble/hex_number.h"
+#include "bytelist/hex_number.h"
+#include "engines/bea/bea_engine_record.h"
+#include "x86/assembler.h"
 #include "x86/decoder.h"
 #include "x86/formatter.h"
 #include "x86/listing.h"
+#include "x86/read_back_memo.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstddef>
+#include <memory>
+#include <span>
 
 namespace {
 
-// The DISASM record: 1074 bytes, zeroed once per listing; the engine reads EIP and writes the
-// instruction's text into CompleteInstr.
-constexpr std::uint32_t kRecordSize = 1074;
-constexpr std::uint32_t kEipField = 0;
-constexpr std::uint32_t kCompleteInstrField = 16;
-constexpr std::uint32_t kCompleteInstrSize = 256;
 // Zeros after the copied bytes: nothing tells the engine where they end, and it reads up to
 // one instruction's longest length from any position.
 constexpr std::uint32_t kZeroTail = x86::kMaxInstructionLength;
@@ -37,34 +37,41 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to)
         text.replace(at, from.size(), to);
 }
 
-std::string completeInstr(const Sandbox32& sandbox, std::uint32_t record)
+// The listing leaves out "dword ptr " where another operand, or the instruction itself, still says
+// the size: where the text without it assembles to an instruction of the same length. Elsewhere
+// (mov dword ptr [ebp-04h], 00000001h; inc dword ptr [eax]) the text would say nothing of the size
+// and no assembler would take it.
+void dropDwordPtrWhereSizeIsKnown(std::string& text, std::uint32_t address, std::uint32_t length)
 {
-    std::array<std::uint8_t, kCompleteInstrSize> field{};
-    sandbox.read(record + kCompleteInstrField, field);
-    return std::string(field.begin(), std::find(field.begin(), field.end(), 0));
+    std::string shorter = text;
+    replaceAll(shorter, "dword ptr ", "");
+    if (shorter.size() == text.size())
+        return;
+    const x86::AssembleResult back = x86::assembleStatement(
+        {shorter.data(), static_cast<std::uint32_t>(shorter.size())}, address, x86::kMasmDialect, {});
+    if (back.ok && back.encoding.length == length)
+        text = std::move(shorter);
 }
 
-// The engine's text, or the codec's data line where the text would assemble back to another
-// length (a prefix or a form that no statement can ask for), so that the listing keeps its layout
-// when it is assembled again. The check is made here with the codec itself: inside the sandbox it
-// would cost ten times the whole call.
-std::string layoutKeepingText(std::string engineText, std::uint32_t length, const std::uint8_t* bytes,
-                              std::uint32_t available, std::uint32_t address)
+// The line for the instruction the engine decoded as `length` bytes, `insn` as the codec decodes
+// them: the engine's text, read from the record, or the codec's data line (formatEngineListingLine).
+std::string layoutKeepingText(const Sandbox32& sandbox, std::uint32_t record, const x86::Instruction& insn,
+                              std::uint32_t length, x86::ReadBackMemo& memo)
 {
-    x86::Instruction insn;
-    x86::decode(bytes, std::min(available, x86::kMaxInstructionLength), address, insn);
-    if (insn.status != x86::DecodeStatus::Ok || insn.length != length || x86::readsBackAlike(insn, x86::kBeaListing))
-        return engineText;
-    char text[x86::kMaxInstructionText];
-    return std::string(text, x86::formatListingLine(insn, x86::kBeaListing, text, sizeof text));
+    std::array<char, sizeof(BeaDisasmRecord::completeInstr)> field{};
+    sandbox.read(record + offsetof(BeaDisasmRecord, completeInstr),
+                 std::span(reinterpret_cast<std::uint8_t*>(field.data()), field.size()));
+    const auto fieldLength = static_cast<std::uint32_t>(std::find(field.begin(), field.end(), 0) - field.begin());
+    char text[std::max<std::size_t>(sizeof field + 1, x86::kMaxListingLineText)];
+    return std::string(text, x86::formatEngineListingLine(insn, length, field.data(), fieldLength, x86::kBeaListing,
+                                                          text, sizeof text, &memo));
 }
 
-// The target of a relative branch or call among the instruction's operands.
-std::optional<std::uint32_t> relativeTarget(const ByteList& bytes, std::uint32_t address)
+// The target of a relative branch or call among the operands of `insn`, when the engine decoded
+// the same instruction.
+std::optional<std::uint32_t> relativeTarget(const x86::Instruction& insn, std::uint32_t length)
 {
-    x86::Instruction insn;
-    x86::decode(bytes.data(), static_cast<std::uint32_t>(bytes.size()), address, insn);
-    if (insn.status != x86::DecodeStatus::Ok)
+    if (insn.status != x86::DecodeStatus::Ok || insn.length != length)
         return std::nullopt;
     for (unsigned i = 0; i < insn.operandCount; ++i)
         if (insn.operands[i].type == x86::OperandType::Relative)
@@ -108,53 +115,52 @@ std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t di
         return std::nullopt;
     const auto size = static_cast<std::uint32_t>(bytes.size());
     const SandboxBlock copy(sandbox, size + kZeroTail);
-    const SandboxBlock record(sandbox, kRecordSize);
+    // The record is zeroed once per listing (the sandbox's memory comes zeroed); the engine reads
+    // EIP and writes the instruction's text into CompleteInstr.
+    const SandboxBlock record(sandbox, sizeof(BeaDisasmRecord));
     if (copy.address() == 0 || record.address() == 0 || !sandbox.write(copy.address(), bytes))
         return "the sandbox has no room for " + std::to_string(size) + " bytes";
     const std::uint32_t start = copy.address();
 
+    const auto memo = std::make_unique<x86::ReadBackMemo>();
     for (std::uint32_t offset = 0; offset < size;) {
         if (progress && !progress(offset, size))
             return std::nullopt;
         const std::uint32_t eip = start + offset;
-        sandbox.write32(record.address() + kEipField, eip);
+        sandbox.write32(record.address() + offsetof(BeaDisasmRecord, eip), eip);
         const SandboxCall call = sandbox.callAddress(disasm, {record.address()});
         if (!call.ok())
             return "the call at byte " + std::to_string(offset) + " " + sandboxStatusText(call.status);
         const auto result = static_cast<std::int32_t>(call.value);
         if (result == 0)
             return std::nullopt;
-        std::string text;
-        std::uint32_t length = 1;
+        BeaListedLine line;
+        line.address = eip;
         if (result < 0 || static_cast<std::uint32_t>(result) > size - offset) {
-            text = dataLine(bytes[offset]);
+            line.text = dataLine(bytes[offset]);
         } else {
-            length = static_cast<std::uint32_t>(result);
-            text = layoutKeepingText(completeInstr(sandbox, record.address()), length, bytes.data() + offset,
-                                     size - offset, eip);
-            replaceAll(text, " , ", ",");
-            replaceAll(text, "dword ptr ", "");
+            line.length = static_cast<std::uint32_t>(result);
+            x86::Instruction insn;
+            x86::decode(bytes.data() + offset, std::min(size - offset, x86::kMaxInstructionLength), eip, insn);
+            line.text = layoutKeepingText(sandbox, record.address(), insn, line.length, *memo);
+            replaceAll(line.text, " , ", ",");
+            dropDwordPtrWhereSizeIsKnown(line.text, eip, line.length);
+            line.target = relativeTarget(insn, line.length);
         }
-        const ByteList instructionBytes(bytes.begin() + offset, bytes.begin() + offset + length);
-        offset += length;
-        report(formatHex8(start + offset), text, formatHexByteList(instructionBytes));
+        offset += line.length;
+        report(line);
     }
     return std::nullopt;
 }
 
-std::string appendListingLine(BeaListingTexts& texts, std::string_view address, std::string_view instruction,
-                              std::string_view bytes)
+std::string appendListingLine(BeaListingTexts& texts, const BeaListedLine& line)
 {
-    const ByteList instructionBytes = parseHexByteList(bytes);
-    const std::uint32_t instructionAddress = parseHexNumber(address) - static_cast<std::uint32_t>(instructionBytes.size());
-    if (texts.addresses.empty())
-        texts.base = instructionAddress;
-    texts.addresses.append(address).append("\r\n");
-
-    std::string line(instruction);
-    if (const auto target = relativeTarget(instructionBytes, instructionAddress))
-        rewriteTarget(line, *target, *target - texts.base);
-    line += "\r\n";
-    texts.listing += line;
-    return line;
+    if (!texts.base)
+        texts.base = line.address;
+    std::string text = line.text;
+    if (line.target)
+        rewriteTarget(text, *line.target, *line.target - *texts.base);
+    text += "\r\n";
+    texts.listing += text;
+    return text;
 }

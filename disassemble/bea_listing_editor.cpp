@@ -28,13 +28,6 @@ private:
 std::optional<std::string> beaListingIntoEditor(const ByteList& bytes, BeaListingTexts& texts, EditorControl& editor,
                                                 const Progress& progress)
 {
-    // What a cancelled listing gives back.
-    const std::string before = progress ? editor.getText(editor.getLength()) : std::string();
-    bool cancelled = false;
-    const Progress watched = [&](std::size_t done, std::size_t total) {
-        cancelled = progress && !progress(done, total);
-        return !cancelled;
-    };
     const QuietEditor quiet(editor);
     // The lines made since the window last repainted go into the editor together, just before it
     // repaints: the user sees the editor grow line by line as before, at the cost of one append
@@ -56,12 +49,7 @@ std::optional<std::string> beaListingIntoEditor(const ByteList& bytes, BeaListin
         first = false;
         unshown += line;
         pending();
-    }, watched);
-    if (cancelled) {
-        editor.setText(before);
-        editor.gotoPos(0);
-        return std::nullopt;
-    }
+    }, progress);
     show();
     return stopped;
 }

@@ -12,7 +12,7 @@ class EditorControl;
 // Empties the editor before the first line (an empty list leaves it as it was), appends every
 // line as it comes and lets the window handle its pending events between lines, at most every
 // 15 ms. nullopt when the listing ran to its end, else the message for the user; the lines
-// listed before a failure stay. When `progress` stops the listing, the editor gets back the text
-// it had (and nullopt is returned).
+// listed before a failure stay, as do those before `progress` stopped the listing (nullopt then):
+// the caller that makes the listing one undo step gives the editor back its text by undoing it.
 std::optional<std::string> beaListingIntoEditor(const ByteList& bytes, BeaListingTexts& texts, EditorControl& editor,
                                                 const Progress& progress = {});

@@ -1,42 +1,23 @@
 #include "builtin_listing.h"
 
+#include "engines/builtin/builtin_engine_records.h"
 #include "x86/decoder.h"
 #include "x86/listing.h"
+#include "x86/read_back_memo.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
-// The record Disasm fills: 840 bytes, the instruction's text at offset 260, up to its first zero.
-constexpr std::uint32_t kRecordSize = 840;
-constexpr std::uint32_t kTextOffset = 260;
-constexpr std::uint32_t kTextSize = 256;
+constexpr std::uint32_t kRecordSize = sizeof(BuiltinDisasmRecord);
 // The most bytes one call is shown: no instruction is longer.
 constexpr std::uint32_t kBytesPerCall = 256;
-// What the caller asks Disasm for: the instruction's text.
-constexpr std::uint32_t kTextMode = 4;
 
 Listing failed(std::string failure)
 {
     return {{}, std::move(failure)};
-}
-
-// The engine writes the codec's text of every instruction. Where that text would assemble back to
-// another length (a prefix or a form that no statement can ask for), the line lists the bytes
-// instead, so that the listing keeps its layout when it is assembled again. The check is made
-// here with the codec itself: inside the sandbox it would cost ten times the whole call.
-void appendLayoutKeepingLine(std::string& listing, const char* engineText, std::size_t engineLength,
-                             const ByteList& bytes, std::uint32_t position, std::uint32_t available)
-{
-    x86::Instruction insn;
-    x86::decode(bytes.data() + position, available, position, insn);
-    if (insn.status != x86::DecodeStatus::Ok || x86::readsBackAlike(insn, x86::kBuiltinListing)) {
-        listing.append(engineText, engineLength);
-        return;
-    }
-    char text[x86::kMaxInstructionText];
-    listing.append(text, x86::formatListingLine(insn, x86::kBuiltinListing, text, sizeof text));
 }
 
 } // namespace
@@ -64,19 +45,25 @@ Listing builtinDisassemblyListing(const ByteList& bytes, BuiltinEngine& engine, 
 
     static constexpr std::array<std::uint8_t, kRecordSize> kZeros{};
     Listing listing;
-    std::array<std::uint8_t, kTextSize> text{};
+    const auto memo = std::make_unique<x86::ReadBackMemo>();
+    std::array<std::uint8_t, sizeof(BuiltinDisasmRecord::text)> text{};
     for (std::uint32_t position = 0; position < size;) {
         if (progress && !progress(position, size))
             return {{}, {}, true};
         sandbox.write(record, kZeros);
         const std::uint32_t available = std::min(size - position, kBytesPerCall);
-        const EngineCall call = engine.call(BuiltinExport::Disasm, {code + position, available, position, record, kTextMode});
+        const EngineCall call =
+            engine.call(BuiltinExport::Disasm, {code + position, available, position, record, kBuiltinDisasmTextMode});
         if (!call.ok())
             return failed(call.failure);
-        sandbox.read(record + kTextOffset, text);
-        const auto textEnd = std::find(text.begin(), text.end(), 0);
-        appendLayoutKeepingLine(listing.text, reinterpret_cast<const char*>(text.data()),
-                                static_cast<std::size_t>(textEnd - text.begin()), bytes, position, available);
+        sandbox.read(record + offsetof(BuiltinDisasmRecord, text), text);
+        const auto textLength = static_cast<std::uint32_t>(std::find(text.begin(), text.end(), 0) - text.begin());
+        x86::Instruction insn;
+        x86::decode(bytes.data() + position, available, position, insn);
+        const char* engineText = reinterpret_cast<const char*>(text.data());
+        char line[std::max<std::size_t>(sizeof text + 1, x86::kMaxListingLineText)];
+        listing.text.append(line, x86::formatEngineListingLine(insn, call.value, engineText, textLength,
+                                                               x86::kBuiltinListing, line, sizeof line, memo.get()));
         listing.text += "\r\n";
         if (call.value == 0)
             break;

@@ -26,8 +26,8 @@ std::optional<std::string> runBeaListing(const ByteList& bytes, BeaListingTexts&
         return kFailureCaption + engine.failure;
     const auto stopped = beaEngineListing(
         programSandbox(), engine.disasm, bytes,
-        [&](const std::string& address, const std::string& instruction, const std::string& byteText) {
-            const std::string line = appendListingLine(texts, address, instruction, byteText);
+        [&](const BeaListedLine& listed) {
+            const std::string line = appendListingLine(texts, listed);
             if (onLine)
                 onLine(line);
         },

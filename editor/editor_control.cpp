@@ -178,6 +178,11 @@ void EditorControl::endUndoAction()
     editor_.SendScintilla(Sci::SCI_ENDUNDOACTION);
 }
 
+void EditorControl::undo()
+{
+    editor_.SendScintilla(Sci::SCI_UNDO);
+}
+
 void EditorControl::setIndicatorCurrent(int indicator)
 {
     editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(indicator));

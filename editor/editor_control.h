@@ -53,6 +53,7 @@ public:
     // the changes between these two are one undo step
     void beginUndoAction();
     void endUndoAction();
+    void undo();
     // indicators mark ranges of text that move with it as it is edited
     void setIndicatorCurrent(int indicator);
     void indicatorFillRange(long position, long length);

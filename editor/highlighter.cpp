@@ -40,11 +40,6 @@ long shiftedPosition(long position, long before, long after)
 
 } // namespace
 
-std::unique_ptr<Highlighter> Highlighter::copy() const
-{
-    return std::make_unique<Highlighter>(*this);
-}
-
 void Highlighter::attach(EditorControl& editor)
 {
     editor_ = &editor;
@@ -96,6 +91,11 @@ void Highlighter::colourLine(long line)
         } else if (c1 == "\"") {
             i = t.find('"', i + 1);
             i = i == std::string_view::npos ? n : i + 1;
+        } else if (c1 == ";") {
+            // the engines' comment, which the C/C++ lexer does not know, coloured as its own
+            const std::size_t end = t.find_first_of("\r\n", i);
+            style(i, t.substr(i, end == std::string_view::npos ? n - i : end - i), kCommentStyle);
+            return;
         } else if (c1 == "'" || c2 == "//" || c2 == "/*") {
             return;  // the rest of the line is the lexer's
         } else if (isDigitChar(c1)) {

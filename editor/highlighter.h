@@ -1,13 +1,13 @@
 #pragma once
 // Colours the assembly text of the code editor by its keyword lists, on top of the editor's C/C++
 // lexer: style 20 for register names, 21 for instructions and directives, 30 for an unknown word
-// followed by "(". It also indents a new line like the line above it.
+// followed by "(", and the comment style from ";" to the line's end. It also indents a new line
+// like the line above it.
 //
 // The highlighter works on GB2312 bytes: it reads each line of the UTF-8 document as GB2312 and
 // turns byte offsets back into document positions with utf8Length.
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +16,7 @@
 class EditorControl;
 
 // The editor styles the program colours: two of the C/C++ lexer's and the highlighter's three.
-inline constexpr int kCommentStyle = 2;       // "//" to the end of the line, by the lexer
+inline constexpr int kCommentStyle = 2;       // "//" to the end of the line by the lexer, ";" by the highlighter
 inline constexpr int kNumberStyle = 4;        // numbers, by the lexer
 inline constexpr int kRegisterStyle = 20;     // the register names
 inline constexpr int kInstructionStyle = 21;  // instructions, directives and the other keywords
@@ -43,12 +43,7 @@ public:
     static constexpr int kMaxKeywords = INT16_MAX;
 
     Highlighter() = default;
-    Highlighter(const Highlighter&) = default;
-    Highlighter& operator=(const Highlighter&) = default;
-
     virtual ~Highlighter() = default;
-    // An independent copy: the same editor, its own keywords, buckets and line buffer.
-    virtual std::unique_ptr<Highlighter> copy() const;
     // Binds the editor and switches it to the C/C++ lexer and UTF-8.
     virtual void attach(EditorControl& editor);
     virtual void colourLine(long line);

@@ -5,7 +5,7 @@
 #include "editor/highlighter_text.h"
 #include "editor/keyword_join.h"
 #include "resources/keyword_tables.h"
-#include "settings/colour_settings.h"
+#include "editor/colour_settings.h"
 
 namespace {
 
@@ -13,9 +13,9 @@ constexpr std::int32_t kWhite = 0xFFFFFF;
 
 } // namespace
 
-void setUpHighlighter(Highlighter& highlighter, EditorControl& editor, bool settingsFileExists)
+void setUpHighlighter(Highlighter& highlighter, EditorControl& editor, ColourSettings& colours,
+                      bool settingsFileExists)
 {
-    ColourSettings& colours = colourSettings;
     if (!settingsFileExists) {
         colours.instructionColour = kDefaultColourSettings.instructionColour;
         colours.registerColour = kDefaultColourSettings.registerColour;

@@ -10,10 +10,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
-
-// What the user is told, before the reason, when the engine did not run.
-inline constexpr std::string_view kBuiltinEngineFailed = "内置引擎未能运行：";
 
 enum class BuiltinExport { Assemble, Disasm };
 

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::uint32_t kImportDescriptorSize = 20;
-constexpr std::uint32_t kExportDirectorySize = 40;
 constexpr std::uint32_t kRelocationBlockHeaderSize = 8;
 constexpr std::uint16_t kHighLow = 3;
 constexpr std::uint32_t kImportByOrdinal = 0x80000000;
@@ -19,16 +18,6 @@ constexpr std::uint32_t kImportByOrdinal = 0x80000000;
 bool inside(std::uint64_t offset, std::uint64_t length, std::uint64_t size)
 {
     return offset + length <= size;
-}
-
-ReadBytes imageReader(std::span<const std::uint8_t> image)
-{
-    return [image](std::uint64_t offset, std::span<std::uint8_t> bytes) {
-        if (!inside(offset, bytes.size(), image.size()))
-            return false;
-        std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(offset), bytes.size(), bytes.begin());
-        return true;
-    };
 }
 
 std::uint64_t roundUp(std::uint64_t value, std::uint64_t multiple)
@@ -129,11 +118,6 @@ MemoryModule::~MemoryModule()
     unload();
 }
 
-std::unique_ptr<MemoryModule> MemoryModule::copy() const
-{
-    return std::unique_ptr<MemoryModule>(new MemoryModule(*this));
-}
-
 bool MemoryModule::load(std::span<const std::uint8_t> image, ImportResolver resolver, std::uint32_t userValue)
 {
     if (base_ != 0)
@@ -145,8 +129,9 @@ bool MemoryModule::load(std::span<const std::uint8_t> image, ImportResolver reso
 
 LoadStatus MemoryModule::map(std::span<const std::uint8_t> image, ImportResolver resolver, std::uint32_t userValue)
 {
+    const ReadBytes imageBytes = bytesReader(image);
     PeHeaders headers;
-    if (const LoadStatus status = readPeHeaders(imageReader(image), headers); status != LoadStatus::Ok)
+    if (const LoadStatus status = readPeHeaders(imageBytes, headers); status != LoadStatus::Ok)
         return status;
     if ((headers.characteristics & PeHeaders::kExecutableImage) == 0)
         return LoadStatus::NotExecutable;
@@ -159,7 +144,11 @@ LoadStatus MemoryModule::map(std::span<const std::uint8_t> image, ImportResolver
     std::vector<SectionHeader> sections;
     std::uint64_t imageSize = headers.sizeOfImage;
     for (unsigned i = 0; i < headers.numberOfSections; ++i) {
-        const SectionHeader& section = sections.emplace_back(readSectionHeader(image, headers, i));
+        const std::optional<SectionHeader> read =
+            readSectionHeader(imageBytes, headers.ntOffset + std::uint64_t(PeHeaders::kNtHeadersSize), i);
+        if (!read)
+            return LoadStatus::SectionTableOutsideImage;
+        const SectionHeader& section = sections.emplace_back(*read);
         const std::uint64_t extent = std::max(section.virtualSize, section.sizeOfRawData);
         imageSize = std::max(imageSize, roundUp(section.virtualAddress + extent, headers.sectionAlignment));
     }
@@ -357,46 +346,41 @@ std::uint32_t MemoryModule::findExport(std::string_view name) const
 {
     if (base_ == 0)
         return 0;
+    const ReadBytes mapping = mappingReader();
     PeHeaders headers;
-    if (readPeHeaders(mappingReader(), headers) != LoadStatus::Ok || headers.exports.size == 0)
+    if (readPeHeaders(mapping, headers) != LoadStatus::Ok || headers.exports.size == 0)
         return 0;
     const std::uint32_t size = mappingSize();
-    std::array<std::uint8_t, kExportDirectorySize> directory{};
-    if (!mappingReader()(headers.exports.virtualAddress, directory))
+    const std::optional<ExportDirectory> directory = readExportDirectory(mapping, headers.exports.virtualAddress);
+    if (!directory)
         return 0;
-    const std::uint32_t ordinalBase = readLe32(directory, 16);
-    const std::uint32_t numberOfFunctions = readLe32(directory, 20);
-    const std::uint32_t numberOfNames = readLe32(directory, 24);
-    const std::uint32_t addressOfFunctions = readLe32(directory, 28);
-    const std::uint32_t addressOfNames = readLe32(directory, 32);
-    const std::uint32_t addressOfNameOrdinals = readLe32(directory, 36);
 
     // The function at `index`, 0 when the index or its RVA lies outside the mapping.
     const auto function = [&](std::int64_t index) -> std::uint32_t {
-        if (index < 0 || index >= std::int64_t(numberOfFunctions))
+        if (index < 0 || index >= std::int64_t(directory->numberOfFunctions))
             return 0;
         std::array<std::uint8_t, 4> rva{};
-        if (!mappingReader()(addressOfFunctions + 4 * std::uint64_t(index), rva))
+        if (!mapping(directory->addressOfFunctions + 4 * std::uint64_t(index), rva))
             return 0;
         const std::uint32_t value = readLe32(rva, 0);
         return value != 0 && value < size ? base_ + value : 0;
     };
 
     if (const std::optional<std::int32_t> ordinal = ordinalOf(name))
-        return function(std::int64_t(*ordinal) - ordinalBase);
+        return function(std::int64_t(*ordinal) - directory->ordinalBase);
 
     // The names are taken to lie one after another from the first entry of the name table on.
     std::array<std::uint8_t, 4> firstName{};
-    if (numberOfNames == 0 || !mappingReader()(addressOfNames, firstName))
+    if (directory->numberOfNames == 0 || !mapping(directory->addressOfNames, firstName))
         return 0;
     // Ordinals are 16 bits, so no image names more functions than this; the cap keeps a
     // malformed count from making the walk long.
     constexpr std::uint32_t kMostNames = 0x10000;
     NameWalk names(*sandbox_, std::uint64_t(base_) + readLe32(firstName, 0), std::uint64_t(base_) + size,
-                   std::min(numberOfNames, kMostNames), name);
+                   std::min(directory->numberOfNames, kMostNames), name);
     while (const std::optional<std::uint32_t> i = names.next()) {
         std::array<std::uint8_t, 2> index{};
-        if (!mappingReader()(addressOfNameOrdinals + 2 * std::uint64_t(*i), index))
+        if (!mapping(directory->addressOfNameOrdinals + 2 * std::uint64_t(*i), index))
             return 0;
         if (const std::uint32_t address = function(readLe16(index, 0)))
             return address;
@@ -406,6 +390,7 @@ std::uint32_t MemoryModule::findExport(std::string_view name) const
 
 std::uint32_t MemoryModule::entryPoint() const
 {
+    // Read from the mapped headers without checking them again, as they were when mapped.
     if (base_ == 0)
         return 0;
     std::array<std::uint8_t, 4> word{};

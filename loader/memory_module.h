@@ -3,16 +3,18 @@
 // instance, shared by the built-in engine's assembler and disassembler; it holds no module until
 // first use.
 #include "loader/module_libraries.h"
-#include "loader/pe_headers.h"
+#include "platform/pe_image.h"
 #include "platform/sandbox32.h"
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string_view>
 
 // The sandbox address of a routine (library name, function name or ordinal text, user value) ->
-// the function's address or 0, asked for every import before the libraries; 0 for none.
+// the function's address or 0, asked for every import before the libraries; 0 for none. The
+// program's own images pass none: they import nothing, or from the libraries. It stays as the
+// one way a caller can supply imports of its own, ahead of the libraries, which the tests use to
+// stand in for a library.
 using ImportResolver = std::uint32_t;
 
 class MemoryModule {
@@ -22,8 +24,9 @@ public:
     explicit MemoryModule(Sandbox32& sandbox = programSandbox(), ModuleLibraries* libraries = nullptr);
     // Unloads the held module.
     virtual ~MemoryModule();
-    // Another object referring to the same mapping; the program never copies its module.
-    virtual std::unique_ptr<MemoryModule> copy() const;
+    // One object per mapping: a copy would unload the mapping its original still holds.
+    MemoryModule(const MemoryModule&) = delete;
+    MemoryModule& operator=(const MemoryModule&) = delete;
     // Maps `image` (a PE32 file as it lies on disk; only read), handing `userValue` to the
     // resolver. Any module held before is unloaded first. True when a module is held afterwards;
     // lastLoadStatus() tells why not.
@@ -45,9 +48,6 @@ public:
     static constexpr std::uint32_t kProcessAttach = 1;
 
 private:
-    MemoryModule(const MemoryModule&) = default;
-    MemoryModule& operator=(const MemoryModule&) = delete;
-
     LoadStatus map(std::span<const std::uint8_t> image, ImportResolver resolver, std::uint32_t userValue);
     bool relocate(std::uint32_t mapping, std::uint32_t size, std::uint32_t tableRva, std::uint32_t delta);
     bool linkImports(std::uint32_t mapping, std::uint32_t size, std::uint32_t tableRva,

@@ -1,11 +1,13 @@
 #include "pe_exports.h"
 
+#include "platform/pe_image.h"
+
 #include <algorithm>
 
 namespace {
 
-constexpr std::uint16_t kPe32Magic = 0x10B;
-constexpr std::uint32_t kOptionalHeaderDirectoriesOffset = 96;
+// The export directory's entry in the optional header, after 96 bytes of fixed fields.
+constexpr std::uint32_t kExportEntryEnd = 96 + 8;
 
 class ImageReader {
 public:
@@ -40,23 +42,16 @@ private:
     std::span<const std::uint8_t> bytes_;
 };
 
-struct Section {
-    std::uint32_t virtualAddress;
-    std::uint32_t virtualSize;
-    std::uint32_t rawSize;
-    std::uint32_t rawOffset;
-};
-
 // Where the byte at `rva` lies in the file, or nullopt when no section holds it in the file.
-std::optional<std::uint64_t> fileOffsetOf(const std::vector<Section>& sections, std::uint32_t rva)
+std::optional<std::uint64_t> fileOffsetOf(const std::vector<SectionHeader>& sections, std::uint32_t rva)
 {
-    for (const Section& s : sections) {
-        const std::uint32_t extent = std::max(s.virtualSize, s.rawSize);
+    for (const SectionHeader& s : sections) {
+        const std::uint32_t extent = std::max(s.virtualSize, s.sizeOfRawData);
         if (rva >= s.virtualAddress && rva - s.virtualAddress < extent) {
             const std::uint32_t within = rva - s.virtualAddress;
-            if (within >= s.rawSize)
+            if (within >= s.sizeOfRawData)
                 return std::nullopt;
-            return std::uint64_t{s.rawOffset} + within;
+            return std::uint64_t{s.pointerToRawData} + within;
         }
     }
     return std::nullopt;
@@ -80,71 +75,51 @@ const PeExport* PeExports::findOrdinal(std::uint32_t ordinal) const
 
 std::optional<PeExports> readPeExports(std::span<const std::uint8_t> image)
 {
+    const ReadBytes read = bytesReader(image);
     const ImageReader file(image);
-    const auto peOffset = file.u32(0x3C);
-    if (file.u16(0) != 0x5A4D || !peOffset || file.u32(*peOffset) != 0x00004550)
+    PeHeaders headers;
+    if (readPeHeaders(read, headers) != LoadStatus::Ok || headers.optionalHeaderMagic != PeHeaders::kPe32Magic)
         return std::nullopt;
-    const std::uint64_t coff = *peOffset + 4ull;
-    const auto sectionCount = file.u16(coff + 2);
-    const auto optionalSize = file.u16(coff + 16);
-    const std::uint64_t optional = coff + 20;
-    if (!sectionCount || !optionalSize || file.u16(optional) != kPe32Magic)
-        return std::nullopt;
-
     PeExports exports;
-    const auto imageBase = file.u32(optional + 28);
-    const auto directoryCount = file.u32(optional + 92);
-    if (!imageBase || !directoryCount)
-        return std::nullopt;
-    exports.imageBase = *imageBase;
+    exports.imageBase = headers.imageBase;
 
-    std::vector<Section> sections;
-    const std::uint64_t table = optional + *optionalSize;
-    for (std::uint32_t i = 0; i < *sectionCount; ++i) {
-        const std::uint64_t header = table + 40ull * i;
-        const auto virtualSize = file.u32(header + 8), virtualAddress = file.u32(header + 12);
-        const auto rawSize = file.u32(header + 16), rawOffset = file.u32(header + 20);
-        if (!virtualSize || !virtualAddress || !rawSize || !rawOffset)
+    std::vector<SectionHeader> sections;
+    for (unsigned i = 0; i < headers.numberOfSections; ++i) {
+        const std::optional<SectionHeader> section = readSectionHeader(read, headers.sectionTable(), i);
+        if (!section)
             return std::nullopt;
-        sections.push_back({*virtualAddress, *virtualSize, *rawSize, *rawOffset});
+        sections.push_back(*section);
     }
 
-    if (*directoryCount == 0 || *optionalSize < kOptionalHeaderDirectoriesOffset + 8)
+    if (headers.numberOfRvaAndSizes == 0 || headers.sizeOfOptionalHeader < kExportEntryEnd
+        || headers.exports.virtualAddress == 0)
         return exports;
-    const auto directoryRva = file.u32(optional + kOptionalHeaderDirectoriesOffset);
-    const auto directorySize = file.u32(optional + kOptionalHeaderDirectoriesOffset + 4);
-    if (!directoryRva || !directorySize || *directoryRva == 0)
-        return exports;
-    const auto directory = fileOffsetOf(sections, *directoryRva);
+    const std::uint32_t directoryRva = headers.exports.virtualAddress;
+    const std::uint32_t directorySize = headers.exports.size;
+    const auto directoryAt = fileOffsetOf(sections, directoryRva);
+    const auto directory = directoryAt ? readExportDirectory(read, *directoryAt) : std::nullopt;
     if (!directory)
         return std::nullopt;
-
-    const auto ordinalBase = file.u32(*directory + 16);
-    const auto functionCount = file.u32(*directory + 20);
-    const auto nameCount = file.u32(*directory + 24);
-    const auto functionsRva = file.u32(*directory + 28);
-    const auto namesRva = file.u32(*directory + 32);
-    const auto ordinalsRva = file.u32(*directory + 36);
-    if (!ordinalBase || !functionCount || !nameCount || !functionsRva || !namesRva || !ordinalsRva)
-        return std::nullopt;
+    const std::uint32_t functionCount = directory->numberOfFunctions;
+    const std::uint32_t nameCount = directory->numberOfNames;
     // Every entry of the address and name tables takes four bytes of the file: that bounds the counts.
-    if (*functionCount > image.size() / 4 || *nameCount > image.size() / 4)
+    if (functionCount > image.size() / 4 || nameCount > image.size() / 4)
         return std::nullopt;
-    exports.ordinalBase = *ordinalBase;
+    exports.ordinalBase = directory->ordinalBase;
 
-    if (*functionCount > 0) {
-        const auto functions = fileOffsetOf(sections, *functionsRva);
+    if (functionCount > 0) {
+        const auto functions = fileOffsetOf(sections, directory->addressOfFunctions);
         if (!functions)
             return std::nullopt;
-        exports.entries.resize(*functionCount);
-        for (std::uint32_t i = 0; i < *functionCount; ++i) {
+        exports.entries.resize(functionCount);
+        for (std::uint32_t i = 0; i < functionCount; ++i) {
             const auto rva = file.u32(*functions + 4ull * i);
             if (!rva)
                 return std::nullopt;
             PeExport& entry = exports.entries[i];
             entry.rva = *rva;
             // An address inside the export directory is the text of a forwarder.
-            if (*rva >= *directoryRva && *rva - *directoryRva < *directorySize) {
+            if (*rva >= directoryRva && *rva - directoryRva < directorySize) {
                 const auto at = fileOffsetOf(sections, *rva);
                 const auto forwarder = at ? file.text(*at) : std::nullopt;
                 if (!forwarder)
@@ -154,12 +129,12 @@ std::optional<PeExports> readPeExports(std::span<const std::uint8_t> image)
         }
     }
 
-    if (*nameCount > 0) {
-        const auto names = fileOffsetOf(sections, *namesRva);
-        const auto ordinals = fileOffsetOf(sections, *ordinalsRva);
+    if (nameCount > 0) {
+        const auto names = fileOffsetOf(sections, directory->addressOfNames);
+        const auto ordinals = fileOffsetOf(sections, directory->addressOfNameOrdinals);
         if (!names || !ordinals)
             return std::nullopt;
-        for (std::uint32_t i = 0; i < *nameCount; ++i) {
+        for (std::uint32_t i = 0; i < nameCount; ++i) {
             const auto nameRva = file.u32(*names + 4ull * i);
             const auto index = file.u16(*ordinals + 2ull * i);
             const auto nameAt = nameRva ? fileOffsetOf(sections, *nameRva) : std::nullopt;

@@ -3,10 +3,11 @@
 #include "editor/editor_control.h"
 #include "settings/settings_file.h"
 
-void loadSettings(EditorControl& editor)
+ColourSettings loadSettings(EditorControl& editor)
 {
-    colourSettings = readSettingsFile();
-    applyCaretLine(editor, colourSettings);
+    const ColourSettings colours = readSettingsFile();
+    applyCaretLine(editor, colours);
+    return colours;
 }
 
 void applyCaretLine(EditorControl& editor, const ColourSettings& settings)

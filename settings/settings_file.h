@@ -4,7 +4,7 @@
 // when that folder can be written (a portable copy keeps its settings with it), else in the
 // user's configuration folder. Every call finds the file again and opens it anew; nothing is kept
 // between calls.
-#include "settings/colour_settings.h"
+#include "editor/colour_settings.h"
 
 #include <array>
 #include <filesystem>

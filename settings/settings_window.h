@@ -1,7 +1,7 @@
 #pragma once
 // The window for the editor's colours, "程序设置". It shows the settings file, writes it back or
 // deletes it, and tells its owner the colours that then hold, for the running editor.
-#include "settings/colour_settings.h"
+#include "editor/colour_settings.h"
 
 #include <QWidget>
 

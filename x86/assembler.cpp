@@ -29,46 +29,22 @@ bool fitsField(std::int64_t v, unsigned bytes)
     return v >= -(std::int64_t{1} << (8 * bytes - 1)) && v < (std::int64_t{1} << (8 * bytes));
 }
 
-std::uint8_t resolveSize(std::uint8_t code, const Layout& l)
-{
-    switch (code) {
-    case kSizeV: return l.opSize16 ? 2 : 4;
-    case kSizeL: return l.vexL != 0 ? 32 : 16;
-    case kSizeHalfL: return l.vexL != 0 ? 16 : 8;
-    case kSizeA: return l.opSize16 ? 4 : 8;
-    case kSizeP: return l.opSize16 ? 4 : 6;
-    default: return code;
-    }
-}
+std::uint8_t resolveSize(std::uint8_t code, const Layout& l) { return x86::resolveSize(code, l.opSize16, l.vexL); }
 
 bool registerFits(RegSet set, Register reg, Layout& l)
 {
     RegClass c = regClass(reg);
-    switch (set) {
-    case RegSet::Gpr8: return c == RegClass::Gpr8;
-    case RegSet::Gpr16: return c == RegClass::Gpr16;
-    case RegSet::Gpr32: return c == RegClass::Gpr32;
-    case RegSet::GprV: return c == (l.opSize16 ? RegClass::Gpr16 : RegClass::Gpr32);
-    case RegSet::Seg: return c == RegClass::Segment;
-    case RegSet::Cr: return c == RegClass::Control;
-    case RegSet::Dr: return c == RegClass::Debug;
-    case RegSet::St: return c == RegClass::St;
-    case RegSet::Mmx: return c == RegClass::Mmx;
-    case RegSet::Xmm: return c == RegClass::Xmm;
-    case RegSet::Ymm: return c == RegClass::Ymm;
-    case RegSet::VecL: {
-        if (c != RegClass::Xmm && c != RegClass::Ymm)
-            return false;
-        std::uint8_t want = c == RegClass::Ymm ? 1 : 0;
-        if (l.lSet && l.vexL != want)
-            return false;
-        l.vexL = want;
-        l.lSet = true;
-        return true;
-    }
-    case RegSet::None: break;
-    }
-    return false;
+    if (set != RegSet::VecL)
+        return set != RegSet::None && c == resolveClass(set, l.opSize16, 0);
+    // xmm or ymm: the first vector register settles VEX.L for the others.
+    if (c != RegClass::Xmm && c != RegClass::Ymm)
+        return false;
+    std::uint8_t want = c == RegClass::Ymm ? 1 : 0;
+    if (l.lSet && l.vexL != want)
+        return false;
+    l.vexL = want;
+    l.lSet = true;
+    return true;
 }
 
 bool isVector(Register r)
@@ -135,6 +111,8 @@ bool operandFits(const OperandKind& k, const ParsedOperand& o, Layout& l, bool b
             return k.access != Access::MemOnly && registerFits(k.regs, o.reg, l);
         if (branch && o.directLabel)
             return false; // "jmp lbl" is a relative branch, never an indirect one
+        if (branch && o.size == 0 && k.size == kSizeP)
+            return false; // "call [eax]" is near, as MASM reads it: far asks for FWORD PTR
         return k.access != Access::RegOnly && k.access != Access::RegAnyMod && memoryFits(k, o, l);
     case Loc::Reg:
     case Loc::OpReg:
@@ -199,77 +177,78 @@ unsigned segmentPrefix(Register seg)
     return kPrefix[regNumber(seg) % 6];
 }
 
-// ModRM (with reg), SIB and displacement for a memory operand. Returns the offset of the
-// displacement inside `out` through dispAt (or -1 without one).
-void encodeMemory(Bytes& out, const ParsedOperand& m, unsigned reg, bool addr16, int& dispAt)
+// ModRM.mod for a displacement: none, a byte or the whole field.
+unsigned displacementMod(const ParsedOperand& m, bool noneAllowed)
 {
-    // A label's address, a value still to come and a number written wide take the whole field.
+    // A label's address, a value still to come and a number written wide take the whole field;
+    // a number written as +0 keeps a byte.
     bool forceWide = m.relocatable || m.pending || m.wideDisplacement;
-    // A number written as +0 keeps a byte of displacement.
-    bool keepZero = m.displacementWritten;
-    std::int64_t disp = m.value;
-    dispAt = -1;
-    if (addr16) {
-        // [BX+SI] [BX+DI] [BP+SI] [BP+DI] [SI] [DI] [BP] [BX]
-        unsigned b = m.base == Register::None ? 8 : regNumber(m.base);
-        unsigned x = m.index == Register::None ? 8 : regNumber(m.index);
-        int rm = -1;
-        if (b == 3 && x == 6) rm = 0;
-        else if (b == 3 && x == 7) rm = 1;
-        else if (b == 5 && x == 6) rm = 2;
-        else if (b == 5 && x == 7) rm = 3;
-        else if (x == 8 && (b == 6 || b == 7)) rm = b == 6 ? 4 : 5;
-        else if (b == 6 && x == 8) rm = 4;
-        else if (b == 5 && x == 8) rm = 6;
-        else if (b == 3 && x == 8) rm = 7;
-        if (b == 8 && x == 8) {
-            out.put(static_cast<std::uint8_t>((reg << 3) | 6));
-            dispAt = static_cast<int>(out.length());
-            out.little(static_cast<std::uint32_t>(disp), 2);
-            return;
-        }
-        unsigned mod = (disp == 0 && !forceWide && !keepZero && rm != 6) ? 0 : (fitsSigned(disp, 1) && !forceWide ? 1 : 2);
-        out.put(static_cast<std::uint8_t>((mod << 6) | (reg << 3) | static_cast<unsigned>(rm)));
-        if (mod != 0) {
-            dispAt = static_cast<int>(out.length());
-            out.little(static_cast<std::uint32_t>(disp), mod == 1 ? 1 : 2);
-        }
-        return;
-    }
-    // An index without a base stays so, as written ([ECX*2-1] is not [ECX+ECX-1]).
-    Register base = m.base;
-    Register index = m.index;
-    unsigned scale = m.scale;
-    if (base == Register::None && index == Register::None) {
-        out.put(static_cast<std::uint8_t>((reg << 3) | 5));
-        dispAt = static_cast<int>(out.length());
-        out.little(static_cast<std::uint32_t>(disp), 4);
-        return;
-    }
-    unsigned scaleBits = scale == 8 ? 3 : scale == 4 ? 2 : scale == 2 ? 1 : 0;
-    if (base == Register::None) {
-        out.put(static_cast<std::uint8_t>((reg << 3) | 4));
-        out.put(static_cast<std::uint8_t>((scaleBits << 6) | (regNumber(index) << 3) | 5));
-        dispAt = static_cast<int>(out.length());
-        out.little(static_cast<std::uint32_t>(disp), 4);
-        return;
-    }
-    unsigned b = regNumber(base);
-    unsigned mod = (disp == 0 && !forceWide && !keepZero && b != 5) ? 0 : (fitsSigned(disp, 1) && !forceWide ? 1 : 2);
-    if (index == Register::None && b != 4) {
-        out.put(static_cast<std::uint8_t>((mod << 6) | (reg << 3) | b));
-    } else {
-        unsigned x = index == Register::None ? 4 : regNumber(index);
-        out.put(static_cast<std::uint8_t>((mod << 6) | (reg << 3) | 4));
-        out.put(static_cast<std::uint8_t>((scaleBits << 6) | (x << 3) | b));
-    }
-    if (mod != 0) {
-        dispAt = static_cast<int>(out.length());
-        out.little(static_cast<std::uint32_t>(disp), mod == 1 ? 1 : 4);
-    }
+    if (m.value == 0 && !forceWide && !m.displacementWritten && noneAllowed)
+        return 0;
+    return fitsSigned(m.value, 1) && !forceWide ? 1 : 2;
 }
 
-bool isStringForm(const Form& f) { return (f.flags & (kFormRep | kFormRepe)) != 0; }
+// ModRM (with reg), SIB and displacement for a memory operand; returns the offset of the
+// displacement in the bytes, or -1 without one. A 16-bit address has been checked to be one.
+int encodeMemory(Bytes& out, const ParsedOperand& m, unsigned reg, bool addr16)
+{
+    auto disp = static_cast<std::uint32_t>(m.value);
+    unsigned mod = 0;
+    if (addr16) {
+        unsigned rm = static_cast<unsigned>(address16Rm(m.base == Register::None ? kNoRegister16 : regNumber(m.base),
+                                                        m.index == Register::None ? kNoRegister16 : regNumber(m.index)));
+        // [BP] alone is rm 6 with a displacement byte; rm 6 without one is the number alone.
+        mod = rm == 6 && m.base == Register::None && m.index == Register::None ? 0 : displacementMod(m, rm != 6);
+        out.put(static_cast<std::uint8_t>((mod << 6) | (reg << 3) | rm));
+        unsigned dispBytes = rm == 6 && mod == 0 ? 2 : (mod == 1 ? 1 : (mod == 2 ? 2 : 0));
+        int dispAt = dispBytes != 0 ? static_cast<int>(out.length()) : -1;
+        out.little(disp, dispBytes);
+        return dispAt;
+    }
+    // An index without a base stays so, as written ([ECX*2-1] is not [ECX+ECX-1]).
+    unsigned scaleBits = m.scale == 8 ? 3 : m.scale == 4 ? 2 : m.scale == 2 ? 1 : 0;
+    unsigned dispBytes = 4;
+    if (m.base == Register::None && m.index == Register::None) {
+        out.put(static_cast<std::uint8_t>((reg << 3) | 5));
+    } else if (m.base == Register::None) {
+        out.put(static_cast<std::uint8_t>((reg << 3) | 4));
+        out.put(static_cast<std::uint8_t>((scaleBits << 6) | (regNumber(m.index) << 3) | 5));
+    } else {
+        unsigned b = regNumber(m.base);
+        mod = displacementMod(m, b != 5);
+        dispBytes = mod == 1 ? 1 : (mod == 2 ? 4 : 0);
+        if (m.index == Register::None && b != 4) {
+            out.put(static_cast<std::uint8_t>((mod << 6) | (reg << 3) | b));
+        } else {
+            unsigned x = m.index == Register::None ? 4 : regNumber(m.index);
+            out.put(static_cast<std::uint8_t>((mod << 6) | (reg << 3) | 4));
+            out.put(static_cast<std::uint8_t>((scaleBits << 6) | (x << 3) | b));
+        }
+    }
+    int dispAt = dispBytes != 0 ? static_cast<int>(out.length()) : -1;
+    out.little(disp, dispBytes);
+    return dispAt;
+}
+
+// True unless the operand is an address with 16-bit registers that no 16-bit address has: base
+// BX or BP and index SI or DI, unscaled, with a displacement of 8 or 16 bits.
+bool isValidAddress16(const ParsedOperand& o)
+{
+    if (o.type != OperandType::Memory)
+        return true;
+    bool baseWord = o.base != Register::None && regClass(o.base) == RegClass::Gpr16;
+    bool indexWord = o.index != Register::None && regClass(o.index) == RegClass::Gpr16;
+    if (!baseWord && !indexWord)
+        return true;
+    if ((o.base != Register::None && !baseWord) || (o.index != Register::None && !indexWord))
+        return false; // 16- and 32-bit registers mixed
+    if (o.index != Register::None && o.scale != 1)
+        return false;
+    if (o.relocatable || !fitsField(o.value, 2))
+        return false;
+    return address16Rm(o.base == Register::None ? kNoRegister16 : regNumber(o.base),
+                       o.index == Register::None ? kNoRegister16 : regNumber(o.index)) >= 0;
+}
 
 struct Request {
     const ParsedStatement& statement;
@@ -278,6 +257,15 @@ struct Request {
     // The operand a form leaves out at its usual value (AAM and AAD: base 10), filled in when a
     // form asks for it; one for all the forms tried, since each costs stores to set up.
     ParsedOperand usual;
+};
+
+// A form matched to the statement: the form's operand kinds in the order the statement writes
+// them, the statement's operand for each, and the sizes they settle.
+struct Match {
+    unsigned count = 0;
+    std::uint8_t kinds[4];
+    const ParsedOperand* ops[4];
+    Layout l;
 };
 
 // The operands of a form that the statement writes: for a string instruction written without
@@ -295,87 +283,108 @@ unsigned writtenOperands(const Form& f, const ParsedStatement& s, std::uint8_t (
     return n;
 }
 
-// Lays out the statement in form `f`, into `out` (which may hold an earlier form's layout: every
-// field that tells about this one is written). False when the form does not suit the statement.
-bool layOut(const Form& f, Request& req, bool opSize16, Candidate& out)
+// The statement's operands for each written operand of the form: as written, or with the one a
+// form leaves out (AAM, AAD) or writes once for two (IMUL reg,imm) filled in.
+bool pairOperands(const Form& f, Request& req, Match& m)
+{
+    const ParsedStatement& s = req.statement;
+    unsigned written = writtenOperands(f, s, m.kinds);
+    unsigned count = s.operandCount;
+    for (unsigned i = 0; i < count && i < 4; ++i)
+        m.ops[i] = &s.operands[i];
+    m.count = count;
+    if (count + 1 != written)
+        return count == written;
+    const OperandKind& last = kOperandKinds[m.kinds[written - 1]];
+    if (last.loc == Loc::Imm && last.fixed != 0) {
+        req.usual.type = OperandType::Immediate;
+        req.usual.value = last.fixed;
+        m.ops[count++] = &req.usual;
+    } else if ((f.flags & kFormDestTwice) != 0 && count == 2) {
+        m.ops[2] = m.ops[1];
+        m.ops[1] = m.ops[0];
+        count = 3;
+    }
+    m.count = count;
+    return count == written;
+}
+
+// Whether form `f` suits the statement at this operand size, and what that settles.
+bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
 {
     const ParsedStatement& s = req.statement;
     if ((f.opSize != kAnyValue && (f.opSize == 16) != opSize16) ||
         (!isStringForm(f) && f.operandCount != s.operandCount && f.operandCount != s.operandCount + 1))
         return false;
-    std::uint8_t kinds[4];
-    unsigned written = writtenOperands(f, s, kinds);
-    const ParsedOperand* ops[4];
-    unsigned count = s.operandCount;
-    for (unsigned i = 0; i < count && i < 4; ++i)
-        ops[i] = &s.operands[i];
-    // AAM and AAD default to base 10.
-    if (count + 1 == written && kOperandKinds[kinds[written - 1]].loc == Loc::Imm &&
-        kOperandKinds[kinds[written - 1]].fixed != 0) {
-        req.usual.type = OperandType::Immediate;
-        req.usual.value = kOperandKinds[kinds[written - 1]].fixed;
-        ops[count++] = &req.usual;
-    }
-    if (count != written)
+    if (!pairOperands(f, req, m))
         return false;
-
-    Layout l;
+    Layout& l = m.l;
     l.opSize16 = opSize16;
-    for (unsigned i = 0; i < count; ++i)
-        if (ops[i]->type == OperandType::Memory &&
-            ((ops[i]->base != Register::None && regClass(ops[i]->base) == RegClass::Gpr16) ||
-             (ops[i]->index != Register::None && regClass(ops[i]->index) == RegClass::Gpr16)))
+    for (unsigned i = 0; i < m.count; ++i) {
+        const ParsedOperand& o = *m.ops[i];
+        if (o.type == OperandType::Memory &&
+            ((o.base != Register::None && regClass(o.base) == RegClass::Gpr16) ||
+             (o.index != Register::None && regClass(o.index) == RegClass::Gpr16)))
             l.addr16 = true;
+        // VEX.L follows any ymm register or 32-byte memory operand, wherever it stands.
+        if ((o.type == OperandType::Register && regClass(o.reg) == RegClass::Ymm) ||
+            (o.type == OperandType::Memory && o.size == 32))
+            l.vexL = 1;
+    }
     if (f.addrSize != kAnyValue && (f.addrSize == 16) != l.addr16)
         return false;
-    // VEX.L follows any ymm register or 32-byte memory operand, wherever it stands.
-    for (unsigned i = 0; i < count; ++i)
-        if ((ops[i]->type == OperandType::Register && regClass(ops[i]->reg) == RegClass::Ymm) ||
-            (ops[i]->type == OperandType::Memory && ops[i]->size == 32))
-            l.vexL = 1;
     l.lSet = l.vexL != 0;
-    for (unsigned i = 0; i < count; ++i)
-        if (!operandFits(kOperandKinds[kinds[i]], *ops[i], l, req.branch))
+    for (unsigned i = 0; i < m.count; ++i)
+        if (!operandFits(kOperandKinds[m.kinds[i]], *m.ops[i], l, req.branch))
             return false;
     if (s.lock) {
-        bool memoryDestination = count != 0 && ops[0]->type == OperandType::Memory;
+        bool memoryDestination = m.count != 0 && m.ops[0]->type == OperandType::Memory;
         if ((f.flags & kFormLock) == 0 || !memoryDestination)
             return false;
     }
-    if (s.rep != 0 && !isStringForm(f))
-        return false;
-    out.memorySize = 0;
-    out.shortRel = false;
+    return s.rep == 0 || isStringForm(f);
+}
 
-    // Place every form operand: written ones from the statement, implicit ones need no bytes.
-    const ParsedOperand* rmOperand = nullptr;
-    unsigned regField = f.modrm == ModrmUse::Extension || f.modrm == ModrmUse::Fixed ? f.modrmValue : 0;
+// Where the written operands go: ModRM.rm and .reg, the opcode's low bits, VEX.vvvv, an is4 byte.
+struct Placement {
+    const ParsedOperand* rm = nullptr;
+    unsigned regField = 0;
     unsigned opcodeReg = 0;
     unsigned vvvv = 0;
     int is4 = -1;
     Register segment = Register::None;
-    for (unsigned i = 0; i < count; ++i) {
-        const OperandKind& k = kOperandKinds[kinds[i]];
-        const ParsedOperand& o = *ops[i];
+    std::uint8_t memorySize = 0; // what an unsized memory operand is taken to be
+};
+
+Placement place(const Form& f, const Match& m)
+{
+    Placement p;
+    p.regField = f.modrm == ModrmUse::Extension || f.modrm == ModrmUse::Fixed ? f.modrmValue : 0;
+    for (unsigned i = 0; i < m.count; ++i) {
+        const OperandKind& k = kOperandKinds[m.kinds[i]];
+        const ParsedOperand& o = *m.ops[i];
         switch (k.loc) {
-        case Loc::Rm: rmOperand = &o; break;
-        case Loc::Reg: regField = regNumber(o.reg); break;
-        case Loc::OpReg: opcodeReg = regNumber(o.reg); break;
-        case Loc::Vvvv: vvvv = regNumber(o.reg); break;
-        case Loc::Is4: is4 = static_cast<int>(regNumber(o.reg)); break;
+        case Loc::Rm: p.rm = &o; break;
+        case Loc::Reg: p.regField = regNumber(o.reg); break;
+        case Loc::OpReg: p.opcodeReg = regNumber(o.reg); break;
+        case Loc::Vvvv: p.vvvv = regNumber(o.reg); break;
+        case Loc::Is4: p.is4 = static_cast<int>(regNumber(o.reg)); break;
         default: break;
         }
         // ES:[EDI] of a string instruction cannot be overridden; any other memory operand
         // carries the written segment.
         if (o.type == OperandType::Memory && k.loc != Loc::Rel && k.loc != Loc::StrDst &&
             o.segment != Register::None)
-            segment = o.segment;
+            p.segment = o.segment;
         if (o.type == OperandType::Memory && o.size == 0 && k.loc != Loc::Rel)
-            out.memorySize = resolveSize(k.size, l);
+            p.memorySize = resolveSize(k.size, m.l);
     }
+    return p;
+}
 
-    Encoding& e = out.encoding;
-    Bytes b(e.bytes);
+[[gnu::always_inline]] inline void emitPrefixes(Bytes& b, const ParsedStatement& s, const Form& f,
+                                                const Layout& l, Register segment)
+{
     if (s.waitPrefix)
         b.put(0x9B);
     if (s.lock)
@@ -384,16 +393,20 @@ bool layOut(const Form& f, Request& req, bool opSize16, Candidate& out)
         b.put(s.rep);
     if (segment != Register::None)
         b.put(static_cast<std::uint8_t>(segmentPrefix(segment)));
-    bool vex = (f.flags & kFormVex) != 0;
-    if (opSize16 && f.prefix != MandatoryPrefix::P66)
+    if (l.opSize16 && f.prefix != MandatoryPrefix::P66)
         b.put(0x66);
     if (l.addr16)
         b.put(0x67);
-    if (vex) {
+}
+
+// The VEX prefix or the mandatory prefix and escape bytes, then the opcode.
+[[gnu::always_inline]] inline void emitOpcode(Bytes& b, const Form& f, const Layout& l, const Placement& p)
+{
+    if ((f.flags & kFormVex) != 0) {
         unsigned pp = f.prefix == MandatoryPrefix::P66 ? 1 : f.prefix == MandatoryPrefix::PF3 ? 2 : f.prefix == MandatoryPrefix::PF2 ? 3 : 0;
         unsigned lBit = f.vexL == 1 ? 1 : (f.vexL == kVexLBoth ? l.vexL : 0);
         unsigned w = f.vexW == 1 ? 1 : 0;
-        unsigned notV = (~vvvv) & 0xF;
+        unsigned notV = (~p.vvvv) & 0xF;
         if (f.map == kMapVex0F && w == 0) {
             b.put(0xC5);
             b.put(static_cast<std::uint8_t>(0x80 | (notV << 3) | (lBit << 2) | pp));
@@ -416,85 +429,125 @@ bool layOut(const Form& f, Request& req, bool opSize16, Candidate& out)
         if (f.map == kMap0F3A)
             b.put(0x3A);
     }
-    b.put(static_cast<std::uint8_t>(f.opcode + opcodeReg));
+    b.put(static_cast<std::uint8_t>(f.opcode + p.opcodeReg));
+}
 
-    int dispAt = -1;
-    const ParsedOperand* dispSource = nullptr;
+// ModRM, SIB and displacement; returns the displacement's offset, or -1 without one.
+[[gnu::always_inline]] inline int emitModrm(Bytes& b, const Form& f, const Placement& p, bool addr16)
+{
     if (f.modrm == ModrmUse::Fixed) {
         b.put(f.modrmValue);
     } else if (f.modrm != ModrmUse::None) {
-        if (rmOperand == nullptr || rmOperand->type == OperandType::Register) {
-            unsigned rm = rmOperand != nullptr ? regNumber(rmOperand->reg) : 0;
-            b.put(static_cast<std::uint8_t>(0xC0 | (regField << 3) | rm));
-        } else {
-            encodeMemory(b, *rmOperand, regField, l.addr16, dispAt);
-            dispSource = rmOperand;
-        }
+        if (p.rm != nullptr && p.rm->type != OperandType::Register)
+            return encodeMemory(b, *p.rm, p.regField, addr16);
+        unsigned rm = p.rm != nullptr ? regNumber(p.rm->reg) : 0;
+        b.put(static_cast<std::uint8_t>(0xC0 | (p.regField << 3) | rm));
     }
+    return -1;
+}
 
+// Where the fields after ModRM went: immediates by operand, the relative target, a memory offset.
+struct Fields {
     int immAt[4] = {-1, -1, -1, -1};
     int relAt = -1;
     unsigned relSize = 0;
     std::int64_t target = 0;
-    bool provisional = false;
-    for (unsigned i = 0; i < count; ++i) {
-        const OperandKind& k = kOperandKinds[kinds[i]];
-        const ParsedOperand& o = *ops[i];
-        provisional = provisional || o.pending;
+    int moffsAt = -1;
+    const ParsedOperand* moffs = nullptr;
+};
+
+[[gnu::always_inline]] inline Fields emitImmediates(Bytes& b, const Match& m, const Placement& p)
+{
+    Fields fields;
+    for (unsigned i = 0; i < m.count; ++i) {
+        const OperandKind& k = kOperandKinds[m.kinds[i]];
+        const ParsedOperand& o = *m.ops[i];
         switch (k.loc) {
-        case Loc::Imm: {
-            immAt[i] = static_cast<int>(b.length());
-            b.little(static_cast<std::uint32_t>(o.value), resolveSize(k.size, l));
+        case Loc::Imm:
+            fields.immAt[i] = static_cast<int>(b.length());
+            b.little(static_cast<std::uint32_t>(o.value), resolveSize(k.size, m.l));
             break;
-        }
         case Loc::Rel:
-            relSize = resolveSize(k.size, l);
-            relAt = static_cast<int>(b.length());
-            target = o.value;
-            b.little(0, relSize);
-            out.shortRel = relSize == 1;
+            fields.relSize = resolveSize(k.size, m.l);
+            fields.relAt = static_cast<int>(b.length());
+            fields.target = o.value;
+            b.little(0, fields.relSize);
             break;
         case Loc::Far:
             b.little(static_cast<std::uint32_t>(o.value), 4);
             b.little(o.selector, 2);
             break;
         case Loc::Moffs:
-            dispAt = static_cast<int>(b.length());
-            dispSource = &o;
+            fields.moffsAt = static_cast<int>(b.length());
+            fields.moffs = &o;
             b.little(static_cast<std::uint32_t>(o.value), 4);
             break;
         default: break;
         }
     }
-    if (is4 >= 0)
-        b.put(static_cast<std::uint8_t>(is4 << 4));
-    if (b.length() > kMaxInstructionLength)
+    if (p.is4 >= 0)
+        b.put(static_cast<std::uint8_t>(p.is4 << 4));
+    return fields;
+}
+
+// Writes the distance to a relative branch's target, now that the length is known; false when a
+// short branch cannot reach it. A target still to come leaves a short one's distance 0.
+bool patchRelative(Bytes& b, const Fields& fields, std::uint32_t address, bool pending)
+{
+    // Addresses wrap at 32 bits: the displacement is the distance modulo 2^32.
+    std::int64_t rel = static_cast<std::int32_t>(static_cast<std::uint32_t>(fields.target) - (address + b.length()));
+    if (fields.relSize == 1 && pending)
+        rel = 0;
+    else if (fields.relSize == 1 && !fitsSigned(rel, 1))
         return false;
+    for (unsigned i = 0; i < fields.relSize; ++i)
+        b.data()[fields.relAt + static_cast<int>(i)] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(rel) >> (8 * i));
+    return true;
+}
 
-    if (relAt >= 0) {
-        // Addresses wrap at 32 bits: the displacement is the distance modulo 2^32.
-        std::int64_t rel = static_cast<std::int32_t>(static_cast<std::uint32_t>(target) -
-                                                     (req.address + b.length()));
-        bool pending = false;
-        for (unsigned i = 0; i < count; ++i)
-            pending = pending || ops[i]->pending;
-        if (relSize == 1 && !pending && !fitsSigned(rel, 1))
-            return false;
-        if (relSize == 1 && pending)
-            rel = 0;
-        for (unsigned i = 0; i < relSize; ++i)
-            b.data()[relAt + static_cast<int>(i)] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(rel) >> (8 * i));
-    }
-
-    e.length = static_cast<std::uint8_t>(b.length());
-    e.provisional = provisional;
-    e.relative = relAt >= 0;
+// The 32-bit fields that hold a label's address, for the relocations of an object file.
+void recordFixups(Encoding& e, const Match& m, const Placement& p, const Fields& fields, int dispAt)
+{
     e.fixupCount = 0;
+    const ParsedOperand* dispSource = p.rm;
+    if (fields.moffs != nullptr) {
+        dispSource = fields.moffs;
+        dispAt = fields.moffsAt;
+    }
     if (dispSource != nullptr && dispSource->relocatable && dispAt >= 0)
         e.fixups[e.fixupCount++] = {static_cast<std::uint8_t>(dispAt), 4};
-    for (unsigned i = 0; i < count; ++i)
-        if (immAt[i] >= 0 && ops[i]->relocatable)
-            e.fixups[e.fixupCount++] = {static_cast<std::uint8_t>(immAt[i]), 4};
+    for (unsigned i = 0; i < m.count; ++i)
+        if (fields.immAt[i] >= 0 && m.ops[i]->relocatable)
+            e.fixups[e.fixupCount++] = {static_cast<std::uint8_t>(fields.immAt[i]), 4};
+}
+
+// Lays out the statement in form `f`, into `out` (which may hold an earlier form's layout: every
+// field that tells about this one is written). False when the form does not suit the statement.
+bool layOut(const Form& f, Request& req, bool opSize16, Candidate& out)
+{
+    Match m;
+    if (!matchForm(f, req, opSize16, m))
+        return false;
+    const Placement p = place(f, m);
+    Encoding& e = out.encoding;
+    Bytes b(e.bytes);
+    emitPrefixes(b, req.statement, f, m.l, p.segment);
+    emitOpcode(b, f, m.l, p);
+    int dispAt = emitModrm(b, f, p, m.l.addr16);
+    const Fields fields = emitImmediates(b, m, p);
+    if (b.length() > kMaxInstructionLength)
+        return false;
+    bool pending = false;
+    for (unsigned i = 0; i < m.count; ++i)
+        pending = pending || m.ops[i]->pending;
+    if (fields.relAt >= 0 && !patchRelative(b, fields, req.address, pending))
+        return false;
+    out.memorySize = p.memorySize;
+    out.shortRel = fields.relSize == 1;
+    e.length = static_cast<std::uint8_t>(b.length());
+    e.provisional = pending;
+    e.relative = fields.relAt >= 0;
+    recordFixups(e, m, p, fields, dispAt);
     return true;
 }
 
@@ -604,13 +657,9 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
         return result;
     }
     nameStringForm(s);
-    // IMUL reg,imm is IMUL reg,reg,imm.
-    if (s.operandCount == 2 && s.mnemonic[0] == 'I' && s.mnemonic[1] == 'M' && s.mnemonic[2] == 'U' &&
-        s.mnemonic[3] == 'L' && s.mnemonic[4] == 0 && s.operands[1].type == OperandType::Immediate) {
-        s.operands[2] = s.operands[1];
-        s.operands[1] = s.operands[0];
-        s.operandCount = 3;
-    }
+    for (unsigned i = 0; i < s.operandCount; ++i)
+        if (!isValidAddress16(s.operands[i]))
+            return fail(s.operands[i].column, "this is not a 16-bit address: base BX or BP, index SI or DI");
     unsigned nameLength = 0;
     while (s.mnemonic[nameLength] != 0)
         ++nameLength;
@@ -625,9 +674,7 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
         if (!formHasRel(f))
             continue;
         branch = true;
-        for (unsigned k = 0; k < f.operandCount; ++k)
-            hasNearForm = hasNearForm || (kOperandKinds[f.operands[k]].loc == Loc::Rel &&
-                                          kOperandKinds[f.operands[k]].size == kSizeV);
+        hasNearForm = hasNearForm || (f.flags & kFormNearRel) != 0;
     }
     Request req{s, address, branch, {}};
     bool shortWritten = false;

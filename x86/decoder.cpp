@@ -133,39 +133,6 @@ constexpr std::int32_t signExtend(std::uint32_t v, unsigned bytes)
     return static_cast<std::int32_t>(v);
 }
 
-// Bytes of a size code for this instruction's operand size and VEX.L.
-constexpr std::uint8_t resolveSize(std::uint8_t code, bool opSize16, unsigned l)
-{
-    switch (code) {
-    case kSizeV: return opSize16 ? 2 : 4;
-    case kSizeL: return l != 0 ? 32 : 16;
-    case kSizeHalfL: return l != 0 ? 16 : 8;
-    case kSizeA: return opSize16 ? 4 : 8;
-    case kSizeP: return opSize16 ? 4 : 6;
-    default: return code;
-    }
-}
-
-constexpr RegClass resolveClass(RegSet set, bool opSize16, unsigned l)
-{
-    switch (set) {
-    case RegSet::Gpr8: return RegClass::Gpr8;
-    case RegSet::Gpr16: return RegClass::Gpr16;
-    case RegSet::Gpr32: return RegClass::Gpr32;
-    case RegSet::GprV: return opSize16 ? RegClass::Gpr16 : RegClass::Gpr32;
-    case RegSet::Seg: return RegClass::Segment;
-    case RegSet::Cr: return RegClass::Control;
-    case RegSet::Dr: return RegClass::Debug;
-    case RegSet::St: return RegClass::St;
-    case RegSet::Mmx: return RegClass::Mmx;
-    case RegSet::Xmm: return RegClass::Xmm;
-    case RegSet::Ymm: return RegClass::Ymm;
-    case RegSet::VecL: return l != 0 ? RegClass::Ymm : RegClass::Xmm;
-    case RegSet::None: break;
-    }
-    return RegClass::None;
-}
-
 // Every operand kind as the operand loop needs it, for each operand size and VEX.L: worked out
 // while compiling, so the loop does one lookup per operand instead of two switches.
 enum DecodedKindFlags : std::uint8_t {
@@ -312,15 +279,14 @@ constexpr AddressTables kAddressTables = findAddressTables();
     unsigned dispSize = 0;
     if (addr16) {
         mem.addressSize = 16;
-        // BX BX BP BP SI DI BP BX, and SI DI SI DI - - - -
-        static constexpr std::uint8_t kBase[8] = {3, 3, 5, 5, 6, 7, 5, 3};
-        static constexpr std::uint8_t kIndex[8] = {6, 7, 6, 7, 8, 8, 8, 8};
         if (m.mod == 0 && m.rm == 6) {
             dispSize = 2;
         } else {
-            mem.base = gpr16(kBase[m.rm]);
-            if (kIndex[m.rm] != 8)
-                mem.index = gpr16(kIndex[m.rm]);
+            // An index alone is listed as the base: [SI], not [SI*1].
+            const Address16& a = kAddresses16[m.rm];
+            mem.base = gpr16(a.base != kNoRegister16 ? a.base : a.index);
+            if (a.base != kNoRegister16 && a.index != kNoRegister16)
+                mem.index = gpr16(a.index);
             dispSize = m.mod == 1 ? 1 : (m.mod == 2 ? 2 : 0);
         }
     } else {
@@ -467,137 +433,144 @@ DecodeStatus unknownForm(Instruction& out, const std::uint8_t* bytes, Reader in,
     return 0;
 }
 
-} // namespace
-
-DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t address,
-                    Instruction& out)
-{
-    out.address = address;
-    out.form = kNoForm;
-    out.prefixes = 0;
-    if (size == 0) {
-        out.status = DecodeStatus::Truncated;
-        out.length = 0;
-        out.operandCount = 0;
-        return out.status;
-    }
-    Reader in(bytes, size);
+// One instruction while it is read: where it stands, the prefixes and the opcode read so far.
+struct Decoding {
+    const std::uint8_t* bytes;
+    std::uint32_t address;
+    Reader in;
+    Instruction& out;
     // What an instruction that does not fit comes to: it ran out of input (Truncated) or past the
     // 15-byte limit (Invalid).
-    const DecodeStatus cutOff = in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid;
+    DecodeStatus cutOff;
     Prefixes p;
-    std::uint8_t opcode = in.byte();
-    ByteKind kind = kByteKinds.kind[opcode];
-    while (kind == ByteKind::Prefix) {
-        switch (opcode) {
-        case 0xF0: p.bits |= kPrefixLock; break;
-        case 0xF2:
-        case 0xF3: p.rep = opcode; break;
-        case 0x66: p.bits |= kPrefixOpSize; break;
-        case 0x67: p.bits |= kPrefixAddrSize; break;
-        case 0x26: p.segment = makeRegister(RegClass::Segment, 0); break;
-        case 0x2E: p.segment = makeRegister(RegClass::Segment, 1); break;
-        case 0x36: p.segment = makeRegister(RegClass::Segment, 2); break;
-        case 0x3E: p.segment = makeRegister(RegClass::Segment, 3); break;
-        case 0x64: p.segment = makeRegister(RegClass::Segment, 4); break;
-        case 0x65: p.segment = makeRegister(RegClass::Segment, 5); break;
-        }
-        if (!in.has(1))
-            return fail(out, bytes, cutOff);
-        opcode = in.byte();
-        kind = kByteKinds.kind[opcode];
-    }
-
     Vex vex;
     unsigned map = kMapOne;
-    if (kind == ByteKind::Escape) {
-        if ((opcode == 0xC4 || opcode == 0xC5) && in.has(1) && (in.peek() & 0xC0) == 0xC0) {
-            if ((p.bits & (kPrefixOpSize | kPrefixLock)) != 0 || p.rep != 0)
-                return fail(out, bytes, DecodeStatus::Invalid);
-            unsigned need = opcode == 0xC4 ? 3 : 2; // the rest of the VEX prefix and the opcode
-            if (!in.has(need))
-                return fail(out, bytes, cutOff);
-            std::uint8_t b1 = in.byte();
-            std::uint8_t last = b1;
-            if (opcode == 0xC4) {
-                unsigned mmmmm = b1 & 0x1F;
-                if (mmmmm < 1 || mmmmm > 3)
-                    return fail(out, bytes, DecodeStatus::Invalid);
-                map = kMapVex0F + mmmmm - 1;
-                last = in.byte();
-                vex.w = last >> 7;
-            } else {
-                map = kMapVex0F;
-            }
-            vex.present = true;
-            vex.vvvv = (last >> 3) & 0xF;
-            vex.l = (last >> 2) & 1;
-            vex.pp = last & 3;
-            opcode = in.byte();
-        } else if (opcode == 0x62 && in.has(1) && (in.peek() & 0xC0) == 0xC0) {
-            Reader evex = in;
-            unsigned mm = in.peek() & 3;
-            return skipOtherEncoding(out, bytes, evex, 3, mm, false);
-        } else if (opcode == 0x8F && in.has(1) && (in.peek() & 0x38) != 0) {
-            unsigned mm = in.peek() & 0x1F;
-            if (mm < 8 || mm > 0xA)
-                return fail(out, bytes, DecodeStatus::Invalid);
-            return skipOtherEncoding(out, bytes, in, 2, mm, true);
-        } else if (opcode == 0x0F) {
-            if (!in.has(1))
-                return fail(out, bytes, cutOff);
-            opcode = in.byte();
-            map = kMap0F;
-            if (opcode == 0x38 || opcode == 0x3A) {
-                if (!in.has(1))
-                    return fail(out, bytes, cutOff);
-                map = opcode == 0x38 ? kMap0F38 : kMap0F3A;
-                opcode = in.byte();
-            } else if (opcode == 0x0F) {
-                // 3DNow!: ModRM, then the operation as an immediate byte.
-                Reader rest = in;
-                Modrm m;
-                if (!readModrm(rest, m, p.addrSize()))
-                    return fail(out, bytes, cutOff);
-                return unknown(out, bytes, rest, 1);
-            }
-        }
-    }
-
-    std::uint8_t opcodeFlags = kOpcodeFlags[map * 256 + opcode];
+    std::uint8_t opcode = 0;
     Modrm m;
-    if ((opcodeFlags & kOpcodeModrm) != 0) {
-        if (!in.has(1))
-            return fail(out, bytes, cutOff);
-        m.byte = in.byte();
-        m.mod = m.byte >> 6;
-        m.reg = (m.byte >> 3) & 7;
-        m.rm = m.byte & 7;
-        if (m.mod != 3 && (opcodeFlags & kOpcodeRmAnyMod) == 0 && !readAddress(in, m, p.addrSize()))
-            return fail(out, bytes, cutOff);
+};
+
+// Reads the legacy prefixes and the byte after them; false when the input ends first.
+[[gnu::always_inline]] inline bool readPrefixes(Decoding& d)
+{
+    d.opcode = d.in.byte();
+    while (kByteKinds.kind[d.opcode] == ByteKind::Prefix) {
+        switch (d.opcode) {
+        case 0xF0: d.p.bits |= kPrefixLock; break;
+        case 0xF2:
+        case 0xF3: d.p.rep = d.opcode; break;
+        case 0x66: d.p.bits |= kPrefixOpSize; break;
+        case 0x67: d.p.bits |= kPrefixAddrSize; break;
+        case 0x26: d.p.segment = makeRegister(RegClass::Segment, 0); break;
+        case 0x2E: d.p.segment = makeRegister(RegClass::Segment, 1); break;
+        case 0x36: d.p.segment = makeRegister(RegClass::Segment, 2); break;
+        case 0x3E: d.p.segment = makeRegister(RegClass::Segment, 3); break;
+        case 0x64: d.p.segment = makeRegister(RegClass::Segment, 4); break;
+        case 0x65: d.p.segment = makeRegister(RegClass::Segment, 5); break;
+        }
+        if (!d.in.has(1))
+            return false;
+        d.opcode = d.in.byte();
     }
+    return true;
+}
 
-    std::uint16_t formIndex;
-    if (map <= kMap0F && (p.bits & (kPrefixOpSize | kPrefixAddrSize)) == 0 && p.rep == 0)
-        formIndex = plainForm(map, opcode, m.byte);
-    else
-        formIndex = findFormIndex(map, opcode, p, vex, (opcodeFlags & kOpcodeModrm) != 0, m.byte);
-    if (formIndex == kNoForm)
-        return unknownForm(out, bytes, in, map, opcode, p);
-    const Form& form = kForms[formIndex];
+// The rest of a VEX prefix (C4 or C5 read) and the opcode after it.
+[[gnu::noinline]] DecodeStatus readVex(Decoding& d)
+{
+    if ((d.p.bits & (kPrefixOpSize | kPrefixLock)) != 0 || d.p.rep != 0)
+        return DecodeStatus::Invalid;
+    bool threeBytes = d.opcode == 0xC4;
+    if (!d.in.has(threeBytes ? 3 : 2)) // the rest of the prefix and the opcode
+        return d.cutOff;
+    std::uint8_t last = d.in.byte();
+    d.map = kMapVex0F;
+    if (threeBytes) {
+        unsigned mmmmm = last & 0x1F;
+        if (mmmmm < 1 || mmmmm > 3)
+            return DecodeStatus::Invalid;
+        d.map = kMapVex0F + mmmmm - 1;
+        last = d.in.byte();
+        d.vex.w = last >> 7;
+    }
+    d.vex.present = true;
+    d.vex.vvvv = (last >> 3) & 0xF;
+    d.vex.l = (last >> 2) & 1;
+    d.vex.pp = last & 3;
+    d.opcode = d.in.byte();
+    return DecodeStatus::Ok;
+}
 
-    bool opSize16 = p.opSize() && form.prefix != MandatoryPrefix::P66;
-    bool addr16 = p.addrSize();
-    if (!in.has(immediateBytes(form, opSize16, addr16)))
-        return fail(out, bytes, cutOff);
+// What follows an escape byte: 0F and the maps it opens, or VEX, into the map and the opcode.
+// EVEX, XOP and 3DNow! instructions are finished here, by their length alone; Ok means decoding
+// goes on with the opcode.
+[[gnu::always_inline]] inline DecodeStatus readEscape(Decoding& d)
+{
+    Reader& in = d.in;
+    if (d.opcode == 0x0F) {
+        if (!in.has(1))
+            return fail(d.out, d.bytes, d.cutOff);
+        d.opcode = in.byte();
+        d.map = kMap0F;
+        if (d.opcode == 0x38 || d.opcode == 0x3A) {
+            if (!in.has(1))
+                return fail(d.out, d.bytes, d.cutOff);
+            d.map = d.opcode == 0x38 ? kMap0F38 : kMap0F3A;
+            d.opcode = in.byte();
+        } else if (d.opcode == 0x0F) {
+            // 3DNow!: ModRM, then the operation as an immediate byte.
+            Reader rest = in;
+            Modrm m;
+            if (!readModrm(rest, m, d.p.addrSize()))
+                return fail(d.out, d.bytes, d.cutOff);
+            return unknown(d.out, d.bytes, rest, 1);
+        }
+        return DecodeStatus::Ok;
+    }
+    // C4, C5, 62 and 8F are instructions of their own unless the next byte says otherwise.
+    if (!in.has(1))
+        return DecodeStatus::Ok;
+    std::uint8_t next = in.peek();
+    if ((d.opcode == 0xC4 || d.opcode == 0xC5) && (next & 0xC0) == 0xC0) {
+        DecodeStatus status = readVex(d);
+        return status == DecodeStatus::Ok ? status : fail(d.out, d.bytes, status);
+    }
+    if (d.opcode == 0x62 && (next & 0xC0) == 0xC0)
+        return skipOtherEncoding(d.out, d.bytes, in, 3, next & 3, false);
+    if (d.opcode == 0x8F && (next & 0x38) != 0) {
+        unsigned mm = next & 0x1F;
+        if (mm < 8 || mm > 0xA)
+            return fail(d.out, d.bytes, DecodeStatus::Invalid);
+        return skipOtherEncoding(d.out, d.bytes, in, 2, mm, true);
+    }
+    return DecodeStatus::Ok;
+}
 
-    // A LOCK prefix is only valid before a lockable instruction writing memory.
-    if (p.lock() && ((form.flags & kFormLock) == 0 || m.mod == 3))
-        return fail(out, bytes, DecodeStatus::Invalid);
+// ModRM and the address after it, where the opcode takes one; false when the input ends first.
+[[gnu::always_inline]] inline bool readModrmOf(Decoding& d, std::uint8_t opcodeFlags)
+{
+    if ((opcodeFlags & kOpcodeModrm) == 0)
+        return true;
+    Modrm& m = d.m;
+    if (!d.in.has(1))
+        return false;
+    m.byte = d.in.byte();
+    m.mod = m.byte >> 6;
+    m.reg = (m.byte >> 3) & 7;
+    m.rm = m.byte & 7;
+    return m.mod == 3 || (opcodeFlags & kOpcodeRmAnyMod) != 0 || readAddress(d.in, m, d.p.addrSize());
+}
 
-    const DecodedKinds& kinds = kDecodedKinds[(opSize16 ? 1 : 0) + 2 * vex.l];
-    const unsigned numbers = (m.byte & 0x3Fu) | (opcode & 7u) << kFromOpcode |
-                             (~vex.vvvv & 7u) << kFromVvvv;
+// The form's operands, read from ModRM, the opcode, VEX and the bytes after them (whose length
+// the caller has checked).
+[[gnu::always_inline]] inline DecodeStatus readOperands(Decoding& d, const Form& form, bool opSize16)
+{
+    const Modrm& m = d.m;
+    Reader& in = d.in;
+    Instruction& out = d.out;
+    const bool addr16 = d.p.addrSize();
+    const DecodedKinds& kinds = kDecodedKinds[(opSize16 ? 1 : 0) + 2 * d.vex.l];
+    const unsigned numbers = (m.byte & 0x3Fu) | (d.opcode & 7u) << kFromOpcode |
+                             (~d.vex.vvvv & 7u) << kFromVvvv;
     const unsigned registerFlags = kAlwaysRegister | (m.mod == 3 ? kRegisterIfMod3 : 0);
     out.operandCount = form.operandCount;
     for (unsigned i = 0; i < form.operandCount; ++i) {
@@ -607,7 +580,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         if ((k.flags & registerFlags) != 0) {
             unsigned number = ((numbers >> k.from) & 7) | k.fixed;
             if ((k.flags & kCheckedRegister) != 0 && !registerExists(k.regs, number, i == 0))
-                return fail(out, bytes, DecodeStatus::Invalid);
+                return DecodeStatus::Invalid;
             o.type = OperandType::Register;
             o.reg = makeRegister(k.regs, number);
             o.size = k.registerSize;
@@ -618,16 +591,16 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         case Loc::Rm:
             o.type = OperandType::Memory;
             o.mem = m.mem;
-            o.mem.segment = p.segment;
+            o.mem.segment = d.p.segment;
             if (k.vectorIndex != RegClass::None) {
                 // VSIB: the index is a vector register, and there must be one.
                 if (!m.hasSib || addr16)
-                    return fail(out, bytes, DecodeStatus::Invalid);
+                    return DecodeStatus::Invalid;
                 o.mem.index = makeRegister(k.vectorIndex, m.sibIndex);
                 // A gather with any two of destination, index and mask alike is undefined.
-                unsigned mask = ~vex.vvvv & 7u;
+                unsigned mask = ~d.vex.vvvv & 7u;
                 if (m.reg == m.sibIndex || m.reg == mask || m.sibIndex == mask)
-                    return fail(out, bytes, DecodeStatus::Invalid);
+                    return DecodeStatus::Invalid;
             }
             break;
         case Loc::Constant:
@@ -655,7 +628,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         case Loc::Rel: {
             unsigned n = o.size;
             std::int32_t rel = signExtend(in.little(n), n);
-            std::uint32_t target = address + in.pos() + static_cast<std::uint32_t>(rel);
+            std::uint32_t target = d.address + in.pos() + static_cast<std::uint32_t>(rel);
             o.type = OperandType::Relative;
             o.immSize = static_cast<std::uint8_t>(n);
             o.imm = opSize16 ? target & 0xFFFF : target;
@@ -669,18 +642,68 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         case Loc::Moffs:
         case Loc::StrSrc:
         case Loc::StrDst:
-            in.skip(readRareOperand(o, k.loc, in.at(), opSize16, addr16, p.segment));
+            in.skip(readRareOperand(o, k.loc, in.at(), opSize16, addr16, d.p.segment));
             break;
         }
     }
+    return DecodeStatus::Ok;
+}
+
+} // namespace
+
+DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t address,
+                    Instruction& out)
+{
+    out.address = address;
+    out.form = kNoForm;
+    out.prefixes = 0;
+    if (size == 0) {
+        out.status = DecodeStatus::Truncated;
+        out.length = 0;
+        out.operandCount = 0;
+        return out.status;
+    }
+    Decoding d{bytes, address, Reader(bytes, size), out, DecodeStatus::Invalid, {}, {}, kMapOne, 0, {}};
+    d.cutOff = d.in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid;
+    if (!readPrefixes(d))
+        return fail(out, bytes, d.cutOff);
+    if (kByteKinds.kind[d.opcode] == ByteKind::Escape) {
+        DecodeStatus status = readEscape(d);
+        if (status != DecodeStatus::Ok)
+            return status;
+    }
+
+    const Prefixes& p = d.p;
+    std::uint8_t opcodeFlags = kOpcodeFlags[d.map * 256 + d.opcode];
+    if (!readModrmOf(d, opcodeFlags))
+        return fail(out, bytes, d.cutOff);
+
+    std::uint16_t formIndex;
+    if (d.map <= kMap0F && (p.bits & (kPrefixOpSize | kPrefixAddrSize)) == 0 && p.rep == 0)
+        formIndex = plainForm(d.map, d.opcode, d.m.byte);
+    else
+        formIndex = findFormIndex(d.map, d.opcode, p, d.vex, (opcodeFlags & kOpcodeModrm) != 0, d.m.byte);
+    if (formIndex == kNoForm)
+        return unknownForm(out, bytes, d.in, d.map, d.opcode, p);
+    const Form& form = kForms[formIndex];
+
+    bool opSize16 = p.opSize() && form.prefix != MandatoryPrefix::P66;
+    if (!d.in.has(immediateBytes(form, opSize16, p.addrSize())))
+        return fail(out, bytes, d.cutOff);
+    // A LOCK prefix is only valid before a lockable instruction writing memory.
+    if (p.lock() && ((form.flags & kFormLock) == 0 || d.m.mod == 3))
+        return fail(out, bytes, DecodeStatus::Invalid);
+    if (readOperands(d, form, opSize16) != DecodeStatus::Ok)
+        return fail(out, bytes, DecodeStatus::Invalid);
+
     std::uint8_t prefixes = p.bits;
-    if (p.rep != 0 && !vex.present && form.prefix != MandatoryPrefix::PF3 &&
+    if (p.rep != 0 && !d.vex.present && form.prefix != MandatoryPrefix::PF3 &&
         form.prefix != MandatoryPrefix::PF2)
         prefixes |= p.rep == 0xF3 ? kPrefixRep : kPrefixRepne;
     out.prefixes = prefixes;
     out.form = formIndex;
     out.status = DecodeStatus::Ok;
-    in.copyTo(out, in.pos());
+    d.in.copyTo(out, d.in.pos());
     return DecodeStatus::Ok;
 }
 

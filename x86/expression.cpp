@@ -53,6 +53,39 @@ bool addValues(ExpressionContext& c, LinearValue& a, const LinearValue& b, bool 
 
 bool parseOr(ExpressionContext& c, LinearValue& out);
 
+char upper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
+
+// RAX to RDI, R8 to R15 with their D, W, B and L forms, SPL to DIL and RIP: names of 64-bit code
+// that people bring along.
+bool is64BitRegisterName(Text word)
+{
+    if (word.size < 2 || word.size > 4 || upper(word.data[0]) != 'R') {
+        static constexpr const char* kByteForms[] = {"SPL", "BPL", "SIL", "DIL"};
+        for (const char* name : kByteForms)
+            if (wordIs(word, name))
+                return true;
+        return false;
+    }
+    static constexpr const char* kWide[] = {"RAX", "RBX", "RCX", "RDX", "RSI", "RDI", "RSP", "RBP", "RIP"};
+    for (const char* name : kWide)
+        if (wordIs(word, name))
+            return true;
+    // R8 .. R15, optionally followed by D, W, B or L
+    std::uint32_t i = 1;
+    unsigned number = 0;
+    for (; i < word.size && word.data[i] >= '0' && word.data[i] <= '9'; ++i)
+        number = number * 10 + static_cast<unsigned>(word.data[i] - '0');
+    if (i == 1 || number < 8 || number > 15 || (i == 3 && word.data[1] == '0'))
+        return false;
+    if (i == word.size)
+        return true;
+    const char suffix = upper(word.data[i]);
+    return i + 1 == word.size && (suffix == 'D' || suffix == 'W' || suffix == 'B' || suffix == 'L');
+}
+
 bool parseUnary(ExpressionContext& c, LinearValue& out);
 
 bool parsePrimary(ExpressionContext& c, LinearValue& out)
@@ -102,6 +135,8 @@ bool parsePrimary(ExpressionContext& c, LinearValue& out)
         out.registerCount = 1;
         return true;
     }
+    if (is64BitRegisterName(t.text))
+        return failAt(c, t.column, k64BitRegisterMessage);
     Symbol s;
     if (c.symbols.lookup != nullptr)
         s = c.symbols.lookup(c.symbols.context, t.text);
@@ -113,7 +148,7 @@ bool parsePrimary(ExpressionContext& c, LinearValue& out)
             out.wideNumber = writtenWide(t.text);
             return true;
         }
-        return failAt(c, t.column, "expected a defined symbol");
+        return failAt(c, t.column, c.symbols.lookup == nullptr ? kNoLabelsMessage : "expected a defined symbol");
     }
     out.constant = s.value;
     out.pending = s.state == SymbolState::Pending;

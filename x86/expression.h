@@ -33,12 +33,21 @@ struct SymbolResolver {
 struct Dialect {
     std::uint8_t defaultRadix;  // 16 or 10
     bool numberSuffixes;        // 0FFh, 101b, 17o/17q, 99d; without them, radix-16 digits only
+    // C's notations, which people write in assembler too: 0x10 numbers and // comments (";"
+    // starts a comment in every dialect).
+    bool cNotation;
 };
 
 // The built-in engine: hexadecimal by default (7C801D7B, also with an h suffix).
-inline constexpr Dialect kBuiltinDialect{16, true};
+inline constexpr Dialect kBuiltinDialect{16, true, true};
 // MASM: decimal by default, h/b/o/q/d suffixes.
-inline constexpr Dialect kMasmDialect{10, true};
+inline constexpr Dialect kMasmDialect{10, true, true};
+
+// Two rejections that the engines' drivers tell the user more about.
+inline constexpr const char kNoLabelsMessage[] =
+    "expected a number or a register: labels and names need an assembler of whole sources";
+inline constexpr const char k64BitRegisterMessage[] =
+    "expected a 32-bit register: 64-bit registers do not exist in 32-bit code";
 
 struct Value {
     std::int64_t value = 0;

@@ -214,8 +214,6 @@ void writeOperand(Writer& w, const Operand& o)
     }
 }
 
-bool isStringForm(const Form& f) { return (f.flags & (kFormRep | kFormRepe)) != 0; }
-
 // A string instruction whose memory operands are the default DS:[ESI] and ES:[EDI].
 bool hasDefaultStringOperands(const Instruction& insn)
 {
@@ -280,12 +278,10 @@ void writeStringInstruction(Writer& w, const Instruction& insn, const Form& form
 // short form and move everything after it; so does a near CALL where the style asks.
 bool saysNear(const Instruction& insn, const Form& form, const Operand& o, const FormatStyle& style)
 {
-    if (style.nearCalls && form.map == kMapOne && form.opcode == 0xE8)
-        return true;
-    bool hasShortForm = (form.map == kMapOne && form.opcode == 0xE9) ||
-                        (form.map == kMap0F && (form.opcode & 0xF0) == 0x80);
+    if ((form.flags & kFormShortTwin) == 0)
+        return style.nearCalls && (form.flags & kFormCall) != 0;
     auto shortDistance = static_cast<std::int32_t>(o.imm - (insn.address + 2));
-    return hasShortForm && shortDistance >= -128 && shortDistance <= 127;
+    return shortDistance >= -128 && shortDistance <= 127;
 }
 
 // The whole text into a buffer of at least kMaxInstructionText bytes.

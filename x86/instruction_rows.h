@@ -2,7 +2,7 @@
 // The instruction table: every instruction form once, read by the decoder and the encoder (the
 // lookup structures are derived from this text at compile time, table.cpp).
 //
-// One row per form:  MNEMONIC | OPCODE | OPERANDS | CPU [lock] [rep|repe]
+// One row per form:  MNEMONIC | OPCODE | OPERANDS | CPU [lock] [rep|repe] [dupdest] [call]
 //
 // OPCODE, in the notation of the opcode column of the Intel manuals:
 //   o16 / o32      only with / without the 66 operand-size prefix
@@ -16,7 +16,14 @@
 //   /r             ModRM, reg is an operand;  /0../7 ModRM with reg fixed;  /x ModRM, reg ignored
 //
 // OPERANDS use the operand abbreviations of the Intel opcode maps (E, G, M, I, J, O, V, W, H, ...);
-// operand_kinds.cpp lists each one. Immediate fields follow from the operands.
+// operand_kinds.h lists each one. Immediate fields follow from the operands.
+//
+// CPU names the extension; lock: LOCK may stand before a memory destination; rep / repe: the
+// string instructions REP or REPE/REPNE apply to; dupdest: a statement may write the first operand
+// once for the first two (IMUL reg,imm for IMUL reg,reg,imm); call: the relative CALL, which the
+// built-in listing writes with NEAR.
+//
+// A row the table cannot read stops the build with its line number (table.cpp).
 //
 // Order matters twice: the decoder names a byte string by the first form that matches it, and
 // the encoder keeps the first of equally short encodings. The rows are ordered so that the
@@ -26,6 +33,7 @@
 
 namespace x86 {
 
+inline constexpr unsigned kInstructionRowsLine = __LINE__ + 1; // the line the rows start on
 inline constexpr char kInstructionRows[] = R"ROWS(
 
 # General-purpose, one-byte map
@@ -133,8 +141,8 @@ BOUND             | 62 /r                     | Gv,Ma           | 386
 ARPL              | 63 /r                     | Ew,Gw           | 386
 PUSH              | 68                        | Iz              | 386
 PUSH              | 6A                        | Ibs             | 386
-IMUL              | 69 /r                     | Gv,Ev,Iz        | 386
-IMUL              | 6B /r                     | Gv,Ev,Ibs       | 386
+IMUL              | 69 /r                     | Gv,Ev,Iz        | 386 dupdest
+IMUL              | 6B /r                     | Gv,Ev,Ibs       | 386 dupdest
 INSB              | 6C                        | Yb,DX           | 386 rep
 INSW              | o16 6D                    | Yv,DX           | 386 rep
 INSD              | o32 6D                    | Yv,DX           | 386 rep
@@ -277,7 +285,7 @@ IN                | E4                        | AL,Ib           | 386
 IN                | E5                        | eAX,Ib          | 386
 OUT               | E6                        | Ib,AL           | 386
 OUT               | E7                        | Ib,eAX          | 386
-CALL              | E8                        | Jz              | 386
+CALL              | E8                        | Jz              | 386 call
 JMP               | E9                        | Jz              | 386
 JMP               | EA                        | Ap              | 386
 JMP               | EB                        | Jb              | 386
@@ -385,13 +393,13 @@ PREFETCH          | 0F 0D /0                  | Mb              | 386
 PREFETCHW         | 0F 0D /1                  | Mb              | 386
 PREFETCHWT1       | 0F 0D /2                  | Mb              | 386
 PREFETCH          | 0F 0D /x                  | Mb              | 386
-NOP               | 0F 0D /r                  | Ev,Gv           | 686
 PREFETCHNTA       | 0F 18 /0                  | Mb              | SSE
 PREFETCHT0        | 0F 18 /1                  | Mb              | SSE
 PREFETCHT1        | 0F 18 /2                  | Mb              | SSE
 PREFETCHT2        | 0F 18 /3                  | Mb              | SSE
 NOP               | 0F 1F /r                  | Ev,Gv           | 686
 NOP               | 0F 1F /0                  | Ev              | 686
+NOP               | 0F 0D /r                  | Ev,Gv           | 686
 NOP               | 0F 18 /x                  | Rv              | 686
 NOP               | 0F 18 /4                  | Mv              | 686
 NOP               | 0F 18 /5                  | Mv              | 686

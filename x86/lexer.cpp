@@ -22,15 +22,21 @@ int digitValue(char c)
     return 99;
 }
 
-// Reads digits with an optional radix suffix; false when the text is no number of the dialect.
+// Reads digits with an optional radix suffix, or after 0x; false when the text is no number of the
+// dialect.
 bool readNumber(Text t, const Dialect& d, std::uint64_t& value)
 {
     if (t.size == 0)
         return false;
     unsigned radix = d.defaultRadix;
     std::uint32_t n = t.size;
-    char last = upper(t.data[n - 1]);
-    if (d.numberSuffixes && n > 1) {
+    if (d.cNotation && n > 2 && t.data[0] == '0' && upper(t.data[1]) == 'X') {
+        radix = 16;
+        t.data += 2;
+        n -= 2;
+        t.size = n;
+    } else if (d.numberSuffixes && n > 1) {
+        const char last = upper(t.data[n - 1]);
         if (last == 'H') {
             radix = 16;
             --n;
@@ -68,6 +74,8 @@ bool readNumber(Text t, const Dialect& d, std::uint64_t& value)
 bool writtenWide(Text number)
 {
     std::uint32_t n = number.size;
+    if (n > 2 && number.data[0] == '0' && upper(number.data[1]) == 'X')
+        return n - 2 > 2; // 0x00000008
     if (n != 0 && digitValue(number.data[n - 1]) > 15)
         --n; // H, O, Q, Y or T
     return n > 2 && number.data[0] == '0';
@@ -107,7 +115,8 @@ void Lexer::scan()
     t.column = pos_ + 1;
     t.punct = 0;
     t.number = 0;
-    if (pos_ >= source_.size || source_.data[pos_] == ';') {
+    if (pos_ >= source_.size || source_.data[pos_] == ';' ||
+        (dialect_.cNotation && source_.data[pos_] == '/' && pos_ + 1 < source_.size && source_.data[pos_ + 1] == '/')) {
         t.type = TokenType::End;
         t.text = {source_.data + source_.size, 0};
         return;

@@ -3,6 +3,8 @@
 // which registers it takes and how big its memory or immediate is.
 #include <cstdint>
 
+#include "x86/registers.h"
+
 namespace x86 {
 
 enum class Loc : std::uint8_t {
@@ -26,6 +28,7 @@ enum class RegSet : std::uint8_t {
     VecL, // xmm or ymm by VEX.L
 };
 
+// What an operand, and so the form's ModRM.rm, may name.
 enum class Access : std::uint8_t {
     RegOrMem,
     MemOnly,
@@ -148,5 +151,65 @@ inline constexpr OperandKind kOperandKinds[] = {
 };
 
 inline constexpr unsigned kOperandKindCount = sizeof(kOperandKinds) / sizeof(kOperandKinds[0]);
+
+// Bytes of a size code for an instruction's operand size and VEX.L.
+constexpr std::uint8_t resolveSize(std::uint8_t code, bool opSize16, unsigned vexL)
+{
+    switch (code) {
+    case kSizeV: return opSize16 ? 2 : 4;
+    case kSizeL: return vexL != 0 ? 32 : 16;
+    case kSizeHalfL: return vexL != 0 ? 16 : 8;
+    case kSizeA: return opSize16 ? 4 : 8;
+    case kSizeP: return opSize16 ? 4 : 6;
+    default: return code;
+    }
+}
+
+// The register class a register set names for an instruction's operand size and VEX.L.
+constexpr RegClass resolveClass(RegSet set, bool opSize16, unsigned vexL)
+{
+    switch (set) {
+    case RegSet::Gpr8: return RegClass::Gpr8;
+    case RegSet::Gpr16: return RegClass::Gpr16;
+    case RegSet::Gpr32: return RegClass::Gpr32;
+    case RegSet::GprV: return opSize16 ? RegClass::Gpr16 : RegClass::Gpr32;
+    case RegSet::Seg: return RegClass::Segment;
+    case RegSet::Cr: return RegClass::Control;
+    case RegSet::Dr: return RegClass::Debug;
+    case RegSet::St: return RegClass::St;
+    case RegSet::Mmx: return RegClass::Mmx;
+    case RegSet::Xmm: return RegClass::Xmm;
+    case RegSet::Ymm: return RegClass::Ymm;
+    case RegSet::VecL: return vexL != 0 ? RegClass::Ymm : RegClass::Xmm;
+    case RegSet::None: break;
+    }
+    return RegClass::None;
+}
+
+// The eight addresses of 16-bit addressing, by ModRM.rm: a base BX or BP and an index SI or DI,
+// either alone, or both (register numbers; kNoRegister16 where there is none). rm 6 with mod 0 is
+// a displacement alone.
+inline constexpr std::uint8_t kNoRegister16 = 8;
+struct Address16 {
+    std::uint8_t base;
+    std::uint8_t index;
+};
+inline constexpr Address16 kAddresses16[8] = {
+    {3, 6}, {3, 7}, {5, 6}, {5, 7}, {kNoRegister16, 6}, {kNoRegister16, 7}, {5, kNoRegister16}, {3, kNoRegister16},
+};
+
+// ModRM.rm of the 16-bit address with these register numbers (in either order, kNoRegister16 for
+// none; both none is the displacement alone, rm 6), or -1 when no 16-bit address has them.
+constexpr int address16Rm(unsigned first, unsigned second)
+{
+    if (first == kNoRegister16 && second == kNoRegister16)
+        return 6;
+    for (int rm = 0; rm < 8; ++rm) {
+        const Address16& a = kAddresses16[rm];
+        if ((a.base == first && a.index == second) || (a.base == second && a.index == first))
+            return rm;
+    }
+    return -1;
+}
 
 } // namespace x86

@@ -267,6 +267,12 @@ ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dial
         failAt(r, m.column, "expected an instruction");
         return r;
     }
+    // "name:" defines a label, which only an assembler with names can place ("es:" is a prefix).
+    if (symbols.lookup == nullptr && lex.peek().type == TokenType::Punct && lex.peek().punct == ':' &&
+        findRegister(m.text.data, m.text.size) == Register::None) {
+        failAt(r, m.column, kNoLabelsMessage);
+        return r;
+    }
     out.mnemonicColumn = m.column;
     for (const Alias& a : kWaitForms)
         if (equal(out.mnemonic, a.from)) {

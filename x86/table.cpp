@@ -9,10 +9,6 @@
 namespace x86 {
 namespace {
 
-// Reached only from a constant evaluation that found a bad row: it is not constexpr, so the
-// build stops at the row.
-void badRow() {}
-
 constexpr const char* kConditionNames[16] = {
     "O", "NO", "B", "AE", "E", "NE", "BE", "A", "S", "NS", "P", "NP", "L", "GE", "LE", "G",
 };
@@ -96,15 +92,16 @@ constexpr int hexByte(Span w)
     return hexDigit(w.p[0]) * 16 + hexDigit(w.p[1]);
 }
 
-// Calls f(line) for every table row (not blank, not a comment).
+// Calls f(line, number) for every table row (not blank, not a comment), with its line number in
+// instruction_rows.h.
 template <typename F> constexpr void forEachRow(F f)
 {
     Span all{kInstructionRows, sizeof(kInstructionRows) - 1};
-    while (all.n > 0) {
+    for (unsigned number = kInstructionRowsLine; all.n > 0; ++number) {
         Span line = trim(take(all, '\n'));
         if (line.n == 0 || line.p[0] == '#')
             continue;
-        f(line);
+        f(line, number);
     }
 }
 
@@ -124,7 +121,7 @@ struct Sizes {
 constexpr Sizes countRows()
 {
     Sizes s;
-    forEachRow([&](Span line) {
+    forEachRow([&](Span line, unsigned) {
         Span mnemonic = trim(take(line, '|'));
         if (hasConditionSlot(mnemonic)) {
             s.forms += 16;
@@ -145,6 +142,7 @@ constexpr Sizes countRows()
 constexpr Sizes kSizes = countRows();
 
 struct Compiled {
+    unsigned badLine = 0; // the line of the first row that could not be read, 0 when none
     Form forms[kSizes.forms] = {};
     // Padded so that the formatter may copy any mnemonic as one kNamePadding-byte block.
     char names[kSizes.names + kNamePadding] = {};
@@ -152,17 +150,24 @@ struct Compiled {
     std::uint16_t byName[kSizes.forms] = {};
 };
 
-constexpr std::uint8_t operandKindIndex(Span name)
+// A row is read into a Form; what cannot be read marks the row bad, and the build names it.
+struct Row {
+    Form f{};
+    bool bad = false;
+};
+
+constexpr std::uint8_t operandKindIndex(Span name, Row& row)
 {
     for (unsigned i = 1; i < kOperandKindCount; ++i)
         if (name.is(kOperandKinds[i].name))
             return static_cast<std::uint8_t>(i);
-    badRow();
+    row.bad = true;
     return 0;
 }
 
-constexpr void parseVex(Span token, Form& f)
+constexpr void parseVex(Span token, Row& row)
 {
+    Form& f = row.f;
     f.flags |= kFormVex;
     Span rest{token.p + 4, token.n - 4}; // after "VEX."
     f.prefix = MandatoryPrefix::None;
@@ -195,12 +200,13 @@ constexpr void parseVex(Span token, Form& f)
         else if (part.is("WIG"))
             f.vexW = kAnyValue;
         else
-            badRow();
+            row.bad = true;
     }
 }
 
-constexpr void parseOpcode(Span s, Form& f)
+constexpr void parseOpcode(Span s, Row& row)
 {
+    Form& f = row.f;
     bool escaped = false; // saw 0F
     bool haveOpcode = (f.flags & kFormVex) != 0;
     while (true) {
@@ -214,7 +220,7 @@ constexpr void parseOpcode(Span s, Form& f)
         else if (w.is("NP"))
             f.prefix = MandatoryPrefix::None;
         else if (w.startsWith("VEX.")) {
-            parseVex(w, f);
+            parseVex(w, row);
             haveOpcode = false;
         } else if (w.is("/r"))
             f.modrm = ModrmUse::RegOperand;
@@ -225,8 +231,10 @@ constexpr void parseOpcode(Span s, Form& f)
             f.modrmValue = static_cast<std::uint8_t>(w.p[1] - '0');
         } else {
             int b = hexByte(w);
-            if (b < 0)
-                badRow();
+            if (b < 0) {
+                row.bad = true;
+                return;
+            }
             bool plusReg = w.n == 4 && w.p[2] == '+' && w.p[3] == 'r';
             bool plusCc = w.n == 5 && w.p[2] == '+' && w.p[3] == 'c' && w.p[4] == 'c';
             if (!haveOpcode && !escaped && (f.flags & kFormVex) == 0 && w.n == 2 &&
@@ -245,50 +253,46 @@ constexpr void parseOpcode(Span s, Form& f)
                 if (plusReg)
                     f.flags |= kFormPlusReg;
                 else if (!plusCc && w.n != 2)
-                    badRow();
+                    row.bad = true;
             } else {
+                // A fixed ModRM byte names registers (x87, 0F 01): the plain lookup counts on it.
                 f.modrm = ModrmUse::Fixed;
                 f.modrmValue = static_cast<std::uint8_t>(b);
+                row.bad = row.bad || b < 0xC0;
             }
         }
     }
     if (!haveOpcode)
-        badRow();
+        row.bad = true;
 }
 
-constexpr void parseOperands(Span s, Form& f)
+constexpr void parseOperands(Span s, Row& row)
 {
+    Form& f = row.f;
     s = trim(s);
     while (s.n > 0) {
         Span k = trim(take(s, ','));
-        if (f.operandCount == 4)
-            badRow();
-        f.operands[f.operandCount++] = operandKindIndex(k);
+        if (f.operandCount == 4) {
+            row.bad = true;
+            return;
+        }
+        f.operands[f.operandCount++] = operandKindIndex(k, row);
     }
 }
 
-constexpr std::uint8_t fieldBytes(std::uint8_t code, bool opSize16)
+// What the decoder and the encoder need of the operands without looking at them one by one.
+constexpr void deriveOperandFacts(Form& f)
 {
-    if (code == kSizeV)
-        return opSize16 ? 2 : 4;
-    return code;
-}
-
-// What the decoder needs of the operands without looking at them one by one.
-constexpr void deriveDecodeFacts(Form& f)
-{
-    f.rmAccess = RmAccess::Any;
+    f.rmAccess = Access::RegOrMem;
     f.immBytes[0] = f.immBytes[1] = f.immBytes[2] = f.immBytes[3] = 0;
     for (unsigned i = 0; i < f.operandCount; ++i) {
         const OperandKind& k = kOperandKinds[f.operands[i]];
-        if (k.loc == Loc::Rm && k.access == Access::MemOnly)
-            f.rmAccess = RmAccess::MemoryOnly;
-        if (k.loc == Loc::Rm && k.access == Access::RegOnly)
-            f.rmAccess = RmAccess::RegisterOnly;
+        if (k.loc == Loc::Rm && k.access != Access::RegOrMem)
+            f.rmAccess = k.access;
         if (k.access == Access::RegAnyMod)
-            f.rmAccess = RmAccess::RegisterAnyMod;
+            f.rmAccess = Access::RegAnyMod;
         if (k.loc == Loc::Rel)
-            f.flags |= kFormRel;
+            f.flags |= k.size == 1 ? kFormRel : kFormRel | kFormNearRel;
         if (k.loc == Loc::Vvvv)
             f.flags |= kFormVvvv;
         if (k.loc == Loc::Imm && k.fixed != 0)
@@ -298,7 +302,7 @@ constexpr void deriveDecodeFacts(Form& f)
             unsigned n = 0;
             switch (k.loc) {
             case Loc::Imm:
-            case Loc::Rel: n = fieldBytes(k.size, word); break;
+            case Loc::Rel: n = resolveSize(k.size, word, 0); break;
             case Loc::Is4: n = 1; break;
             case Loc::Far: n = (word ? 2 : 4) + 2; break;
             case Loc::Moffs: n = addr16 ? 2 : 4; break;
@@ -309,17 +313,16 @@ constexpr void deriveDecodeFacts(Form& f)
     }
 }
 
-constexpr void parseCpu(Span s, Form& f)
+// The extension a row names documents the table and is checked; the codec decodes and encodes
+// every extension alike.
+constexpr void parseAttributes(Span s, Row& row)
 {
+    Form& f = row.f;
     Span cpu = takeWord(s);
     bool found = false;
-    for (unsigned i = 0; i < sizeof(kCpuNames) / sizeof(kCpuNames[0]); ++i)
-        if (cpu.is(kCpuNames[i])) {
-            f.cpu = static_cast<std::uint8_t>(i);
-            found = true;
-        }
-    if (!found)
-        badRow();
+    for (const char* name : kCpuNames)
+        found = found || cpu.is(name);
+    row.bad = row.bad || !found;
     while (true) {
         Span w = takeWord(s);
         if (w.n == 0)
@@ -330,8 +333,12 @@ constexpr void parseCpu(Span s, Form& f)
             f.flags |= kFormRep;
         else if (w.is("repe"))
             f.flags |= kFormRepe;
+        else if (w.is("dupdest"))
+            f.flags |= kFormDestTwice;
+        else if (w.is("call"))
+            f.flags |= kFormCall;
         else
-            badRow();
+            row.bad = true;
     }
 }
 
@@ -370,26 +377,51 @@ constexpr void sortByName(Compiled& c)
     }
 }
 
+// A near JMP or Jcc whose mnemonic also has a short form: a listing says NEAR where the short one
+// would reach, so that the text reads back to the same length.
+constexpr void markShortTwins(Compiled& c)
+{
+    for (unsigned i = 0; i < kSizes.forms;) {
+        unsigned end = i + 1;
+        while (end < kSizes.forms && compareNames(c.names + c.forms[c.byName[end]].name,
+                                                  c.names + c.forms[c.byName[i]].name) == 0)
+            ++end;
+        bool hasShort = false;
+        for (unsigned j = i; j < end; ++j) {
+            const Form& f = c.forms[c.byName[j]];
+            hasShort = hasShort || ((f.flags & kFormRel) != 0 && (f.flags & kFormNearRel) == 0);
+        }
+        for (unsigned j = i; j < end && hasShort; ++j)
+            if ((c.forms[c.byName[j]].flags & kFormNearRel) != 0)
+                c.forms[c.byName[j]].flags |= kFormShortTwin;
+        i = end;
+    }
+}
+
 constexpr Compiled compile()
 {
     Compiled c;
     unsigned formCount = 0;
     unsigned nameEnd = 0;
-    forEachRow([&](Span line) {
+    forEachRow([&](Span line, unsigned number) {
         Span mnemonic = trim(take(line, '|'));
         Span opcode = trim(take(line, '|'));
         Span operands = trim(take(line, '|'));
-        Span cpu = trim(line);
-        Form base{};
+        Span attributes = trim(line);
+        Row row;
+        Form& base = row.f;
         base.prefix = MandatoryPrefix::Any;
         base.opSize = kAnyValue;
         base.addrSize = kAnyValue;
         base.vexL = kAnyValue;
         base.vexW = kAnyValue;
-        parseOpcode(opcode, base);
-        parseOperands(operands, base);
-        parseCpu(cpu, base);
-        deriveDecodeFacts(base);
+        parseOpcode(opcode, row);
+        parseOperands(operands, row);
+        parseAttributes(attributes, row);
+        deriveOperandFacts(base);
+        row.bad = row.bad || mnemonic.n == 0 || mnemonic.n > kNamePadding;
+        if (row.bad && c.badLine == 0)
+            c.badLine = number;
         bool conditional = hasConditionSlot(mnemonic);
         for (unsigned cc = 0; cc < (conditional ? 16u : 1u); ++cc) {
             Form f = base;
@@ -404,8 +436,6 @@ constexpr Compiled compile()
                 }
             }
             f.nameLength = static_cast<std::uint8_t>(nameEnd - f.name);
-            if (f.nameLength > kNamePadding)
-                badRow();
             c.names[nameEnd++] = 0;
             if (conditional)
                 f.opcode = static_cast<std::uint8_t>(f.opcode + cc);
@@ -417,10 +447,18 @@ constexpr Compiled compile()
         c.lowerNames[i] = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch;
     }
     sortByName(c);
+    markShortTwins(c);
     return c;
 }
 
 constexpr Compiled kCompiled = compile();
+
+// A row the table cannot read stops the build here, with its line of instruction_rows.h as this
+// template's argument in the compiler's message.
+template <unsigned Line> struct BadInstructionRow {
+    static_assert(Line == 0, "instruction_rows.h: the row on the line named by BadInstructionRow<line> cannot be read");
+};
+template struct BadInstructionRow<kCompiled.badLine>;
 
 // The forms of each mnemonic, a run of byName, found by a hash of the name.
 constexpr unsigned kNameSlots = 4096;
@@ -553,9 +591,9 @@ constexpr bool formMatches(const Form& f, const EncodingFacts& e)
             return false;
         if (f.modrm == ModrmUse::Fixed && e.modrm != f.modrmValue)
             return false;
-        if (f.rmAccess == RmAccess::MemoryOnly && registerForm)
+        if (f.rmAccess == Access::MemOnly && registerForm)
             return false;
-        if (f.rmAccess == RmAccess::RegisterOnly && !registerForm)
+        if (f.rmAccess == Access::RegOnly && !registerForm)
             return false;
     }
     return true;
@@ -578,12 +616,8 @@ constexpr bool hasFixedModrm(unsigned map, unsigned opcode)
 {
     FormRange candidates = opcodeForms(map, opcode);
     bool fixed = false;
-    for (std::uint32_t i = 0; i < candidates.count; ++i) {
-        const Form& f = kCompiled.forms[candidates.first[i]];
-        if (f.modrm == ModrmUse::Fixed && f.modrmValue < 0xC0)
-            badRow(); // a fixed ModRM byte always names registers
-        fixed |= f.modrm == ModrmUse::Fixed;
-    }
+    for (std::uint32_t i = 0; i < candidates.count; ++i)
+        fixed |= kCompiled.forms[candidates.first[i]].modrm == ModrmUse::Fixed;
     return fixed;
 }
 
@@ -624,7 +658,7 @@ constexpr std::uint8_t opcodeFlags(unsigned map, unsigned opcode)
     std::uint8_t flags = 0;
     if (first.modrm != ModrmUse::None)
         flags |= kOpcodeModrm;
-    if (first.rmAccess == RmAccess::RegisterAnyMod)
+    if (first.rmAccess == Access::RegAnyMod)
         flags |= kOpcodeRmAnyMod;
     return flags;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "x86/instruction.h"
+#include "x86/operand_kinds.h"
 
 namespace x86 {
 
@@ -24,7 +25,7 @@ enum class ModrmUse : std::uint8_t {
 inline constexpr std::uint8_t kAnyValue = 0xFF; // opSize, addrSize, vexL, vexW: not constrained
 inline constexpr std::uint8_t kVexLBoth = 0xFE; // Lx: either L, operand sizes follow it
 
-enum FormFlags : std::uint8_t {
+enum FormFlags : std::uint16_t {
     kFormLock = 1,     // LOCK may stand before it (memory destination)
     kFormRep = 2,      // REP applies
     kFormRepe = 4,     // REPE/REPNE apply
@@ -33,13 +34,10 @@ enum FormFlags : std::uint8_t {
     kFormVvvv = 32,  // an operand lives in VEX.vvvv
     kFormRel = 64,   // a relative branch target (set from the operands)
     kFormUsualImm = 128, // an immediate left unwritten at its usual value (AAM, AAD)
-};
-
-enum class RmAccess : std::uint8_t {
-    Any,
-    MemoryOnly,
-    RegisterOnly,
-    RegisterAnyMod, // rm names a register whatever mod says (MOV to and from CRn and DRn)
+    kFormShortTwin = 256, // a near branch with a short form of the same name (JMP, Jcc)
+    kFormNearRel = 512,   // a branch with a 16- or 32-bit displacement
+    kFormDestTwice = 1024, // "IMUL reg,imm" writes the first operand once for the first two
+    kFormCall = 2048,      // a relative CALL
 };
 
 struct Form {
@@ -54,14 +52,16 @@ struct Form {
     std::uint8_t addrSize; // 16, 32 or kAnyValue
     std::uint8_t vexL;     // 0, 1, kAnyValue (LIG) or kVexLBoth
     std::uint8_t vexW;     // 0, 1 or kAnyValue
-    std::uint8_t cpu;
-    std::uint8_t flags;
+    std::uint16_t flags;
     std::uint8_t operandCount;
     std::uint8_t operands[4]; // indices into kOperandKinds
     // Derived from the operands, for the decoder's inner loop:
-    RmAccess rmAccess;         // what ModRM.mod may say
+    Access rmAccess;           // what ModRM.rm may name
     std::uint8_t immBytes[4];  // bytes after ModRM by 16-bit operand size + 2 * 16-bit addresses
 };
+
+// MOVS, CMPS and the other string instructions: the forms REP or REPE applies to.
+constexpr bool isStringForm(const Form& f) { return (f.flags & (kFormRep | kFormRepe)) != 0; }
 
 struct FormRange {
     const std::uint16_t* first;

@@ -3,27 +3,14 @@
 // freestanding PE32 DLL of the codec: the program writes it into the system folder and runs it in
 // its sandbox, where checking that a text assembles back would cost ten times the call; the
 // listing makes that check beside it.
-#include <cstddef>
 #include <cstdint>
 
+#include "engines/bea/bea_engine_record.h"
 #include "engines/kept_texts.h"
 #include "x86/decoder.h"
 #include "x86/formatter.h"
 
 namespace {
-
-// The caller's record: the fields the engine reads and writes at their fixed places; the rest
-// of its 1074 bytes is left as the caller passed it.
-struct DisasmRecord {
-    std::uint32_t eip;          // the address of the bytes to decode, also their numbering
-    std::uint8_t virtualAddr[8];
-    std::uint32_t securityBlock;
-    char completeInstr[256];
-};
-static_assert(offsetof(DisasmRecord, eip) == 0);
-static_assert(offsetof(DisasmRecord, virtualAddr) == 4);
-static_assert(offsetof(DisasmRecord, securityBlock) == 12);
-static_assert(offsetof(DisasmRecord, completeInstr) == 16);
 
 constexpr std::int32_t kNothingDecoded = -1;
 
@@ -39,7 +26,7 @@ extern "C" {
 // Exported as "_Disasm@4" (bea_engine.def): the length of the instruction at EIP, its text in
 // CompleteInstr, or -1 when no instruction starts there. Nothing says where the caller's bytes
 // end, so it reads at most one instruction's longest length from EIP.
-std::int32_t __stdcall beaDisasm(DisasmRecord* record)
+std::int32_t __stdcall beaDisasm(BeaDisasmRecord* record)
 {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(static_cast<std::uintptr_t>(record->eip));
     std::uint32_t length = 0;

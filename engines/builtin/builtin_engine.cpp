@@ -8,7 +8,7 @@
 namespace {
 
 // The error buffer the caller hands to Assemble holds this many bytes, the final zero included.
-constexpr std::uint32_t kErrorBufferSize = 240;
+constexpr std::uint32_t kErrorBufferSize = sizeof(BuiltinAssembleError::reason);
 
 class ReasonWriter {
 public:
@@ -107,7 +107,7 @@ int Assemble(const char* statement, std::uint32_t address, std::uint8_t* code, s
     return result.encoding.length;
 }
 
-std::uint32_t Disasm(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t address, DisasmRecord* record,
+std::uint32_t Disasm(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t address, BuiltinDisasmRecord* record,
                      std::uint32_t)
 {
     if (size == 0)

@@ -5,38 +5,30 @@
 // nothing kept changes a result. The same sources also build natively, for the fuzz targets.
 #include <cstdint>
 
+#include "engines/builtin/builtin_engine_records.h"
+
 #ifdef _WIN32
 #define ENGINE_EXPORT __declspec(dllexport)
 #else
 #define ENGINE_EXPORT
 #endif
 
-// What Disasm fills in: the instruction's address and its text; the caller's bytes stay in the
-// other fields.
-struct DisasmRecord {
-    std::uint32_t address;
-    char dump[256];
-    char text[256];
-    char comment[256];
-    std::uint32_t extra[17];
-};
-static_assert(sizeof(DisasmRecord) == 840, "the record's layout is fixed by its callers");
-
 extern "C" {
 
 // Assembles one statement in the built-in dialect (numbers hexadecimal) placed at `address` into
-// `code`. The fourth and fifth arguments are options its callers pass as 0 and 3; this engine has
-// one way of choosing forms (the shortest) and takes any values. Returns the number of code
-// bytes, or -1 with the reason, zero-terminated and at most 240 bytes with the zero, in `error`.
+// `code` (a BuiltinAssembleOutput). The fourth and fifth arguments are options its callers pass
+// as kBuiltinAssembleFormOption and kBuiltinAssembleConstantOption; this engine has one way of
+// choosing forms (the shortest) and takes any values. Returns the number of code bytes, or -1
+// with the reason in `error` (a BuiltinAssembleError).
 ENGINE_EXPORT int Assemble(const char* statement, std::uint32_t address, std::uint8_t* code,
                            std::uint32_t form, std::uint32_t constants, char* error);
 
 // Decodes the instruction at `bytes`, placed at `address`, reading no byte past bytes[size-1];
 // its text goes to the record. Returns its length: bytes that are no instruction, or one cut off
 // by the end, come out as one data byte ("DB E8"); 0 only when size is 0. `mode` names what the
-// caller wants (4, the text) and is not needed here.
+// caller wants (kBuiltinDisasmTextMode, the text) and is not needed here.
 ENGINE_EXPORT std::uint32_t Disasm(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t address,
-                                   DisasmRecord* record, std::uint32_t mode);
+                                   BuiltinDisasmRecord* record, std::uint32_t mode);
 
 // The address of the n-th instruction before `address` in the block of `size` bytes held at
 // `block` and placed at `base`; the block's start when fewer lie before it.

@@ -6,6 +6,7 @@
 #include "x86/expression.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <unordered_map>
 
@@ -52,11 +53,39 @@ bool isSegmentRegister(std::string_view word)
     return false;
 }
 
-std::string codecMessage(const x86::Error& error)
+bool isHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+// A bare hexadecimal number (SUB ESP,C, MOV EAX,DEADBEEF, FFh) reads as a name here: the message
+// says how to write it, "0Ch". Empty when the word is not such a number.
+std::string hexNumberHint(std::string_view statement, std::uint32_t column)
+{
+    if (column == 0 || column > statement.size())
+        return {};
+    std::size_t end = column - 1;
+    while (end < statement.size() && (std::isalnum(static_cast<unsigned char>(statement[end])) != 0 || statement[end] == '_'))
+        ++end;
+    const std::string_view word = statement.substr(column - 1, end - (column - 1));
+    const bool suffixed = word.size() > 1 && (word.back() == 'h' || word.back() == 'H');
+    const std::string_view digits = suffixed ? word.substr(0, word.size() - 1) : word;
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isHexDigit))
+        return {};
+    if (suffixed)
+        return std::string(word) + " is not defined; a hexadecimal number that starts with a letter needs a 0 (0" +
+               std::string(word) + ")";
+    return std::string(word) + " is not defined; a hexadecimal number needs the suffix h (" +
+           (std::isalpha(static_cast<unsigned char>(word[0])) != 0 ? "0" : "") + std::string(word) + "h)";
+}
+
+// The codec's message about `text`, which it read; the column counts from the start of that text,
+// which begins `offset` bytes into the line.
+std::string codecMessage(const x86::Error& error, std::string_view text, size_t offset = 0)
 {
     std::string message = error.message ? error.message : "syntax error";
+    if (const std::string hint = hexNumberHint(text, error.column);
+        !hint.empty() && (message == "expected a defined symbol" || message == "expected a valid number"))
+        message = hint;
     if (error.column > 0)
-        message += " (column " + std::to_string(error.column) + ")";
+        message += " (column " + std::to_string(error.column + offset) + ")";
     return message;
 }
 
@@ -96,6 +125,7 @@ private:
         ended_ = false;
         for (const SourceLine& line : lines_) {
             line_ = line.number;
+            lineText_ = line.text;
             statement(line.text);
             if (ended_)
                 break;
@@ -121,6 +151,15 @@ private:
     }
 
     void error(ErrorCode code, std::string message) { errors_.push_back({line_, code, std::move(message)}); }
+
+    // Where `text` begins in the current line; 0 for a text made from it (a name of double-byte
+    // characters escaped).
+    size_t offsetInLine(std::string_view text) const
+    {
+        const auto begin = reinterpret_cast<std::uintptr_t>(lineText_.data());
+        const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+        return at >= begin && at <= begin + lineText_.size() ? at - begin : 0;
+    }
 
     // --- statements ---
 
@@ -198,7 +237,7 @@ private:
         const unsigned namesBefore = namesLookedUp_;
         const x86::AssembleResult assembled = x86::assembleStatement(textOf(text), pc_, x86::kMasmDialect, resolver());
         if (!assembled.ok)
-            return error(ErrorCode::Statement, codecMessage(assembled.error));
+            return error(ErrorCode::Statement, codecMessage(assembled.error, text, offsetInLine(text)));
         const x86::Encoding& encoding = assembled.encoding;
         if (namesLookedUp_ == namesBefore && !encoding.relative && encoding.fixupCount == 0)
             encodings_.emplace(text, encoding);
@@ -243,7 +282,7 @@ private:
     {
         const x86::ExpressionResult result = evaluate(operand);
         if (!result.ok)
-            return error(ErrorCode::Statement, codecMessage(result.error));
+            return error(ErrorCode::Statement, codecMessage(result.error, operand));
         if (result.value.value < 0 || result.value.value > kMaxSectionSize)
             return error(ErrorCode::ValueTooLarge, "org beyond the section's reach");
         pc_ = static_cast<std::uint32_t>(result.value.value);
@@ -255,7 +294,7 @@ private:
     {
         const x86::ExpressionResult result = evaluate(expression);
         if (!result.ok)
-            return error(ErrorCode::Statement, codecMessage(result.error));
+            return error(ErrorCode::Statement, codecMessage(result.error, expression));
         auto [it, added] = symbols_.try_emplace(std::string(name));
         SymbolEntry& symbol = it->second;
         if (!added && symbol.definedInPass == pass_ &&
@@ -345,7 +384,7 @@ private:
     {
         const x86::ExpressionResult result = evaluate(expression);
         if (!result.ok) {
-            error(ErrorCode::Statement, codecMessage(result.error));
+            error(ErrorCode::Statement, codecMessage(result.error, expression));
             return std::nullopt;
         }
         if (result.value.relocatable) {
@@ -377,6 +416,7 @@ private:
     unsigned namesLookedUp_ = 0;
     unsigned pass_ = 0;
     unsigned line_ = 0;
+    std::string_view lineText_; // the line of line_
     std::uint32_t pc_ = 0;
     bool unsettled_ = false; // a label moved or a name was not placed yet: another pass is needed
     bool ended_ = false;

@@ -29,7 +29,7 @@ size_t characterSize(std::string_view text, size_t i)
 
 std::string_view withoutComment(std::string_view line)
 {
-    if (line.find(';') == std::string_view::npos)
+    if (line.find(';') == std::string_view::npos && line.find("//") == std::string_view::npos)
         return line; // most lines: nothing to look at character by character
     char quote = 0;
     for (size_t i = 0; i < line.size(); i += characterSize(line, i)) {
@@ -39,7 +39,7 @@ std::string_view withoutComment(std::string_view line)
                 quote = 0;
         } else if (c == '"' || c == '\'') {
             quote = c;
-        } else if (c == ';') {
+        } else if (c == ';' || (c == '/' && i + 1 < line.size() && line[i + 1] == '/')) {
             return line.substr(0, i);
         }
     }

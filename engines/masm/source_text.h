@@ -19,7 +19,7 @@ std::vector<SourceLine> splitLines(std::string_view source);
 // How many bytes the character at `text[i]` takes: 2 for a lead byte with a byte after it, else 1.
 size_t characterSize(std::string_view text, size_t i);
 
-// The text before a ";" that is not inside a quoted string.
+// The text before a ";" or "//" that is not inside a quoted string.
 std::string_view withoutComment(std::string_view line);
 
 // Without leading and trailing blanks (space, tab, CR, vertical tab, form feed).

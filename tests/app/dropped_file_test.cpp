@@ -22,20 +22,24 @@ TEST(DroppedFile, BoxTextInTheFormShown)
     } cases[] = {
         {"\x00\x01\xFF"s, "{0,1,255}", "00 01 FF"},
         {"", "{}", ""},
-        // byte lists already, in either form, with or without a final line break
+        // byte lists already, in any form the box reads, with or without a final line break
         {"{85,139,236}", "{85,139,236}", "55 8B EC"},
         {"{85,139,236}\r\n", "{85,139,236}", "55 8B EC"},
+        {"{85, 139}", "{85,139}", "55 8B"},
         {"55 8b EC\n", "{85,139,236}", "55 8B EC"},
+        {"55  8B", "{85,139}", "55 8B"},
+        {"558BEC", "{85,139,236}", "55 8B EC"},
+        {"0x55, 0x8B", "{85,139}", "55 8B"},
+        {"\\x55\\x8B", "{85,139}", "55 8B"},
         {"90", "{144}", "90"},
-        // other text is taken as bytes
+        // other text is taken as bytes: a text the reader refuses, and a list of no bytes
         {"nop\n", "{110,111,112,10}", "6E 6F 70 0A"},
-        {"55  8B", "{53,53,32,32,56,66}", "35 35 20 20 38 42"},
-        {"{85, 139}", "{123,56,53,44,32,49,51,57,125}", "7B 38 35 2C 20 31 33 39 7D"},
+        {"55 8G", "{53,53,32,56,71}", "35 35 20 38 47"},
         {"{}", "{123,125}", "7B 7D"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(machineCodeTextOf(c.file, false), c.decimal) << c.file;
-        EXPECT_EQ(machineCodeTextOf(c.file, true), c.hex) << c.file;
+        EXPECT_EQ(machineCodeTextOf(c.file, ByteListForm::Decimal), c.decimal) << c.file;
+        EXPECT_EQ(machineCodeTextOf(c.file, ByteListForm::Hex), c.hex) << c.file;
     }
 }
 

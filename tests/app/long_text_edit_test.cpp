@@ -40,6 +40,27 @@ TEST(WrappedRows, RowOfAPosition)
     EXPECT_EQ(rowOf(starts, 10), 2);
 }
 
+// After any one change, wrapping again from the row before the changed one gives the rows of
+// wrapping the whole text: narrow and wide characters, line feeds, at every place.
+TEST(WrappedRows, WrappingAfterAChangeMatchesWrappingTheWhole)
+{
+    const QString before = QStringLiteral("ab汇cd\nefg编hijk汇编lmn\nopq");
+    const QString changes[] = {QString(), QStringLiteral("x"), QStringLiteral("汇"), QStringLiteral("\n")};
+    for (int columns : {3, 4, 5}) {
+        for (qsizetype at = 0; at <= before.size(); ++at) {
+            for (qsizetype removed = 0; removed <= 1 && at + removed <= before.size(); ++removed) {
+                for (const QString& inserted : changes) {
+                    std::vector<qsizetype> rows = wrapRows(before, columns);
+                    QString after = before;
+                    after.replace(at, removed, inserted);
+                    rewrapFrom(rows, after, columns, static_cast<size_t>(std::max<qsizetype>(0, rowOf(rows, at) - 1)));
+                    EXPECT_EQ(rows, wrapRows(after, columns)) << after.toStdString() << " / " << columns;
+                }
+            }
+        }
+    }
+}
+
 class LongTextEditTest : public testing::Test {
 protected:
     LongTextEditTest()
@@ -106,13 +127,18 @@ TEST_F(LongTextEditTest, CaretNeverSplitsAPairOrALineBreak)
     EXPECT_EQ(box.text(), QStringLiteral("ab"));
 }
 
-TEST_F(LongTextEditTest, SettingATextClearsTheHistory)
+TEST_F(LongTextEditTest, SettingATextIsOneUndoStep)
 {
     QTest::keyClicks(&box, "x");
     box.setText(QStringLiteral("{1}"));
-    box.undo();
-    EXPECT_EQ(box.text(), QStringLiteral("{1}"));
     EXPECT_EQ(box.caretPosition(), 0);
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("x"));
+    box.redo();
+    EXPECT_EQ(box.text(), QStringLiteral("{1}"));
+    box.undo();
+    box.undo();
+    EXPECT_EQ(box.text(), QString());
 }
 
 } // namespace

@@ -73,14 +73,30 @@ TEST_F(MainWindowTest, StateAfterStartUp)
     EXPECT_EQ(window.assembleButton->geometry(), QRect(221, 430, 88, 28));
 }
 
+// The text of the message box that `act` opens, closed again; empty when none opens.
+QString messageOf(const std::function<void()>& act)
+{
+    QString text;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    act();
+    return text;
+}
+
 TEST_F(MainWindowTest, ByteCounterFollowsEveryChange)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"{85,139,236}", "机器码字节:[3]"},
         {"55 8B EC", "机器码字节:[3]"},
+        {"558BEC", "机器码字节:[3]"},
         {"", "机器码字节:[0]"},
-        {"{}", "机器码字节:[1]"},
-        {"nonsense", "机器码字节:[1]"},
+        {"{}", "机器码字节:[0]"},
+        {"nonsense", "机器码字节:[0]"},
+        {"55 8B E?", "机器码字节:[3]"},  // what it can read
         {"{８５,１}", "机器码字节:[2]"},
     };
     for (const auto& [text, caption] : cases) {
@@ -89,23 +105,74 @@ TEST_F(MainWindowTest, ByteCounterFollowsEveryChange)
     }
 }
 
-TEST_F(MainWindowTest, RadioButtonsConvertTheBox)
+TEST_F(MainWindowTest, ALongTextIsCountedOnceTypingPauses)
 {
-    setBox("{85,139,236}");
-    QTest::mouseClick(window.hexRadio, Qt::LeftButton);
-    EXPECT_EQ(box(), QStringLiteral("55 8B EC"));
-    EXPECT_TRUE(window.hexRadio->isChecked());
-    EXPECT_FALSE(window.decimalRadio->isChecked());
+    const QString longList = QStringLiteral("90 ").repeated(40000);
+    setBox(longList.toUtf8().constData());
+    QTest::keyClicks(window.machineCodeBox, "C3");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return byteCount() == QStringLiteral("机器码字节:[40001]"); }, 2000))
+        << byteCount().toStdString();
+}
+
+TEST_F(MainWindowTest, RadioButtonsConvertFromAnyFormAndASecondClickChangesNothing)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"{85,139,236}", "55 8B EC"},
+        {"55 8B EC", "55 8B EC"},
+        {"558BEC", "55 8B EC"},
+        {"\\x55\\x8B\\xEC", "55 8B EC"},
+        {"0x55, 0x8B, 0xEC", "55 8B EC"},
+        {"{}", ""},
+    };
+    for (const auto& [text, hex] : cases) {
+        setBox(text);
+        QTest::mouseClick(window.hexRadio, Qt::LeftButton);
+        EXPECT_EQ(box(), QString::fromUtf8(hex)) << text;
+        EXPECT_TRUE(window.hexRadio->isChecked());
+        QTest::mouseClick(window.hexRadio, Qt::LeftButton);
+        EXPECT_EQ(box(), QString::fromUtf8(hex)) << text;
+        QTest::mouseClick(window.decimalRadio, Qt::LeftButton);
+        QTest::mouseClick(window.decimalRadio, Qt::LeftButton);
+        EXPECT_EQ(box(), *hex ? QStringLiteral("{85,139,236}") : QStringLiteral("{}")) << text;
+        EXPECT_TRUE(window.decimalRadio->isChecked());
+    }
+}
+
+TEST_F(MainWindowTest, TheRadioFollowsAPastedList)
+{
+    for (const auto& [text, decimal] : {std::pair{"55 8B EC", false}, std::pair{"{85}", true},
+                                        std::pair{"\\x55", false}, std::pair{"{}", true}}) {
+        QApplication::clipboard()->setText(QString::fromUtf8(text));
+        window.machineCodeBox->selectAll();
+        window.machineCodeBox->paste();
+        EXPECT_EQ(window.decimalRadio->isChecked(), decimal) << text;
+        EXPECT_EQ(window.hexRadio->isChecked(), !decimal) << text;
+    }
+    // a text in no form, or none, leaves the radio where it was
+    setBox("hello");
+    setBox("");
+    EXPECT_TRUE(window.decimalRadio->isChecked());
+}
+
+TEST_F(MainWindowTest, AClickOnTextInNoFormSaysWhereAndChangesNothing)
+{
+    setBox("55 8B\nEC 4G");
+    for (QRadioButton* radio : {window.hexRadio, window.decimalRadio}) {
+        const QString message = messageOf([&] { QTest::mouseClick(radio, Qt::LeftButton); });
+        EXPECT_EQ(message, QStringLiteral("机器码格式无法识别：第 2 行第 5 列“G”：这里应是十六进制数字（0-9、A-F）或分隔符（空白、换行、逗号）"));
+        EXPECT_EQ(box(), QStringLiteral("55 8B\nEC 4G"));
+        EXPECT_TRUE(window.decimalRadio->isChecked());  // as before the click
+    }
+}
+
+TEST_F(MainWindowTest, UndoTakesBackAConversion)
+{
+    QTest::keyClicks(window.machineCodeBox, "558BEC");
     QTest::mouseClick(window.decimalRadio, Qt::LeftButton);
     EXPECT_EQ(box(), QStringLiteral("{85,139,236}"));
+    QTest::keyClick(window.machineCodeBox, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box(), QStringLiteral("558BEC"));
     EXPECT_EQ(byteCount(), QStringLiteral("机器码字节:[3]"));
-
-    // every click converts, also on the button that is already selected
-    QTest::mouseClick(window.decimalRadio, Qt::LeftButton);
-    EXPECT_EQ(box(), QStringLiteral("{232}"));
-    QTest::mouseClick(window.hexRadio, Qt::LeftButton);
-    QTest::mouseClick(window.hexRadio, Qt::LeftButton);
-    EXPECT_EQ(box(), QString());
 }
 
 TEST_F(MainWindowTest, EditorEventsKeepTheLineCounter)
@@ -159,7 +226,6 @@ TEST_F(MainWindowTest, ContextMenuCopiesTheBoxInFourForms)
         {"{85,139,236}", "{85,139,236}", "55 8B EC", "\\x55\\x8B\\xEC", "0x55, 0x8B, 0xEC"},
         {"55 8B EC", "{85,139,236}", "55 8B EC", "\\x55\\x8B\\xEC", "0x55, 0x8B, 0xEC"},
         {"{８５,１}", "{85,1}", "55 01", "\\x55\\x01", "0x55, 0x01"},
-        {"nonsense", "{222}", "DE", "\\xDE", "0xDE"},
         {"{}", "{}", "", "", ""},
     };
     for (const auto& c : cases) {
@@ -171,6 +237,12 @@ TEST_F(MainWindowTest, ContextMenuCopiesTheBoxInFourForms)
         }
         EXPECT_EQ(box(), QString::fromUtf8(c[0]));  // copying leaves the box alone
     }
+
+    // a text in no form is not copied
+    setBox("nonsense");
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    EXPECT_TRUE(messageOf([&] { copyActions[3]->trigger(); }).startsWith(QStringLiteral("机器码格式无法识别：第 1 行第 1 列")));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
 }
 
 TEST_F(MainWindowTest, ControlsFollowTheWindowsSize)
@@ -331,7 +403,7 @@ TEST_F(MainWindowTest, DroppedFilesFillTheBoxAndTheEditor)
     ASSERT_TRUE(dropFile(window.machineCodeBox, code));
     EXPECT_EQ(box(), QStringLiteral("{85,139,236}"));
     EXPECT_EQ(byteCount(), QStringLiteral("机器码字节:[3]"));
-    window.hexRadio->setChecked(true);
+    window.hexRadio->click();
     ASSERT_TRUE(dropFile(window.machineCodeBox, list));
     EXPECT_EQ(box(), QStringLiteral("90 C3"));
 
@@ -397,13 +469,13 @@ TEST_F(MainWindowTest, LongCommandsShowProgressAndCancelLeavesBoxAndEditorAsThey
     EXPECT_EQ(box(), QStringLiteral("{1,2}"));
     EXPECT_EQ(window.codeEditor->control().getLength(), static_cast<long>(statements.size()));
 
-    // "0" and 1,999,999 spaces: as many bytes for the hexadecimal reader, far more than half a second's work
-    setBox(std::string(2000000, ' ').replace(0, 1, "0").c_str());
+    // 2,000,000 zero bytes as hexadecimal digits without blanks: far more than half a second's work
+    setBox(std::string(4000000, '0').c_str());
     label.clear();
     cancelProgressWhenShown(label);
     window.disassembleButton->click();
     EXPECT_TRUE(label.startsWith(QStringLiteral("机器码转汇编："))) << label.toStdString();
-    EXPECT_TRUE(label.endsWith(QStringLiteral(" / 1999999 字节"))) << label.toStdString();
+    EXPECT_TRUE(label.endsWith(QStringLiteral(" / 2000000 字节"))) << label.toStdString();
     EXPECT_EQ(window.codeEditor->control().getLength(), static_cast<long>(statements.size()));
 }
 

@@ -57,7 +57,7 @@ TEST_F(BuiltinAssembler, ShortMovOnlyWhereAnInstructionStarts)
         {"C7", "db C7", "C7"},
     };
     for (const auto& c : cases) {
-        ByteList code = parseHexByteList(c.code);
+        ByteList code = parseByteListText(c.code).bytes;
         applyShortMovFixups(code, c.statement, 0);
         EXPECT_EQ(formatHexByteList(code), c.fixed) << c.code;
     }
@@ -80,7 +80,7 @@ TEST_F(BuiltinAssembler, TheCommandNamesTheStatementAsTyped)
     const AssembleOutcome outcome = assembleSource("nop\r\n  foo eax\r\nnop", sources, noApi, engine);
     EXPECT_EQ(outcome.status, AssembleOutcome::Status::Rejected);
     EXPECT_EQ(outcome.statement, "  foo eax");
-    EXPECT_TRUE(outcomeMessage(outcome).starts_with("错误语句：  foo eax\ncolumn 1: ")) << outcomeMessage(outcome);
+    EXPECT_EQ(outcomeMessage(outcome), "第 2 行第 3 列，错误语句：  foo eax\nexpected a known instruction");
     EXPECT_TRUE(outcome.code.empty());
     EXPECT_EQ(sources.builtinSource, "\r\nnop\r\nfoo eax\r\nnop\r\n");
     EXPECT_EQ(sources.masmSource, "\r\n");

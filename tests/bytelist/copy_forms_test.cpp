@@ -12,33 +12,36 @@ struct CopyCase {
     std::string cArray;
 };
 
-TEST(CopyForms, EveryFormOfTheBoxInEitherForm)
+TEST(CopyForms, EveryFormOfTheBoxInAnyForm)
 {
     const CopyCase cases[] = {
         {"{85,139,236}", "{85,139,236}", "55 8B EC", "\\x55\\x8B\\xEC", "0x55, 0x8B, 0xEC"},
         {"55 8B EC", "{85,139,236}", "55 8B EC", "\\x55\\x8B\\xEC", "0x55, 0x8B, 0xEC"},
+        {"\\x55\\x8B\\xEC", "{85,139,236}", "55 8B EC", "\\x55\\x8B\\xEC", "0x55, 0x8B, 0xEC"},
+        {"0x55, 0x8B, 0xEC", "{85,139,236}", "55 8B EC", "\\x55\\x8B\\xEC", "0x55, 0x8B, 0xEC"},
         {"{0,10,255}", "{0,10,255}", "00 0A FF", "\\x00\\x0A\\xFF", "0x00, 0x0A, 0xFF"},
         {"{7}", "{7}", "07", "\\x07", "0x07"},
+        {"{85,139}\r\n", "{85,139}", "55 8B", "\\x55\\x8B", "0x55, 0x8B"},
+        {"{\xA3\xB8\xA3\xB5}", "{85}", "55", "\\x55", "0x55"},  // full-width digits
         // nothing to copy: the box's empty forms
         {"", "{}", "", "", ""},
         {"{}", "{}", "", "", ""},
-        // neither form: the bytes the counter counts
-        {"nonsense", "{222}", "DE", "\\xDE", "0xDE"},
-        {"{85,139}\r\n", "{232}", "E8", "\\xE8", "0xE8"},
-        {"{\xA3\xB8\xA3\xB5}", "{85}", "55", "\\x55", "0x55"},  // full-width digits
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(copyTextAs(c.boxText, CopyForm::Decimal), c.decimal) << c.boxText;
-        EXPECT_EQ(copyTextAs(c.boxText, CopyForm::Hex), c.hex) << c.boxText;
-        EXPECT_EQ(copyTextAs(c.boxText, CopyForm::Escaped), c.escaped) << c.boxText;
-        EXPECT_EQ(copyTextAs(c.boxText, CopyForm::CArray), c.cArray) << c.boxText;
+        EXPECT_EQ(copyTextAs(c.boxText, CopyForm::Decimal).text, c.decimal) << c.boxText;
+        EXPECT_EQ(copyTextAs(c.boxText, CopyForm::Hex).text, c.hex) << c.boxText;
+        EXPECT_EQ(copyTextAs(c.boxText, CopyForm::Escaped).text, c.escaped) << c.boxText;
+        EXPECT_EQ(copyTextAs(c.boxText, CopyForm::CArray).text, c.cArray) << c.boxText;
     }
 }
 
-TEST(CopyForms, NeitherFormReadsAsTheCounterReadsIt)
+TEST(CopyForms, TextInNoFormIsNotCopied)
 {
-    for (const char* text : {"nonsense", "{85,139}\n", "558BEC", " 55", "{ }", "{,}"})
-        EXPECT_EQ(bytesToCopy(text), parseByteListText(text)) << text;
+    for (const char* text : {"nonsense", "558BE", "{85,,139}", "{85}x"}) {
+        const CopyText copied = copyTextAs(text, CopyForm::Hex);
+        EXPECT_TRUE(copied.misfit.has_value()) << text;
+        EXPECT_EQ(copied.text, "") << text;
+    }
 }
 
 TEST(CopyForms, NamesOfTheCommandLine)

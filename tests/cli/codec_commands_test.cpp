@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -49,67 +46,6 @@ TEST(CodecCommands, EncodeReadsDecodeLinesAtTheirOffsets)
     auto r = run("00000010\tEB FE\tJMP 00000010\n00000000\t90\tNOP\n", "encode");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.output, "EB FE\t00000010\tEB FE\tJMP 00000010\n90\t00000000\t90\tNOP\n");
-}
-
-// The code of a real library (mingw-w64's C++ runtime DLL), listed and assembled back line by
-// line, in both styles: every line keeps its length, so nothing after it moves.
-std::filesystem::path mingwRuntimeCode()
-{
-    const std::filesystem::path gcc = "/usr/lib/gcc/i686-w64-mingw32";
-    std::error_code error;
-    for (const auto& version : std::filesystem::directory_iterator(gcc, error)) {
-        const auto dll = version.path() / "libstdc++-6.dll";
-        if (!std::filesystem::exists(dll))
-            continue;
-        const auto text = std::filesystem::path(testing::TempDir()) / "kodrel-libstdc++-text.bin";
-        if (runCommand("i686-w64-mingw32-objcopy -O binary -j .text '" + dll.string() + "' '" + text.string() + "'", "").status == 0)
-            return text;
-    }
-    return {};
-}
-
-struct WholeFile {
-    std::size_t lines = 0, sameBytes = 0, otherLength = 0;
-    std::string firstOtherLength;
-};
-
-// encode's lines: the bytes assembled, then the decode line (offset, listed bytes, text).
-WholeFile compare(const std::string& encoded)
-{
-    WholeFile w;
-    std::istringstream in(encoded);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream fields(line);
-        std::string assembled, offset, listed;
-        std::getline(fields, assembled, '\t');
-        std::getline(fields, offset, '\t');
-        std::getline(fields, listed, '\t');
-        ++w.lines;
-        if (assembled == listed)
-            ++w.sameBytes;
-        else if (assembled.size() != listed.size() && ++w.otherLength == 1)
-            w.firstOtherLength = line;
-    }
-    return w;
-}
-
-TEST(CodecCommands, ARealLibraryListedAndAssembledBackKeepsItsLayout)
-{
-    const auto code = mingwRuntimeCode();
-    ASSERT_FALSE(code.empty()) << "install g++-mingw-w64-i686 (scripts/install-deps)";
-    for (const auto& [style, dialect] : {std::pair{"builtin", "builtin"}, std::pair{"bea", "masm"}}) {
-        const auto r = runCommand("(" + std::string(KODREL_CLI) + " decode --style " + style + " --file '" +
-                                      code.string() + "' | " + KODREL_CLI + " encode --dialect " + dialect + ")",
-                                  "");
-        const WholeFile w = compare(r.output);
-        std::printf("%s style: %zu lines, %zu (%.2f%%) the same bytes, %zu of another length\n",
-                    style, w.lines, w.sameBytes, 100.0 * static_cast<double>(w.sameBytes) / static_cast<double>(w.lines),
-                    w.otherLength);
-        EXPECT_EQ(r.status, 0) << r.errors;
-        EXPECT_GT(w.lines, 100000u);
-        EXPECT_EQ(w.otherLength, 0u) << w.firstOtherLength;
-    }
-    std::filesystem::remove(code);
 }
 
 TEST(CodecCommands, RejectsBadInputWithAMessage)

@@ -1,5 +1,6 @@
 // BeaEngine.dll as the program holds it: a PE32 DLL without imports whose _Disasm@4 decodes the
 // instruction at the record's EIP, in the sandbox.
+#include "engines/bea/bea_engine_record.h"
 #include "loader/memory_module.h"
 #include "mingw_corpus.h"
 #include "resources/bea_engine_image.h"
@@ -13,7 +14,9 @@
 
 namespace {
 
-constexpr std::uint32_t kRecordSize = 1074;
+constexpr std::uint32_t kRecordSize = sizeof(BeaDisasmRecord);
+constexpr std::uint32_t kTextAt = offsetof(BeaDisasmRecord, completeInstr);
+constexpr std::uint32_t kRestAt = offsetof(BeaDisasmRecord, rest);
 
 class BeaEngine : public testing::Test {
 protected:
@@ -33,10 +36,10 @@ protected:
     // The result and CompleteInstr for the bytes at `at`.
     std::pair<std::int32_t, std::string> decodeAt(std::uint32_t at)
     {
-        sandbox.write32(record, at);
+        sandbox.write32(record + offsetof(BeaDisasmRecord, eip), at);
         const SandboxCall call = sandbox.callAddress(disasm, {record});
         EXPECT_TRUE(call.ok()) << sandboxStatusText(call.status);
-        return {static_cast<std::int32_t>(call.value), sandbox.readText(record + 16, record + 272).value_or("?")};
+        return {static_cast<std::int32_t>(call.value), sandbox.readText(record + kTextAt, record + kRestAt).value_or("?")};
     }
 };
 
@@ -46,13 +49,7 @@ TEST_F(BeaEngine, IsADllWithoutImportsExportingOnlyDisasm)
 {
     const std::span<const std::uint8_t> image = beaEngineImage();
     PeHeaders headers;
-    ASSERT_EQ(readPeHeaders([&](std::uint64_t offset, std::span<std::uint8_t> bytes) {
-                  if (offset + bytes.size() > image.size())
-                      return false;
-                  std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(offset), bytes.size(), bytes.begin());
-                  return true;
-              }, headers),
-              LoadStatus::Ok);
+    ASSERT_EQ(readPeHeaders(bytesReader(image), headers), LoadStatus::Ok);
     EXPECT_TRUE(headers.isDll());
     EXPECT_LE(headers.imports.size, 20u);  // at most the terminating empty descriptor
     EXPECT_EQ(engine.findExport("Disasm"), 0u);
@@ -105,8 +102,9 @@ TEST_F(BeaEngine, LeavesTheRestOfTheRecordAlone)
     EXPECT_EQ(decodeAt(bytes).first, 1);
     std::vector<std::uint8_t> after(kRecordSize);
     ASSERT_TRUE(sandbox.read(record, after));
-    EXPECT_EQ(std::vector<std::uint8_t>(after.begin() + 4, after.begin() + 16), std::vector<std::uint8_t>(12, 0xA5));
-    EXPECT_EQ(std::vector<std::uint8_t>(after.begin() + 272, after.end()), std::vector<std::uint8_t>(kRecordSize - 272, 0xA5));
+    EXPECT_EQ(std::vector<std::uint8_t>(after.begin() + offsetof(BeaDisasmRecord, virtualAddr), after.begin() + kTextAt),
+              std::vector<std::uint8_t>(kTextAt - offsetof(BeaDisasmRecord, virtualAddr), 0xA5));
+    EXPECT_EQ(std::vector<std::uint8_t>(after.begin() + kRestAt, after.end()), std::vector<std::uint8_t>(kRecordSize - kRestAt, 0xA5));
 }
 
 // On real code the engine gives the codec's text of every instruction, the first time and from

@@ -2,7 +2,7 @@
 #include "disassemble/bea_listing_editor.h"
 
 #include "editor/code_editor.h"
-#include "loader/pe_headers.h"
+#include "platform/pe_image.h"
 #include "platform/whole_file.h"
 #include "resources/bea_engine_image.h"
 

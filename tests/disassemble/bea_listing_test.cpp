@@ -2,6 +2,7 @@
 // them, and the listing over the real engine and over stand-in engines in the sandbox.
 #include "disassemble/bea_listing.h"
 
+#include "engines/bea/bea_engine_record.h"
 #include "loader/memory_module.h"
 #include "resources/bea_engine_image.h"
 
@@ -11,28 +12,42 @@
 
 namespace {
 
+// A report with its address counted from the first listed byte.
 struct Report {
-    std::string address;
-    std::string instruction;
-    std::string bytes;
+    std::uint32_t offset;
+    std::uint32_t length;
+    std::string text;
+    std::optional<std::uint32_t> target;
     bool operator==(const Report&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Report& r)
 {
-    return out << r.address << " | " << r.instruction << " | " << r.bytes;
+    out << r.offset << " | " << r.length << " | " << r.text;
+    if (r.target)
+        out << " | target " << *r.target;
+    return out;
 }
 
 struct Listed {
-    std::vector<Report> reports;
+    std::vector<BeaListedLine> lines;
     std::optional<std::string> stopped;
+
+    std::vector<Report> reports() const
+    {
+        std::vector<Report> reports;
+        for (const BeaListedLine& l : lines)
+            reports.push_back({l.address - lines.front().address, l.length, l.text,
+                               l.target ? std::optional(*l.target - lines.front().address) : std::nullopt});
+        return reports;
+    }
 };
 
 Listed listWith(Sandbox32& sandbox, std::uint32_t disasm, const ByteList& bytes)
 {
     Listed listed;
-    listed.stopped = beaEngineListing(sandbox, disasm, bytes, [&](const std::string& a, const std::string& t, const std::string& b) {
-        listed.reports.push_back({a, t, b});
+    listed.stopped = beaEngineListing(sandbox, disasm, bytes, [&](const BeaListedLine& line) {
+        listed.lines.push_back(line);
     });
     return listed;
 }
@@ -41,8 +56,8 @@ Listed listWith(Sandbox32& sandbox, std::uint32_t disasm, const ByteList& bytes)
 std::string listingOf(const Listed& listed)
 {
     BeaListingTexts texts;
-    for (const Report& r : listed.reports)
-        appendListingLine(texts, r.address, r.instruction, r.bytes);
+    for (const BeaListedLine& line : listed.lines)
+        appendListingLine(texts, line);
     return texts.listing;
 }
 
@@ -55,41 +70,35 @@ std::string hex8(std::uint32_t value)
 
 } // namespace
 
-// The command's side alone, on reports as an engine would make them at address 10000.
-TEST(AppendListingLine, RewritesExactlyTheTargetsOfRelativeBranchesAsOffsetsFromTheFirstByte)
+// The command's side alone, on lines as the listing reports them from address 10000.
+TEST(AppendListingLine, RewritesTheTargetsOfRelativeBranchesAsOffsetsFromTheFirstByte)
 {
     struct Line {
-        const char* address;
-        const char* instruction;
-        const char* bytes;
+        BeaListedLine listed;
         const char* expected;
     };
     const Line lines[] = {
-        {"00010003", "sub esp, 08h", "83 EC 08", "sub esp, 08h"},
-        {"00010008", "call 00010008h", "E8 00 00 00 00", "call 00000008h"},
-        // an immediate that looks like an address in the listed code stays
-        {"0001000D", "push 00010005h", "68 05 00 01 00", "push 00010005h"},
-        {"00010012", "mov eax, 00010000h", "B8 00 00 01 00", "mov eax, 00010000h"},
+        {{0x10000, 3, "sub esp, 08h", {}}, "sub esp, 08h"},
+        {{0x10003, 5, "call 00010008h", 0x10008}, "call 00000008h"},
+        // a number without a target stays, whatever it looks like
+        {{0x10008, 5, "push 00010005h", {}}, "push 00010005h"},
         // a branch far forward, one back to the first byte, one before it, one at a letter
-        {"00010017", "jmp 000103E8h", "E9 D1 03 00 00", "jmp 000003E8h"},
-        {"00010019", "jmp 00010000h", "EB E7", "jmp 00000000h"},
-        {"0001001E", "call 0000FFF0h", "E8 D2 FF FF FF", "call 0FFFFFFF0h"},
-        {"00010023", "jmp 0FFFFFFFFh", "E9 DC FF FE FF", "jmp 0FFFEFFFFh"},
-        {"00010029", "jne near 00010029h", "0F 85 00 00 00 00", "jne near 00000029h"},
+        {{0x10012, 5, "jmp 000103E8h", 0x103E8}, "jmp 000003E8h"},
+        {{0x10017, 2, "jmp 00010000h", 0x10000}, "jmp 00000000h"},
+        {{0x10019, 5, "call 0000FFF0h", 0xFFF0}, "call 0FFFFFFF0h"},
+        {{0x1001E, 5, "jmp 0FFFFFFFFh", 0xFFFFFFFF}, "jmp 0FFFEFFFFh"},
+        {{0x10023, 6, "jne near 00010029h", 0x10029}, "jne near 00000029h"},
         // a target written otherwise than the bytes say is left as the engine wrote it
-        {"0001002E", "call 12345678h", "E8 00 00 00 00", "call 12345678h"},
-        {"0001002F", "db 0E8h", "E8", "db 0E8h"},
+        {{0x10029, 5, "call 12345678h", 0x1002E}, "call 12345678h"},
+        {{0x1002E, 1, "db 0E8h", {}}, "db 0E8h"},
     };
     BeaListingTexts texts;
     std::string expectedListing;
-    std::string expectedAddresses;
     for (const Line& l : lines) {
-        EXPECT_EQ(appendListingLine(texts, l.address, l.instruction, l.bytes), std::string(l.expected) + "\r\n");
+        EXPECT_EQ(appendListingLine(texts, l.listed), std::string(l.expected) + "\r\n");
         expectedListing += std::string(l.expected) + "\r\n";
-        expectedAddresses += std::string(l.address) + "\r\n";
     }
     EXPECT_EQ(texts.listing, expectedListing);
-    EXPECT_EQ(texts.addresses, expectedAddresses);
     EXPECT_EQ(texts.base, 0x10000u);
 }
 
@@ -110,21 +119,18 @@ protected:
     std::uint32_t standIn(std::function<std::pair<std::int32_t, std::string>(std::uint32_t eip)> decode)
     {
         return sandbox.addHostFunction(1, HostCleanup::Callee, [this, decode](std::span<const std::uint32_t> args) {
-            const auto [result, text] = decode(*sandbox.read32(args[0]));
-            sandbox.write(args[0] + 16, std::span(reinterpret_cast<const std::uint8_t*>(text.c_str()), text.size() + 1));
+            const auto [result, text] = decode(*sandbox.read32(args[0] + offsetof(BeaDisasmRecord, eip)));
+            sandbox.write(args[0] + offsetof(BeaDisasmRecord, completeInstr), std::span(reinterpret_cast<const std::uint8_t*>(text.c_str()), text.size() + 1));
             return static_cast<std::uint32_t>(result);
         });
     }
 };
 
-TEST_F(BeaListing, FiftyFiveEightBEcGivesTwoLinesReportedWithTheAddressesPastThem)
+TEST_F(BeaListing, FiftyFiveEightBEcGivesTwoLinesReportedWithTheirPlacesAndLengths)
 {
     const Listed listed = listWith(sandbox, disasm, {0x55, 0x8B, 0xEC});
     ASSERT_FALSE(listed.stopped);
-    ASSERT_EQ(listed.reports.size(), 2u);
-    const std::uint32_t start = std::stoul(listed.reports[0].address, nullptr, 16) - 1;
-    EXPECT_EQ(listed.reports[0], (Report{hex8(start + 1), "push ebp", "55"}));
-    EXPECT_EQ(listed.reports[1], (Report{hex8(start + 3), "mov ebp, esp", "8B EC"}));
+    EXPECT_EQ(listed.reports(), (std::vector<Report>{{0, 1, "push ebp", {}}, {1, 2, "mov ebp, esp", {}}}));
     EXPECT_EQ(listingOf(listed), "push ebp\r\nmov ebp, esp\r\n");
 }
 
@@ -154,7 +160,22 @@ TEST_F(BeaListing, AnInstructionWhoseTextWouldAssembleToAnotherLengthIsListedAsD
 {
     // C7 C0 imm32 would read back as the shorter B8 imm32.
     EXPECT_EQ(listingOf(listWith(sandbox, disasm, {0xC7, 0xC0, 0x01, 0x00, 0x00, 0x00, 0x90})),
-              "db 0C7h, 0C0h, 01h, 00h, 00h, 00h\r\nnop\r\n");
+              "db 0C7h, 0C0h, 01h, 00h, 00h, 00h ; mov eax, 00000001h\r\nnop\r\n");
+}
+
+// "dword ptr" goes where another operand or the instruction still says the size, and stays where
+// nothing else would: there the text would name no size and no assembler would take it.
+TEST_F(BeaListing, KeepsDwordPtrWhereNothingElseGivesTheSize)
+{
+    EXPECT_EQ(listingOf(listWith(sandbox, disasm,
+                                 {0x8B, 0x45, 0x08,                          // mov eax, [ebp+08h]
+                                  0xC7, 0x45, 0xFC, 0x01, 0x00, 0x00, 0x00,  // mov dword ptr [ebp-04h], 1
+                                  0xFF, 0x00,                                // inc dword ptr [eax]
+                                  0xD1, 0x65, 0xFC,                          // shl dword ptr [ebp-04h], 1
+                                  0xFF, 0x50, 0x04,                          // call [eax+04h]: near
+                                  0xD9, 0x00})),                             // fld dword ptr [eax]
+              "mov eax, [ebp+08h]\r\nmov dword ptr [ebp-04h], 00000001h\r\ninc dword ptr [eax]\r\n"
+              "shl dword ptr [ebp-04h], 01h\r\ncall [eax+04h]\r\nfld dword ptr [eax]\r\n");
 }
 
 TEST_F(BeaListing, APositionThatDoesNotDecodeIsListedAsDataAndTheListingGoesOn)
@@ -162,23 +183,36 @@ TEST_F(BeaListing, APositionThatDoesNotDecodeIsListedAsDataAndTheListingGoesOn)
     EXPECT_EQ(listingOf(listWith(sandbox, disasm, {0xF0, 0x90, 0x90})), "db 0F0h\r\nnop\r\nnop\r\n");
 }
 
+// A number that looks like an address in the listed code stays; the target of a call, known from
+// its bytes, becomes an offset.
+TEST_F(BeaListing, BranchTargetsAreKnownFromTheBytesNotFromHowTheTextLooks)
+{
+    std::uint32_t start = 0;
+    const Listed listed = listWith(sandbox, standIn([&](std::uint32_t eip) -> std::pair<std::int32_t, std::string> {
+        if (start == 0)
+            start = eip;
+        return {5, (eip == start ? "push " : "call ") + hex8(eip + 5) + "h"};
+    }), {0x68, 0x05, 0x00, 0x01, 0x00, 0xE8, 0x00, 0x00, 0x00, 0x00});
+    ASSERT_FALSE(listed.stopped);
+    EXPECT_EQ(listingOf(listed), "push " + hex8(start + 5) + "h\r\ncall 0000000Ah\r\n");
+    EXPECT_EQ(listed.reports()[1].target, 10u);
+}
+
 TEST_F(BeaListing, CleansUpTheEngineTextAndListsWhatItDoesNotDecodeAsData)
 {
     const Listed listed = listWith(sandbox, standIn([](std::uint32_t eip) -> std::pair<std::int32_t, std::string> {
         switch (eip & 3) {
-        case 0: return {2, "mov dword ptr [eax] , dword ptr ecx , 1"};
+        case 0: return {2, "mov dword ptr [eax] , ecx"};
         case 2: return {-1, "ignored"};
         default: return {1, "MOV DWORD PTR [EAX],ECX"};
         }
     }), {0xAA, 0xBB, 0xCC, 0xDD, 0xEE});
     EXPECT_FALSE(listed.stopped);
-    ASSERT_EQ(listed.reports.size(), 4u);
-    EXPECT_EQ(listed.reports[0].instruction, "mov [eax],ecx,1");
-    EXPECT_EQ(listed.reports[0].bytes, "AA BB");
-    EXPECT_EQ(listed.reports[1].instruction, "db 0CCh");
-    EXPECT_EQ(listed.reports[2].instruction, "MOV DWORD PTR [EAX],ECX");
-    // the last byte: a length of 2 would run past it
-    EXPECT_EQ(listed.reports[3], (Report{listed.reports[3].address, "db 0EEh", "EE"}));
+    EXPECT_EQ(listed.reports(), (std::vector<Report>{{0, 2, "mov [eax],ecx", {}},
+                                                     {2, 1, "db 0CCh", {}},
+                                                     {3, 1, "MOV DWORD PTR [EAX],ECX", {}},
+                                                     // the last byte: a length of 2 would run past it
+                                                     {4, 1, "db 0EEh", {}}}));
 }
 
 TEST_F(BeaListing, AResultOfZeroEndsTheListingAndAFailedCallStopsItWithTheReason)
@@ -188,15 +222,15 @@ TEST_F(BeaListing, AResultOfZeroEndsTheListingAndAFailedCallStopsItWithTheReason
         return {++calls == 1 ? 1 : 0, "nop"};
     }), {0x90, 0x90, 0x90});
     EXPECT_FALSE(ended.stopped);
-    EXPECT_EQ(ended.reports.size(), 1u);
+    EXPECT_EQ(ended.lines.size(), 1u);
 
     const Listed faulted = listWith(sandbox, 0x7FF00000, {0x90, 0x90});
-    EXPECT_TRUE(faulted.reports.empty());
+    EXPECT_TRUE(faulted.lines.empty());
     EXPECT_EQ(faulted.stopped, std::string("the call at byte 0 ") + sandboxStatusText(SandboxStatus::BadAddress));
 
     // Nothing to list reports nothing; every listing gives its sandbox memory back.
     const std::uint64_t held = sandbox.allocatedBytes();
-    EXPECT_EQ(listWith(sandbox, disasm, {}).reports.size(), 0u);
-    EXPECT_EQ(listWith(sandbox, disasm, {0x90}).reports.size(), 1u);
+    EXPECT_EQ(listWith(sandbox, disasm, {}).lines.size(), 0u);
+    EXPECT_EQ(listWith(sandbox, disasm, {0x90}).lines.size(), 1u);
     EXPECT_EQ(sandbox.allocatedBytes(), held);
 }

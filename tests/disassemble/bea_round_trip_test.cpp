@@ -8,6 +8,7 @@
 #include "mingw_corpus.h"
 #include "resources/bea_engine_image.h"
 #include "tests/engines/engine_run.h"
+#include "x86/assembler.h"
 #include "x86/decoder.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ unsigned firstStatementLine()
 
 } // namespace
 
-TEST(BeaRoundTrip, RealCodeListedAndAssembledBackThroughTheMasmEngineKeepsItsLayout)
+TEST(BeaRoundTrip, RealCodeListedAndAssembledBackThroughEitherEngineKeepsItsLayout)
 {
     ByteList code;
     for (const CodeSection& section : loadMingwCorpus(kCodeSize))
@@ -58,12 +59,13 @@ TEST(BeaRoundTrip, RealCodeListedAndAssembledBackThroughTheMasmEngineKeepsItsLay
     ASSERT_TRUE(engine.load(beaEngineImage()));
     BeaListingTexts texts;
     std::vector<Line> lines;
-    const auto stopped = beaEngineListing(sandbox, engine.findExport("_Disasm@4"), code,
-                                          [&](const std::string& a, const std::string& t, const std::string& b) {
-                                              std::string line = appendListingLine(texts, a, t, b);
-                                              line.resize(line.size() - 2);
-                                              lines.push_back({line, parseHexByteList(b)});
-                                          });
+    std::size_t listed = 0;
+    const auto stopped = beaEngineListing(sandbox, engine.findExport("_Disasm@4"), code, [&](const BeaListedLine& l) {
+        std::string line = appendListingLine(texts, l);
+        line.resize(line.size() - 2);
+        lines.push_back({line, ByteList(code.begin() + listed, code.begin() + listed + l.length)});
+        listed += l.length;
+    });
     ASSERT_FALSE(stopped) << *stopped;
 
     std::set<std::size_t> rejected;
@@ -99,4 +101,26 @@ TEST(BeaRoundTrip, RealCodeListedAndAssembledBackThroughTheMasmEngineKeepsItsLay
     }
     std::printf("%zu lines: %zu rejected, every other one in place, %zu with the very same bytes\n", lines.size(),
                 rejected.size(), sameBytes);
+    // Pinned: a change to what the engine takes or the bytes it writes changes these here.
+    EXPECT_EQ(lines.size(), 9797u);
+    EXPECT_EQ(rejected.size(), 0u);
+    EXPECT_EQ(sameBytes, 9145u);
+
+    // The same listing through the built-in engine's dialect, line by line at its offset.
+    offset = 0;
+    std::size_t builtinSameLength = 0, builtinSameBytes = 0;
+    for (const Line& line : lines) {
+        const x86::AssembleResult r = x86::assembleStatement(
+            {line.text.data(), static_cast<std::uint32_t>(line.text.size())}, static_cast<std::uint32_t>(offset),
+            x86::kBuiltinDialect, {});
+        const bool sameLength = r.ok && r.encoding.length == line.bytes.size();
+        builtinSameLength += sameLength;
+        builtinSameBytes += sameLength && std::equal(line.bytes.begin(), line.bytes.end(), r.encoding.bytes);
+        EXPECT_TRUE(sameLength) << line.text << " at " << offset << ": " << (r.ok ? "another length" : r.error.message);
+        offset += line.bytes.size();
+    }
+    std::printf("built-in engine: %zu of %zu lines the same length, %zu (%.2f%%) the very same bytes\n",
+                builtinSameLength, lines.size(), builtinSameBytes,
+                100.0 * static_cast<double>(builtinSameBytes) / static_cast<double>(lines.size()));
+    EXPECT_EQ(builtinSameBytes, 9145u);
 }

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -61,10 +62,24 @@ TEST_F(BeaWindow, TheListingReplacesTheEditorTextAndAnEmptyBoxLeavesIt)
     window.codeEditor->control().setText("what the user typed");
     EXPECT_EQ(click("{85,139,236}"), "push ebp\r\nmov ebp, esp\r\n");
     EXPECT_EQ(click("83 EC 08 E8 00 00 00 00"), "sub esp, 00000008h\r\ncall 00000008h\r\n");
-    EXPECT_EQ(click(""), "sub esp, 00000008h\r\ncall 00000008h\r\n");
     EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    EXPECT_EQ(click(""), "sub esp, 00000008h\r\ncall 00000008h\r\n");
+    EXPECT_EQ(message, QStringLiteral("机器码数据为空：没有可以转为汇编的字节"));
     EXPECT_TRUE(window.disassembleButton->isEnabled());
     EXPECT_TRUE(std::filesystem::exists(folder / "BeaEngine.dll"));
+}
+
+// The second listing is in MASM's syntax: the next assemble click reads it with the MASM engine,
+// and gets the very bytes back.
+TEST_F(BeaWindow, TheNextAssembleClickReadsTheListingWithTheMasmEngine)
+{
+    window.hexRadio->click();
+    window.masmCheck->setChecked(false);
+    const char* const box = "55 8B EC 83 EC 10 C7 45 FC 01 00 00 00 FF 50 04 E8 00 00 00 00 C9 C3";
+    click(box);
+    EXPECT_TRUE(window.masmCheck->isChecked());
+    window.assembleButton->click();
+    EXPECT_EQ(window.machineCodeText(), box);
 }
 
 TEST_F(BeaWindow, AnEngineFileThatCannotRunIsNamedAndTheEditorKeepsItsText)
@@ -90,9 +105,9 @@ TEST_F(BeaWindow, ALongListingShowsProgressAndCancelGivesTheEditorItsTextBack)
             }
     });
     canceller.start(20);
-    // "0" and 1,999,999 spaces: as many zero bytes, far more than half a second's listing
-    EXPECT_EQ(click(std::string(2000000, ' ').replace(0, 1, "0").c_str()), "what the user typed");
-    EXPECT_TRUE(label.endsWith(QStringLiteral(" / 1999999 字节"))) << label.toStdString();
+    // 2,000,000 zero bytes as hexadecimal digits without blanks: far more than half a second's listing
+    EXPECT_EQ(click(std::string(4000000, '0').c_str()), "what the user typed");
+    EXPECT_TRUE(label.endsWith(QStringLiteral(" / 2000000 字节"))) << label.toStdString();
     EXPECT_EQ(message, QString());
     EXPECT_TRUE(window.disassembleButton->isEnabled());
 }

@@ -71,6 +71,10 @@ TEST(ListingRoundTrip, RealCodeAssemblesBackToItsBytes)
               << " assemble back to the same length, " << sameBytes << " to the same bytes\n";
     EXPECT_EQ(position, code.size());
     EXPECT_EQ(shown, 0u);
+    // Pinned: a change that reads fewer lines back to their very bytes changes these here.
+    EXPECT_EQ(lines.size(), 19968u);
+    EXPECT_EQ(sameLength, 19968u);
+    EXPECT_EQ(sameBytes, 18654u);
 
     // The whole listing through the program's own path.
     const BuiltinRun run = runBuiltinAssembler("\r\n" + listing.text, engine);

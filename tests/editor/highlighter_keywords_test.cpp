@@ -59,18 +59,6 @@ TEST(HighlighterKeywords, KeywordsPastTheStoreLimitsAreKeptButNeverFound)
     EXPECT_EQ(h.bucket(0).count, 0);
 }
 
-TEST(HighlighterKeywords, ACopyIsIndependent)
-{
-    Highlighter h;
-    h.addKeywords("mov", 21);
-    std::unique_ptr<Highlighter> copy = h.copy();
-    copy->addKeywords("eax", 20);
-    EXPECT_EQ(copy->findKeyword("mov"), 21);
-    EXPECT_EQ(copy->findKeyword("eax"), 20);
-    EXPECT_EQ(h.findKeyword("eax"), std::nullopt);
-    EXPECT_EQ(h.keywords().size(), 1u);
-}
-
 TEST(KeywordTables, TheJoinedTableGivesTheKnownKeywords)
 {
     const std::string joined = joinKeywordTable();

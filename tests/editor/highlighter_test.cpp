@@ -1,7 +1,7 @@
 #include "editor/code_editor.h"
+#include "editor/colour_settings.h"
 #include "editor/highlighter.h"
 #include "editor/highlighter_setup.h"
-#include "settings/colour_settings.h"
 
 #include <QApplication>
 #include <QTest>
@@ -30,7 +30,7 @@ protected:
     {
         editor.resize(400, 200);
         editor.show();
-        setUpHighlighter(highlighter, ed(), false);
+        setUpHighlighter(highlighter, ed(), settings, false);
         QObject::connect(&editor, &CodeEditor::charAdded,
                          [this](const std::string& text) { highlighter.onCharAdded(text); });
     }
@@ -47,6 +47,7 @@ protected:
 
     CodeEditor editor;
     Highlighter highlighter;
+    ColourSettings settings;  // as the program keeps them: 0 until start-up
 };
 
 struct Span {
@@ -77,6 +78,9 @@ TEST_F(HighlighterTest, ColourLineStylesKeywordsAndCalls)
         {"// mov eax", {}},
         {"nop ' mov eax", {{0, 3, kInstruction}}},
         {"nop /* mov eax */", {{0, 3, kInstruction}}},
+        {"nop ; mov eax", {{0, 3, kInstruction}, {4, 9, kCommentStyle}}},  // the engines' comment
+        {"; mov eax\r\n", {{0, 9, kCommentStyle}}},
+        {"push \";\" ; x", {{0, 4, kInstruction}, {9, 3, kCommentStyle}}},
         {"mov eax,10h", {{0, 3, kInstruction}, {4, 3, kRegister}}},
         {"mov eax,1,ecx", {{0, 3, kInstruction}, {4, 3, kRegister}}},
         {"mov eax,1 ,ecx", {{0, 3, kInstruction}, {4, 3, kRegister}, {11, 3, kRegister}}},
@@ -142,6 +146,8 @@ TEST_F(HighlighterTest, StartUpLeavesAnEmptyEditorWithDefaultColours)
         EXPECT_EQ(editor.SendScintilla(Sci::SCI_STYLEGETFORE, style), fore) << style;
         EXPECT_EQ(editor.SendScintilla(Sci::SCI_STYLEGETBACK, style), 0xFFFFFF) << style;
     }
+    // the program's colours take the defaults, the caret line stays off
+    EXPECT_EQ(settings, (ColourSettings{0xFF0000, 0x0000FF, 0x008000, 0x000080, 0, false}));
     // the lexer's other styles (11 is an identifier) draw like the default text
     auto fontOf = [this](unsigned long style) {
         char font[128] = {};
@@ -179,13 +185,13 @@ TEST_F(HighlighterTest, AttachLeavesTheBannerOfTwoCommentLines)
 
 TEST_F(HighlighterTest, StartUpWithASettingsFileKeepsTheLoadedColours)
 {
-    colourSettings = {};
-    colourSettings.registerColour = 0x123456;
+    ColourSettings loaded;
+    loaded.registerColour = 0x123456;
     Highlighter other;
-    setUpHighlighter(other, ed(), true);
+    setUpHighlighter(other, ed(), loaded, true);
+    EXPECT_EQ(loaded.registerColour, 0x123456);
     EXPECT_EQ(editor.SendScintilla(Sci::SCI_STYLEGETFORE, kRegister), 0x123456);
     EXPECT_EQ(editor.SendScintilla(Sci::SCI_STYLEGETFORE, kInstruction), 0);
-    colourSettings = {};
 }
 
 TEST_F(HighlighterTest, StartUpKeywords)

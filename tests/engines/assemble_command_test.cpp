@@ -97,7 +97,9 @@ TEST_F(AssembleCommand, RejectedStatementIsNamedWithTheEngineMessageAndItsLine)
         EXPECT_EQ(outcome.statement, c.statement) << c.editorText;
         EXPECT_EQ(outcome.line, c.line) << c.editorText;
         EXPECT_NE(outcome.message.find("error A"), std::string::npos) << outcome.message;
-        EXPECT_EQ(outcomeMessage(outcome).rfind("错误语句：" + std::string(c.statement) + "\n", 0), 0u)
+        EXPECT_EQ(outcomeMessage(outcome).rfind("第 " + std::to_string(c.line + 1) + " 行", 0), 0u)
+            << outcomeMessage(outcome);
+        EXPECT_NE(outcomeMessage(outcome).find("错误语句：" + std::string(c.statement) + "\n"), std::string::npos)
             << outcomeMessage(outcome);
     }
 }

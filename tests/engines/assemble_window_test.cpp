@@ -1,5 +1,6 @@
 // The assemble button in the main window: the box text it leaves, the message for a rejected
 // statement, and the program's directory as clean as before.
+#include "app/long_text_edit.h"
 #include "app/main_window.h"
 #include "app/program_objects.h"
 #include "editor/code_editor.h"
@@ -68,12 +69,16 @@ TEST_F(AssembleWindow, BoxShowsTheCodeInTheSelectedForm)
     window.hexRadio->click();
     EXPECT_EQ(click("push ebp\r\nret"), "55 C3");
     EXPECT_TRUE(message.isEmpty());
+    // the result is one step that undo takes back
+    window.machineCodeBox->undo();
+    EXPECT_EQ(window.machineCodeText(), "EB FE");  // as the click on 显示十六进制 left it
 }
 
 TEST_F(AssembleWindow, RejectedStatementIsShownByName)
 {
-    EXPECT_EQ(click("nop\r\nfoo eax"), "{}");
-    EXPECT_TRUE(message.startsWith(QStringLiteral("错误语句：foo eax\n"))) << message.toStdString();
+    window.setMachineCodeText("{1,2}");
+    EXPECT_EQ(click("nop\r\nfoo eax"), "{1,2}");  // the box keeps what it held
+    EXPECT_TRUE(message.startsWith(QStringLiteral("第 2 行第 1 列，错误语句：foo eax\n"))) << message.toStdString();
     EXPECT_TRUE(message.contains("error A")) << message.toStdString();
 }
 
@@ -84,8 +89,8 @@ TEST_F(AssembleWindow, AfterTheMessageTheRejectedLineIsSelected)
         window.masmCheck->setChecked(masm);
         long selectionWhileBoxOpen = -1;
         QTimer::singleShot(0, [&] { selectionWhileBoxOpen = editor.getSelection().end - editor.getSelection().start; });
-        EXPECT_EQ(click("nop\r\nnop\r\nfoo eax\r\nnop\r\nnop"), "{}");
-        EXPECT_TRUE(message.startsWith(QStringLiteral("错误语句：foo eax\n"))) << message.toStdString();
+        EXPECT_EQ(click("nop\r\nnop\r\nfoo eax\r\nnop\r\nnop"), "");
+        EXPECT_TRUE(message.startsWith(QStringLiteral("第 3 行第 1 列，错误语句：foo eax\n"))) << message.toStdString();
         EXPECT_EQ(selectionWhileBoxOpen, 0) << masm;  // the line is selected once the box is closed
 
         const Selection selection = editor.getSelection();
@@ -104,8 +109,31 @@ TEST_F(AssembleWindow, BuiltinEngineAssemblesStatementByStatement)
     EXPECT_EQ(click("push ebp\r\nret\r\njmp 0"), "{85,195,235,252}");
     EXPECT_TRUE(message.isEmpty());
     window.hexRadio->click();
-    EXPECT_EQ(click("nop\r\nnop\r\nfoo eax\r\nnop"), "");
-    EXPECT_TRUE(message.startsWith(QStringLiteral("错误语句：foo eax\n"))) << message.toStdString();
+    EXPECT_EQ(click("nop\r\nnop\r\nfoo eax\r\nnop"), "55 C3 EB FC");
+    EXPECT_TRUE(message.startsWith(QStringLiteral("第 3 行第 1 列，错误语句：foo eax\n"))) << message.toStdString();
     EXPECT_EQ(click("call 00401000"), "B8 00 10 40 00 FF D0");
     EXPECT_TRUE(message.isEmpty());
+}
+
+TEST_F(AssembleWindow, MessagesSayWhatIsWrongAndWhere)
+{
+    const std::string noWine =
+        std::filesystem::is_directory("/usr/lib/i386-linux-gnu/wine/i386-windows") ? "" : "（没有 Wine 的 32 位库文件夹";
+    for (const bool masm : {true, false}) {
+        window.masmCheck->setChecked(masm);
+        click("nop\r\n  mov rax, rbx");
+        EXPECT_TRUE(message.startsWith(QStringLiteral("第 2 行第 7 列，错误语句：  mov rax, rbx\n"
+                                                      "32 位代码中没有 64 位寄存器（RAX、R8 等）")))
+            << masm << message.toStdString();
+        click("push 0x10 // C's notations\r\ncall NoSuchFunction");
+        EXPECT_TRUE(message.startsWith(QStringLiteral("第 2 行第 6 列，错误语句：call NoSuchFunction\n"
+                                                      "在系统库中按名字查找了函数“NoSuchFunction”，没有找到。\n查找过的文件夹：\n  ")
+                                       + QString::fromUtf8(KODREL_FIXTURE_LIBRARIES)))
+            << masm << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromStdString(noWine))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("sudo apt-get install libwine:i386"))) << message.toStdString();
+    }
+    click("nop\r\nstart:\r\njmp start");
+    EXPECT_EQ(message, QStringLiteral("第 2 行第 1 列，错误语句：start:\n"
+                                      "内置引擎逐条汇编语句，不认识标号和名字：用到标号的源文本请勾选“使用MASM引擎”"));
 }

@@ -1,6 +1,7 @@
 // The built-in engine's exports as the program calls them: mapped from the image the program holds
 // into a sandbox, with their arguments on the sandbox's stack.
 #include "bytelist/byte_list.h"
+#include "engines/builtin/builtin_engine_records.h"
 #include "loader/memory_module.h"
 #include "mingw_corpus.h"
 #include "resources/builtin_engine_image.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-constexpr std::uint32_t kRecordSize = 840;
-constexpr std::uint32_t kErrorBufferSize = 240;
+constexpr std::uint32_t kRecordSize = sizeof(BuiltinDisasmRecord);
+constexpr std::uint32_t kErrorBufferSize = sizeof(BuiltinAssembleError);
 
 class BuiltinEngineExports : public testing::Test {
 protected:
@@ -80,20 +81,21 @@ TEST_F(BuiltinEngineExports, AssembleOneStatementAtItsAddress)
         {"foo eax", 0, nullptr, "column 1: "},
         {"mov eax,[ebx", 0, nullptr, "column 13: expected ']'"},
     };
-    const std::uint32_t output = sandbox.allocate(kRecordSize);
+    const std::uint32_t output = sandbox.allocate(sizeof(BuiltinAssembleOutput));
     const std::uint32_t error = sandbox.allocate(kErrorBufferSize);
     for (const auto& c : cases) {
-        const SandboxCall result = call("Assemble", {putText(c.statement), c.address, output, 0, 3, error});
+        const SandboxCall result = call("Assemble", {putText(c.statement), c.address, output, kBuiltinAssembleFormOption,
+                                                        kBuiltinAssembleConstantOption, error});
         ASSERT_TRUE(result.ok()) << c.statement;
         if (c.code) {
-            ASSERT_EQ(static_cast<std::int32_t>(result.value), static_cast<std::int32_t>(parseHexByteList(c.code).size()))
+            ASSERT_EQ(static_cast<std::int32_t>(result.value), static_cast<std::int32_t>(parseByteListText(c.code).bytes.size()))
                 << c.statement;
             ByteList code(result.value);
-            sandbox.read(output, code);
+            sandbox.read(output + offsetof(BuiltinAssembleOutput, code), code);
             EXPECT_EQ(formatHexByteList(code), c.code) << c.statement;
         } else {
             EXPECT_LT(static_cast<std::int32_t>(result.value), 0) << c.statement;
-            const std::string reason = textAt(error, kErrorBufferSize);
+            const std::string reason = textAt(error + offsetof(BuiltinAssembleError, reason), kErrorBufferSize);
             EXPECT_TRUE(reason.starts_with(c.reason)) << c.statement << ": " << reason;
             EXPECT_LT(reason.size(), kErrorBufferSize) << c.statement;
         }
@@ -118,13 +120,13 @@ TEST_F(BuiltinEngineExports, DisasmReadsOnlyTheBytesItIsGiven)
     };
     const std::uint32_t record = sandbox.allocate(kRecordSize);
     for (const auto& c : cases) {
-        const ByteList bytes = parseHexByteList(c.bytes);
+        const ByteList bytes = parseByteListText(c.bytes).bytes;
         sandbox.write(record, std::array<std::uint8_t, kRecordSize>{});
         const SandboxCall result = call("Disasm", {putAtBlockEnd(bytes), static_cast<std::uint32_t>(bytes.size()),
-                                                   c.address, record, 4});
+                                                   c.address, record, kBuiltinDisasmTextMode});
         ASSERT_TRUE(result.ok()) << c.bytes << ": " << sandboxStatusText(result.status);
         EXPECT_EQ(result.value, c.length) << c.bytes;
-        EXPECT_EQ(textAt(record + 260, 256), c.text) << c.bytes;
+        EXPECT_EQ(textAt(record + offsetof(BuiltinDisasmRecord, text), sizeof(BuiltinDisasmRecord::text)), c.text) << c.bytes;
         if (c.length != 0) {
             EXPECT_EQ(sandbox.read32(record), c.address) << c.bytes;
         }
@@ -144,9 +146,9 @@ TEST_F(BuiltinEngineExports, DisasmGivesTheCodecsTextsOnRealCodeEveryTime)
     ASSERT_TRUE(sandbox.write(bytes, code));
     const std::uint32_t record = sandbox.allocate(kRecordSize);
     const auto disasm = [&](std::uint32_t at, std::uint32_t size, std::uint32_t address) {
-        const SandboxCall result = call("Disasm", {at, size, address, record, 4});
+        const SandboxCall result = call("Disasm", {at, size, address, record, kBuiltinDisasmTextMode});
         EXPECT_TRUE(result.ok()) << sandboxStatusText(result.status);
-        return std::make_pair(result.value, textAt(record + 260, 256));
+        return std::make_pair(result.value, textAt(record + offsetof(BuiltinDisasmRecord, text), sizeof(BuiltinDisasmRecord::text)));
     };
     for (int pass = 0; pass < 2; ++pass) {
         for (std::uint32_t offset = 0; offset < code.size();) {
@@ -161,7 +163,7 @@ TEST_F(BuiltinEngineExports, DisasmGivesTheCodecsTextsOnRealCodeEveryTime)
             offset += insn.length;
         }
     }
-    const std::uint32_t call = putAtBlockEnd(parseHexByteList("E8 00 00 00 00"));
+    const std::uint32_t call = putAtBlockEnd(parseByteListText("E8 00 00 00 00").bytes);
     EXPECT_EQ(disasm(call, 5, 0x10).second, "CALL NEAR 00000015");
     EXPECT_EQ(disasm(call, 5, 0x20).second, "CALL NEAR 00000025");
 }
@@ -169,7 +171,7 @@ TEST_F(BuiltinEngineExports, DisasmGivesTheCodecsTextsOnRealCodeEveryTime)
 TEST_F(BuiltinEngineExports, InstructionsBeforeAndAfterAPosition)
 {
     // Instructions start at 0, 1, 3, 6 and 11; the block is placed at 0x1000.
-    const ByteList bytes = parseHexByteList("55 8B EC 83 EC 08 E8 00 00 00 00 C3");
+    const ByteList bytes = parseByteListText("55 8B EC 83 EC 08 E8 00 00 00 00 C3").bytes;
     const std::uint32_t block = putAtBlockEnd(bytes);
     const auto size = static_cast<std::uint32_t>(bytes.size());
     const struct {

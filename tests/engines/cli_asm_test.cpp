@@ -30,7 +30,6 @@ TEST(CliAsm, BoxText)
         {"asm --engine builtin --hex", "call 00401000", "B8 00 10 40 00 FF D0\n"},
         {"disasm", "{85,139,236}", "PUSH EBP\nMOV EBP,ESP\n"},
         {"disasm --engine builtin", "55 8B EC\n", "PUSH EBP\nMOV EBP,ESP\n"},
-        {"disasm", "", ""},
     };
     for (const auto& c : cases) {
         const CommandResult result = runCli(c.arguments, c.input);
@@ -45,12 +44,16 @@ TEST(CliAsm, RejectionGoesToStandardErrorWithStatus1)
     const CommandResult result = runCli("asm", "nop\nfoo eax\n");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.output, "");
-    EXPECT_EQ(result.errors.rfind("错误语句：foo eax\nerror A", 0), 0u) << result.errors;
+    EXPECT_EQ(result.errors.rfind("第 2 行第 1 列，错误语句：foo eax\nerror A", 0), 0u) << result.errors;
 
     const CommandResult builtin = runCli("asm --engine builtin", "nop\nnop\nmov eax,[ebx\nnop\n");
     EXPECT_EQ(builtin.status, 1);
     EXPECT_EQ(builtin.output, "");
-    EXPECT_EQ(builtin.errors, "错误语句：mov eax,[ebx\ncolumn 13: expected ']'\n");
+    EXPECT_EQ(builtin.errors, "第 3 行第 13 列，错误语句：mov eax,[ebx\nexpected ']'\n");
+
+    const CommandResult empty = runCli("disasm", "");
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.errors, "机器码数据为空：没有可以转为汇编的字节\n");
 }
 
 TEST(CliAsm, WrongCommandLine)

@@ -108,6 +108,10 @@ TEST(MasmEngine, Statements)
         {".686p\r\n.mmx\r\n.xmm\r\nnop ; a comment", {0x90}},
         {"\xD6\xD0\xCE\xC4:\r\njmp \xD6\xD0\xCE\xC4", {0xEB, 0xFE}},  // a label in code page 936
         {"db '\xB0\x5C;'", {0xB0, 0x5C, ';'}},                        // a trail byte that looks like "\"
+        // C's notations beside MASM's own
+        {"push 0x10 // sixteen\r\ndb 0x7F, 10h, 10", {0x6A, 0x10, 0x7F, 0x10, 0x0A}},
+        {"db '//'", {'/', '/'}},
+        {"// a comment alone", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(assembled(c.statements), c.code) << c.statements;
@@ -146,12 +150,36 @@ TEST(MasmEngine, ErrorsNameFileAndLineAndLeaveNoObject)
         {"db 1 dup", "test.asm(7) : error A2001: "},
         {"db 100000 dup (100000 dup (0))", "test.asm(7) : error A2003: "}, // not 10 GB of zeros
         {"org 20000000", "test.asm(7) : error A2003: "},
+        // the column of the codec's message counts in the line, a label before it included
+        {"a: mov rax,rbx", "test.asm(7) : error A2001: expected a 32-bit register: 64-bit registers do not exist in 32-bit code (column 8)"},
     };
     for (const auto& c : cases) {
         const EngineRun run = runEngine(programSource(c.statements));
         EXPECT_EQ(run.exitStatus, 1) << c.statements;
         EXPECT_FALSE(run.object) << c.statements;
         EXPECT_EQ(run.output.substr(0, std::string(c.diagnostic).size()), c.diagnostic) << c.statements << "\n" << run.output;
+    }
+}
+
+// A listing of the built-in engine writes its numbers in hexadecimal without a suffix: where such a
+// number reads as an undefined name here, the message says how to write it.
+TEST(MasmEngine, BareHexadecimalNumbersGetAHint)
+{
+    const struct {
+        const char* statement;
+        const char* message;
+    } cases[] = {
+        {"SUB ESP,C", "C is not defined; a hexadecimal number needs the suffix h (0Ch) (column 9)"},
+        {"MOV EAX,DEADBEEF", "DEADBEEF is not defined; a hexadecimal number needs the suffix h (0DEADBEEFh) (column 9)"},
+        {"x equ 1F", "1F is not defined; a hexadecimal number needs the suffix h (1Fh) (column 1)"},
+        {"mov eax,FFh", "FFh is not defined; a hexadecimal number that starts with a letter needs a 0 (0FFh) (column 9)"},
+        {"mov eax,nowhere", "expected a defined symbol (column 9)"},
+    };
+    for (const auto& c : cases) {
+        const EngineRun run = runEngine(programSource(c.statement));
+        EXPECT_EQ(run.exitStatus, 1) << c.statement;
+        EXPECT_NE(run.output.find(std::string("error A2001: ") + c.message), std::string::npos)
+            << c.statement << "\n" << run.output;
     }
 }
 

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr std::uint32_t kErrorBufferSize = 240;
-constexpr std::uint32_t kOutputBufferSize = 840;
+constexpr std::uint32_t kErrorBufferSize = sizeof(BuiltinAssembleError);
+constexpr std::uint32_t kOutputBufferSize = sizeof(BuiltinAssembleOutput);
 
 void assemble(const std::uint8_t* data, std::size_t size)
 {
@@ -26,21 +26,22 @@ void assemble(const std::uint8_t* data, std::size_t size)
     const auto error = std::make_unique<char[]>(kErrorBufferSize);
     const auto code = std::make_unique<std::uint8_t[]>(kOutputBufferSize);
     std::memset(error.get(), 0, kErrorBufferSize);
-    const int length = Assemble(statement.c_str(), 0x401000, code.get(), 0, 3, error.get());
+    const int length = Assemble(statement.c_str(), 0x401000, code.get(), kBuiltinAssembleFormOption,
+                                kBuiltinAssembleConstantOption, error.get());
     if (length < 0 ? std::memchr(error.get(), 0, kErrorBufferSize) == nullptr || error[0] == 0 : length > 15)
         std::abort();
 }
 
 void list(const std::uint8_t* data, std::size_t size)
 {
-    DisasmRecord record;
+    BuiltinDisasmRecord record;
     for (std::size_t position = 0; position < size;) {
         const std::size_t shown = std::min<std::size_t>(size - position, 256);
         const auto bytes = std::make_unique<std::uint8_t[]>(shown);
         std::memcpy(bytes.get(), data + position, shown);
         std::memset(&record, 0, sizeof record);
         const std::uint32_t length = Disasm(bytes.get(), static_cast<std::uint32_t>(shown),
-                                            static_cast<std::uint32_t>(position), &record, 4);
+                                            static_cast<std::uint32_t>(position), &record, kBuiltinDisasmTextMode);
         if (length < 1 || length > shown || length > 15 || std::memchr(record.text, 0, sizeof record.text) == nullptr
             || record.text[0] == 0)
             std::abort();

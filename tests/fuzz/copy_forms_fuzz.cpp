@@ -1,5 +1,5 @@
-// Any box text copied in the four forms: the bytes are the ones the box's readers give, and each
-// form reads back (or decodes) to the same bytes.
+// Any box text copied in the four forms: a text the reader refuses is not copied; the bytes of
+// any other are the ones the reader gives, and each form decodes and reads back to them.
 #include "bytelist/copy_forms.h"
 
 #include <cstddef>
@@ -39,16 +39,28 @@ ByteList decode(std::string_view text, std::string_view prefix, std::string_view
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const ByteList bytes = bytesToCopy(text);
-    if (text != "{}" && bytes != parseByteListText(text))
+    const ByteListReading reading = parseByteListText(text);
+    const CopyText decimal = copyTextAs(text, CopyForm::Decimal);
+    if (!reading.ok()) {
+        if (!decimal.misfit || !decimal.text.empty())
+            std::abort();
+        return 0;
+    }
+    const ByteList& bytes = reading.bytes;
+    const struct {
+        CopyForm form;
+        std::string_view prefix;
+        std::string_view separator;
+    } forms[] = {{CopyForm::Hex, "", " "}, {CopyForm::Escaped, "\\x", ""}, {CopyForm::CArray, "0x", ", "}};
+    if (parseByteListText(decimal.text).bytes != bytes)
         std::abort();
-    if (parseDecimalByteList(copyTextAs(text, CopyForm::Decimal)) != bytes)
-        std::abort();
-    if (parseHexByteList(copyTextAs(text, CopyForm::Hex)) != bytes)
-        std::abort();
-    if (decode(copyTextAs(text, CopyForm::Escaped), "\\x", "") != bytes)
-        std::abort();
-    if (decode(copyTextAs(text, CopyForm::CArray), "0x", ", ") != bytes)
-        std::abort();
+    for (const auto& form : forms) {
+        const CopyText copied = copyTextAs(text, form.form);
+        if (copied.misfit || decode(copied.text, form.prefix, form.separator) != bytes)
+            std::abort();
+        const ByteListReading again = parseByteListText(copied.text);
+        if (!again.ok() || again.bytes != bytes)
+            std::abort();
+    }
     return 0;
 }

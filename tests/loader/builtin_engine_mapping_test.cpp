@@ -1,6 +1,7 @@
 // The program's kept mapping of the built-in engine: one mapping for both exports, mapped again
 // only after a use failed, and a reason instead of a result for an image that cannot be mapped,
 // lacks an export, or whose code faults or runs on.
+#include "engines/builtin/builtin_engine_records.h"
 #include "loader/builtin_engine.h"
 #include "resources/builtin_engine_image.h"
 
@@ -50,7 +51,7 @@ protected:
     {
         const std::uint32_t block = sandbox.allocate(Sandbox32::kPageSize);
         sandbox.write(block, std::array<std::uint8_t, 1>{0x90});
-        return engine.call(BuiltinExport::Disasm, {block, 1, 0, block + 16, 4});
+        return engine.call(BuiltinExport::Disasm, {block, 1, 0, block + 16, kBuiltinDisasmTextMode});
     }
 
     Sandbox32 sandbox;
@@ -67,7 +68,8 @@ TEST_F(BuiltinEngineMapping, OneMappingServesBothExports)
     EXPECT_TRUE(disasmNop(engine).ok());
     const std::uint32_t code = sandbox.allocate(Sandbox32::kPageSize);
     sandbox.write(code, std::array<std::uint8_t, 4>{'n', 'o', 'p', 0});
-    const EngineCall assembled = engine.call(BuiltinExport::Assemble, {code, 0, code + 16, 0, 3, code + 1024});
+    const EngineCall assembled = engine.call(BuiltinExport::Assemble, {code, 0, code + 16, kBuiltinAssembleFormOption,
+                                                                           kBuiltinAssembleConstantOption, code + 1024});
     EXPECT_TRUE(assembled.ok());
     EXPECT_EQ(assembled.value, 1u);
     EXPECT_TRUE(disasmNop(engine).ok());

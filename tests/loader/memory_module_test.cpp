@@ -242,19 +242,6 @@ TEST_F(MemoryModuleTest, DestroyingTheObjectUnloadsItsModule)
     EXPECT_EQ(sandbox.blockAt(kImageBase), std::nullopt);
 }
 
-TEST_F(MemoryModuleTest, ACopySharesTheMappingAndWhicheverUnloadsSecondFindsItGone)
-{
-    ASSERT_TRUE(module.load(dll));
-    std::unique_ptr<MemoryModule> copy = module.copy();
-    EXPECT_EQ(copy->moduleBase(), kImageBase);
-    EXPECT_EQ(copy->findExport("getValue"), module.findExport("getValue"));
-    copy.reset();  // unloads the shared mapping
-    EXPECT_EQ(host.notes, (std::vector<std::uint32_t>{1, 0}));
-    EXPECT_EQ(module.findExport("getValue"), 0u);
-    EXPECT_FALSE(module.unload());
-    EXPECT_EQ(host.notes, (std::vector<std::uint32_t>{1, 0}));
-}
-
 TEST_F(MemoryModuleTest, TheImageSizeCoversEverySectionAndSectionsBeyondTheirDataAreZero)
 {
     // A new last section of 0x14000 bytes without raw data, past SizeOfImage, which shrinks.

@@ -19,16 +19,10 @@ Image fixtureImage(std::string_view fileName)
 ImageLayout layoutOf(const Image& image)
 {
     ImageLayout layout;
-    const ReadBytes read = [&image](std::uint64_t offset, std::span<std::uint8_t> bytes) {
-        if (offset + bytes.size() > image.size())
-            return false;
-        std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(offset), bytes.size(), bytes.begin());
-        return true;
-    };
-    if (readPeHeaders(read, layout.headers) != LoadStatus::Ok)
+    if (readPeHeaders(bytesReader(image), layout.headers) != LoadStatus::Ok)
         ADD_FAILURE() << "fixture is no PE image";
     layout.fileHeader = layout.headers.ntOffset + 4;
-    layout.optionalHeader = layout.headers.ntOffset + 24;
+    layout.optionalHeader = layout.headers.ntOffset + PeHeaders::kOptionalHeaderOffset;
     layout.sectionTable = layout.headers.ntOffset + PeHeaders::kNtHeadersSize;
     return layout;
 }
@@ -37,7 +31,8 @@ std::size_t fileOffsetOf(const Image& image, std::uint32_t rva)
 {
     const ImageLayout layout = layoutOf(image);
     for (unsigned i = 0; i < layout.headers.numberOfSections; ++i) {
-        const SectionHeader section = readSectionHeader(image, layout.headers, i);
+        const SectionHeader section =
+            readSectionHeader(bytesReader(image), layout.sectionTable, i).value_or(SectionHeader{});
         if (rva >= section.virtualAddress && rva < section.virtualAddress + section.sizeOfRawData)
             return section.pointerToRawData + (rva - section.virtualAddress);
     }

@@ -2,7 +2,7 @@
 // The PE32 images built for these tests, byte edits of them, and "hostlib.dll" as the tests
 // supply it: host functions that record what the images pass them.
 #include "loader/module_libraries.h"
-#include "loader/pe_headers.h"
+#include "platform/pe_image.h"
 #include "platform/sandbox32.h"
 
 #include <cstdint>

@@ -38,6 +38,15 @@ struct Tally {
         }
     }
 
+    // Pinned: every count, so that a form gained or lost shows in the diff that makes it so.
+    void expectCounts(const std::map<Agreement, std::size_t>& expected) const
+    {
+        for (const auto& [a, n] : expected)
+            EXPECT_EQ(counts.count(a) != 0 ? counts.at(a) : 0u, n) << agreementName(a);
+        for (const auto& [a, n] : counts)
+            EXPECT_NE(expected.count(a), 0u) << agreementName(a) << ": " << n;
+    }
+
     std::size_t disagreements() const
     {
         std::size_t n = 0;
@@ -103,6 +112,8 @@ TEST(DecoderOracle, EveryOpcodeOfEveryMapWithVariants)
                     }
     t.print("every opcode");
     EXPECT_EQ(t.disagreements(), 0u);
+    t.expectCounts({{Agreement::Same, 190241}, {Agreement::BothInvalid, 398809}, {Agreement::LengthOnly, 2008},
+                    {Agreement::PrefixReadDifferently, 814}});
 }
 
 TEST(DecoderOracle, AMillionRandomByteStrings)
@@ -117,6 +128,7 @@ TEST(DecoderOracle, AMillionRandomByteStrings)
     }
     t.print("random");
     EXPECT_EQ(t.disagreements(), 0u);
+    t.expectCounts({{Agreement::Same, 971948}, {Agreement::BothInvalid, 28042}, {Agreement::LengthOnly, 10}});
 }
 
 TEST(DecoderOracle, RealCodeOfMingwLibraries)
@@ -135,6 +147,7 @@ TEST(DecoderOracle, RealCodeOfMingwLibraries)
     }
     t.print("real code");
     EXPECT_EQ(t.disagreements(), 0u);
+    t.expectCounts({{Agreement::Same, 635452}, {Agreement::BothInvalid, 7}});
 }
 
 } // namespace

@@ -345,6 +345,12 @@ TEST(EncoderOracle, EveryTableFormAgainstNasm)
         std::printf("    %s\n", f.c_str());
     EXPECT_EQ(differ, 0u);
     EXPECT_EQ(oursRejects, 0u);
+    // Pinned: a change to an encoding choice changes these here.
+    EXPECT_EQ(statements.size(), 3188u);
+    EXPECT_EQ(same, 3039u);
+    EXPECT_EQ(equallyShort, 64u);
+    EXPECT_EQ(oursShorter, 16u);
+    EXPECT_EQ(nasmRejects, 63u);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "mingw_corpus.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -7,13 +8,19 @@
 
 namespace {
 
-const char* const kArchives[] = {
-    "/usr/i686-w64-mingw32/lib/libmingwex.a",
-    "/usr/i686-w64-mingw32/lib/libmingw32.a",
-    "/usr/i686-w64-mingw32/lib/libmsvcrt.a",
-    "/usr/lib/gcc/i686-w64-mingw32/12-win32/libgcc.a",
-    "/usr/lib/gcc/i686-w64-mingw32/12-win32/libstdc++.a",
-};
+// The archives, in the order their code is taken.
+std::vector<std::filesystem::path> archives()
+{
+    const std::filesystem::path runtime = "/usr/i686-w64-mingw32/lib";
+    std::vector<std::filesystem::path> out = {runtime / "libmingwex.a", runtime / "libmingw32.a",
+                                              runtime / "libmsvcrt.a"};
+    const auto gcc = mingwGccFolder();
+    if (!gcc.empty()) {
+        out.push_back(gcc / "libgcc.a");
+        out.push_back(gcc / "libstdc++.a");
+    }
+    return out;
+}
 
 std::uint32_t read32(const std::uint8_t* p)
 {
@@ -46,11 +53,27 @@ void addObject(const std::string& origin, const std::uint8_t* obj, std::size_t s
 
 } // namespace
 
+std::filesystem::path mingwGccFolder()
+{
+    std::vector<std::filesystem::path> folders;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/usr/lib/gcc/i686-w64-mingw32", error))
+        if (std::filesystem::exists(entry.path() / "libgcc.a"))
+            folders.push_back(entry.path());
+    // The win32 thread model's first, then the highest version (names sort as versions do here:
+    // one major number).
+    std::sort(folders.begin(), folders.end(), [](const auto& a, const auto& b) {
+        bool aWin32 = a.filename().string().ends_with("-win32"), bWin32 = b.filename().string().ends_with("-win32");
+        return aWin32 != bWin32 ? aWin32 : a.filename().string() > b.filename().string();
+    });
+    return folders.empty() ? std::filesystem::path() : folders.front();
+}
+
 std::vector<CodeSection> loadMingwCorpus(std::size_t maxBytes)
 {
     std::vector<CodeSection> out;
     std::size_t total = 0;
-    for (const char* path : kArchives) {
+    for (const auto& path : archives()) {
         std::ifstream f(path, std::ios::binary);
         if (!f)
             continue;
@@ -65,7 +88,7 @@ std::vector<CodeSection> loadMingwCorpus(std::size_t maxBytes)
             std::size_t body = pos + 60;
             if (body + memberSize > a.size())
                 break;
-            addObject(std::string(path) + "(" + name.substr(0, name.find(' ')) + ")", a.data() + body,
+            addObject(path.string() + "(" + name.substr(0, name.find(' ')) + ")", a.data() + body,
                       memberSize, out, total, maxBytes);
             pos = body + memberSize + (memberSize & 1);
         }

@@ -79,7 +79,6 @@ protected:
     {
         useProgramFolder(folder());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
-        colourSettings = ColourSettings{};
     }
 
     // The executable's folder, which the user can write.
@@ -138,14 +137,19 @@ protected:
         bool visible;
         long colour;
     };
-    static CaretLine loadIntoEditor(long caretLineBackBefore = 0x123456)
+    struct Loaded {
+        ColourSettings colours;
+        CaretLine caretLine;
+    };
+    static Loaded loadIntoEditor(long caretLineBackBefore = 0x123456)
     {
         QsciScintillaBase scintilla;
         scintilla.SendScintilla(QsciScintillaBase::SCI_SETCARETLINEBACK, caretLineBackBefore);
         EditorControl editor(scintilla);
-        loadSettings(editor);
-        return {scintilla.SendScintilla(QsciScintillaBase::SCI_GETCARETLINEVISIBLE) != 0,
-                scintilla.SendScintilla(QsciScintillaBase::SCI_GETCARETLINEBACK)};
+        const ColourSettings colours = loadSettings(editor);
+        return {colours,
+                {scintilla.SendScintilla(QsciScintillaBase::SCI_GETCARETLINEVISIBLE) != 0,
+                 scintilla.SendScintilla(QsciScintillaBase::SCI_GETCARETLINEBACK)}};
     }
 
     QTemporaryDir dir;
@@ -156,8 +160,9 @@ TEST_F(SettingsWindowTest, WithoutFileWindowShowsDesignAndStartUpReadsZero)
 {
     EXPECT_FALSE(settingsFileExists());
     EXPECT_EQ(shownSettings(), (ColourSettings{0xFF0000, 0x0000FF, 0x008000, 0x000080, 0x00FFFF, false}));
-    EXPECT_FALSE(loadIntoEditor().visible);
-    EXPECT_EQ(colourSettings, ColourSettings{});
+    const Loaded loaded = loadIntoEditor();
+    EXPECT_FALSE(loaded.caretLine.visible);
+    EXPECT_EQ(loaded.colours, ColourSettings{});
 }
 
 TEST_F(SettingsWindowTest, WindowDesign)
@@ -186,14 +191,12 @@ TEST_F(SettingsWindowTest, OkWithBoxCheckedWritesEveryEntryInCodePage936)
     EXPECT_EQ(bytes.substr(0, 10), "[\xB8\xDF\xC1\xC1]\r\n\xBB\xF9");  // "[高亮]", then "基"
     EXPECT_EQ(bytes, utf8ToCp936("[高亮]\r\n基础指令=1\r\n寄存器=2\r\n注释文本=3\r\n数字文本=4\r\n背景高亮=5\r\n"
                                  "[背景高亮]\r\n是否开启=Yes\r\n"));
-    // The window leaves the running program's colours to its owner, whom it told.
-    EXPECT_EQ(colourSettings, ColourSettings{});
 
     EXPECT_EQ(shownSettings(), chosen);
-    const CaretLine caretLine = loadIntoEditor();
-    EXPECT_EQ(colourSettings, chosen);
-    EXPECT_TRUE(caretLine.visible);
-    EXPECT_EQ(caretLine.colour, 5);
+    const Loaded loaded = loadIntoEditor();
+    EXPECT_EQ(loaded.colours, chosen);
+    EXPECT_TRUE(loaded.caretLine.visible);
+    EXPECT_EQ(loaded.caretLine.colour, 5);
 }
 
 TEST_F(SettingsWindowTest, OkWithBoxClearedKeepsTheEarlierCaretLineColour)
@@ -208,7 +211,7 @@ TEST_F(SettingsWindowTest, OkWithBoxClearedKeepsTheEarlierCaretLineColour)
     EXPECT_EQ(fileBytes(), utf8ToCp936("[高亮]\r\n背景高亮=77\r\n基础指令=1\r\n寄存器=2\r\n注释文本=3\r\n数字文本=4\r\n"
                                        "[背景高亮]\r\n是否开启=No\r\n"));
     EXPECT_EQ(shownSettings(), (ColourSettings{1, 2, 3, 4, 77, false}));
-    EXPECT_FALSE(loadIntoEditor().visible);
+    EXPECT_FALSE(loadIntoEditor().caretLine.visible);
 }
 
 TEST_F(SettingsWindowTest, RestoreDefaultsDeletesTheFile)
@@ -278,8 +281,7 @@ TEST_F(SettingsWindowTest, StartUpReadsTheFirstFileFoundAndRestoreDefaultsDelete
     EXPECT_EQ(shownSettings().instructionColour, 7);
     writeSettings("[高亮]\r\n基础指令=8\r\n");
     EXPECT_EQ(shownSettings().instructionColour, 8);
-    loadIntoEditor();
-    EXPECT_EQ(colourSettings.instructionColour, 8);
+    EXPECT_EQ(loadIntoEditor().colours.instructionColour, 8);
 
     QPointer<SettingsWindow> window = openWindow();
     EXPECT_EQ(messageAfter([&] { window->restoreDefaultsButton->click(); }), kSaved);
@@ -297,8 +299,7 @@ TEST_F(SettingsWindowTest, WithAProgramFolderThatCannotBeWrittenOkWritesTheUsers
     EXPECT_EQ(settingsPath(), configFile());
     EXPECT_EQ(fileBytes(), utf8ToCp936("[高亮]\r\n基础指令=1\r\n寄存器=2\r\n注释文本=3\r\n数字文本=4\r\n背景高亮=5\r\n"
                                        "[背景高亮]\r\n是否开启=Yes\r\n"));
-    loadIntoEditor();
-    EXPECT_EQ(colourSettings, (ColourSettings{1, 2, 3, 4, 5, true}));
+    EXPECT_EQ(loadIntoEditor().colours, (ColourSettings{1, 2, 3, 4, 5, true}));
 }
 
 struct FileCase {
@@ -320,11 +321,11 @@ TEST_P(SettingsFileContentTest, WindowAndStartUpReadTheSame)
     const ColourSettings& expected = GetParam().expected;
     EXPECT_EQ(shownSettings(), expected);
 
-    const CaretLine caretLine = loadIntoEditor();
-    EXPECT_EQ(colourSettings, expected);
-    EXPECT_EQ(caretLine.visible, expected.caretLineVisible);
+    const Loaded loaded = loadIntoEditor();
+    EXPECT_EQ(loaded.colours, expected);
+    EXPECT_EQ(loaded.caretLine.visible, expected.caretLineVisible);
     // The colour is set only with the highlight on; otherwise the editor keeps its own.
-    EXPECT_EQ(caretLine.colour, expected.caretLineVisible ? expected.caretLineColour : 0x123456);
+    EXPECT_EQ(loaded.caretLine.colour, expected.caretLineVisible ? expected.caretLineColour : 0x123456);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileContentTest, testing::Values(

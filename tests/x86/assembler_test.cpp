@@ -65,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"jmp 00402000", 0x401000, "E9 FB 0F 00 00"},
                     EncodeCase{"jmp near 00401000", 0x401000, "E9 FB FF FF FF"},
                     EncodeCase{"call 401005", 0x401000, "E8 00 00 00 00"},
+                    // an address without a size in a branch is near, as MASM reads it; far says so
+                    EncodeCase{"call [eax+04]", 0, "FF 50 04"},
+                    EncodeCase{"jmp [eax*4+00401000]", 0, "FF 24 85 00 10 40 00"},
+                    EncodeCase{"call fword ptr [eax]", 0, "FF 18"},
                     EncodeCase{"je 401000", 0x401000, "74 FE"}, EncodeCase{"jz 401100", 0x401000, "0F 84 FA 00 00 00"},
                     EncodeCase{"push -1", 0, "6A FF"}, EncodeCase{"push 100", 0, "68 00 01 00 00"},
                     EncodeCase{"shl eax,1", 0, "D1 E0"}, EncodeCase{"shl eax,2", 0, "C1 E0 02"},
@@ -93,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"mov eax,0FFh", 0, "B8 FF 00 00 00"}, EncodeCase{"mov eax,101b", 0, "B8 05 00 00 00"},
                     EncodeCase{"mov eax,17o", 0, "B8 0F 00 00 00"}, EncodeCase{"mov eax,17q", 0, "B8 0F 00 00 00"},
                     EncodeCase{"mov eax,12d", 0, "B8 0C 00 00 00"}, EncodeCase{"mov eax,cnst", 0, "B8 05 00 00 00"},
+                    EncodeCase{"call [eax+04h]", 0, "FF 50 04"}, EncodeCase{"jmp [ebp-08h]", 0, "FF 65 F8"},
                     EncodeCase{"mov eax,offset lbl", 0, "B8 00 10 00 00"},
                     EncodeCase{"mov eax,lbl", 0, "A1 00 10 00 00"},
                     EncodeCase{"mov eax,[lbl+4]", 0, "A1 04 10 00 00"},
@@ -138,7 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"mov eax,[ecx*1+4]", 0, "8B 04 0D 04 00 00 00"},
                     EncodeCase{"mov eax,[ecx+4]", 0, "8B 41 04"},
                     EncodeCase{"mov eax,[ecx*1+eax]", 0, "8B 04 08"},
-                    EncodeCase{"jmp near 9", 0, "E9 04 00 00 00"}, EncodeCase{"jmp 9", 0, "EB 07"}));
+                    EncodeCase{"jmp near 9", 0, "E9 04 00 00 00"}, EncodeCase{"jmp 9", 0, "EB 07"},
+                    // C's notations: 0x numbers (wide when written with leading zeros) and // comments
+                    EncodeCase{"mov eax,0x10", 0, "B8 10 00 00 00"}, EncodeCase{"add eax,0X7f", 0, "83 C0 7F"},
+                    EncodeCase{"mov eax,[ebx+0x00000004]", 0, "8B 83 04 00 00 00"},
+                    EncodeCase{"push 0x10 // the count", 0, "6A 10"}, EncodeCase{"nop//", 0, "90"},
+                    EncodeCase{"nop ; a comment", 0, "90"}, EncodeCase{"// only a comment", 0, ""}));
 
 TEST(Assembler, ReportsFixupsForRelocatableFields)
 {
@@ -194,7 +204,71 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"mov eax,1 2", 11, "expected ',' or the end of the statement"},
                     ErrorCase{"lock mov eax,ebx", 10, "expected operands that suit this instruction"},
                     ErrorCase{"mov eax,FFh", 9, "expected a defined symbol"},
-                    ErrorCase{"123", 1, "expected an instruction"}));
+                    ErrorCase{"123", 1, "expected an instruction"},
+                    ErrorCase{"mov eax,0x", 9, "expected a valid number"},
+                    ErrorCase{"mov eax,0x1G", 9, "expected a valid number"},
+                    ErrorCase{"mov rax,rbx", 5, "expected a 32-bit register: 64-bit registers do not exist in 32-bit code"},
+                    ErrorCase{"add eax,r8d", 9, "expected a 32-bit register: 64-bit registers do not exist in 32-bit code"},
+                    ErrorCase{"mov sil,1", 5, "expected a 32-bit register: 64-bit registers do not exist in 32-bit code"}));
+
+// Without names (the built-in engine) a label, defined or used, is no statement of its own.
+TEST(Assembler, NoLabelsWithoutNames)
+{
+    for (const auto& [statement, column] : {std::pair{"start:", 1u}, std::pair{"jmp start", 5u},
+                                            std::pair{"call MessageBoxA", 6u}, std::pair{"a: nop", 1u}}) {
+        auto r = x86::assembleStatement({statement, static_cast<std::uint32_t>(std::strlen(statement))}, 0,
+                                        x86::kBuiltinDialect, {});
+        ASSERT_FALSE(r.ok) << statement;
+        EXPECT_EQ(r.error.column, column) << statement;
+        EXPECT_STREQ(r.error.message, x86::kNoLabelsMessage) << statement;
+    }
+    // words that are registers or numbers of the dialect stay what they were
+    for (const char* statement : {"jmp eax", "jmp 10", "mov eax,FF", "mov eax,r8"})
+        EXPECT_NE(x86::assembleStatement({statement, static_cast<std::uint32_t>(std::strlen(statement))}, 0,
+                                         x86::kBuiltinDialect, {}).error.message, x86::kNoLabelsMessage) << statement;
+}
+
+// A 16-bit address is a base BX or BP and an index SI or DI, either or both, in any order, with a
+// displacement of 8 or 16 bits; in both dialects the same bytes, and anything else is refused where
+// the address stands rather than encoded as another instruction.
+struct Address16Case {
+    const char* statement;
+    const char* bytes; // nullptr: refused, at column 8
+};
+
+class Addresses16 : public testing::TestWithParam<Address16Case> {};
+
+TEST_P(Addresses16, EncodeTheEightFormsAndRefuseTheRest)
+{
+    for (const x86::Dialect* d : {&x86::kBuiltinDialect, &x86::kMasmDialect}) {
+        auto r = assemble(GetParam().statement, 0, *d);
+        if (GetParam().bytes != nullptr) {
+            ASSERT_TRUE(r.ok) << GetParam().statement << ": " << r.error.message;
+            EXPECT_EQ(hexOf(r.encoding.bytes, r.encoding.length), GetParam().bytes) << GetParam().statement;
+            continue;
+        }
+        ASSERT_FALSE(r.ok) << GetParam().statement << " gave " << hexOf(r.encoding.bytes, r.encoding.length);
+        EXPECT_EQ(r.error.column, 8u) << GetParam().statement;
+        EXPECT_STREQ(r.error.message, "this is not a 16-bit address: base BX or BP, index SI or DI")
+            << GetParam().statement;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Addresses16,
+    testing::Values(Address16Case{"mov ax,[bx+si]", "66 67 8B 00"}, Address16Case{"mov ax,[bx+di]", "66 67 8B 01"},
+                    Address16Case{"mov ax,[bp+si]", "66 67 8B 02"}, Address16Case{"mov ax,[bp+di]", "66 67 8B 03"},
+                    Address16Case{"mov ax,[si]", "66 67 8B 04"}, Address16Case{"mov ax,[di]", "66 67 8B 05"},
+                    Address16Case{"mov ax,[bp]", "66 67 8B 46 00"}, Address16Case{"mov ax,[bx]", "66 67 8B 07"},
+                    Address16Case{"mov ax,[si+bx]", "66 67 8B 00"}, Address16Case{"mov ax,[si*1]", "66 67 8B 04"},
+                    Address16Case{"mov ax,[bp+di+7Fh]", "66 67 8B 43 7F"},
+                    Address16Case{"mov ax,[bx+si-80h]", "66 67 8B 40 80"},
+                    Address16Case{"mov ax,[di+1234h]", "66 67 8B 85 34 12"},
+                    Address16Case{"mov ax,[bx+si+0FFFFh]", "66 67 8B 80 FF FF"},
+                    Address16Case{"mov ax,[si+di]", nullptr}, Address16Case{"mov ax,[bx+bp]", nullptr},
+                    Address16Case{"mov ax,[si*2]", nullptr}, Address16Case{"mov ax,[ax]", nullptr},
+                    Address16Case{"mov ax,[sp]", nullptr},
+                    Address16Case{"mov ax,[bx+10000h]", nullptr}));
 
 } // namespace
 

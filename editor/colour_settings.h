@@ -1,6 +1,6 @@
 #pragma once
-// The editor's colours as the settings file gives them: program-wide, Windows colour values
-// 0x00BBGGRR, all 0 until the settings are loaded at start-up.
+// The editor's colours as the settings file gives them, Windows colour values 0x00BBGGRR. The
+// program keeps one set, all 0 until the settings are loaded at start-up.
 #include <cstdint>
 
 struct ColourSettings {
@@ -13,8 +13,6 @@ struct ColourSettings {
 
     bool operator==(const ColourSettings&) const = default;
 };
-
-inline ColourSettings colourSettings;
 
 // The colours without a settings file: blue instructions, red registers, green comments, dark red
 // numbers; the settings window offers yellow for the caret line, which is not highlighted.

@@ -1,5 +1,5 @@
 // Hexadecimal addresses in both directions.
-#include "assemble/hex_number.h"
+#include "bytelist/hex_number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include "loader/pe_headers.h"
+#include "pe_image.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -37,6 +38,16 @@ const char* loadStatusText(LoadStatus status)
     return "the image cannot be mapped";
 }
 
+ReadBytes bytesReader(std::span<const std::uint8_t> bytes)
+{
+    return [bytes](std::uint64_t offset, std::span<std::uint8_t> out) {
+        if (offset > bytes.size() || out.size() > bytes.size() - offset)
+            return false;
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), out.size(), out.begin());
+        return true;
+    };
+}
+
 std::uint16_t readLe16(std::span<const std::uint8_t> bytes, std::size_t offset)
 {
     return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
@@ -63,19 +74,33 @@ LoadStatus readPeHeaders(const ReadBytes& read, PeHeaders& headers)
     if (readLe32(nt, 0) != kPeSignature)
         return LoadStatus::NotPeImage;
     headers.numberOfSections = readLe16(nt, 6);
+    headers.sizeOfOptionalHeader = readLe16(nt, 20);
     headers.characteristics = readLe16(nt, 22);
+    headers.optionalHeaderMagic = readLe16(nt, PeHeaders::kOptionalHeaderOffset);
     headers.addressOfEntryPoint = readLe32(nt, PeHeaders::kEntryPointOffset);
     headers.imageBase = readLe32(nt, 52);
     headers.sectionAlignment = readLe32(nt, 56);
     headers.sizeOfImage = readLe32(nt, 80);
+    headers.numberOfRvaAndSizes = readLe32(nt, 116);
     headers.exports = readDirectory(nt, 0);
     headers.imports = readDirectory(nt, 1);
     headers.relocations = readDirectory(nt, 5);
     return LoadStatus::Ok;
 }
 
-SectionHeader readSectionHeader(std::span<const std::uint8_t> image, const PeHeaders& headers, unsigned index)
+std::optional<SectionHeader> readSectionHeader(const ReadBytes& read, std::uint64_t table, unsigned index)
 {
-    const std::size_t at = headers.ntOffset + PeHeaders::kNtHeadersSize + PeHeaders::kSectionHeaderSize * index;
-    return {readLe32(image, at + 8), readLe32(image, at + 12), readLe32(image, at + 16), readLe32(image, at + 20)};
+    std::array<std::uint8_t, PeHeaders::kSectionHeaderSize> bytes{};
+    if (!read(table + std::uint64_t(PeHeaders::kSectionHeaderSize) * index, bytes))
+        return std::nullopt;
+    return SectionHeader{readLe32(bytes, 8), readLe32(bytes, 12), readLe32(bytes, 16), readLe32(bytes, 20)};
+}
+
+std::optional<ExportDirectory> readExportDirectory(const ReadBytes& read, std::uint64_t offset)
+{
+    std::array<std::uint8_t, ExportDirectory::kSize> bytes{};
+    if (!read(offset, bytes))
+        return std::nullopt;
+    return ExportDirectory{readLe32(bytes, 16), readLe32(bytes, 20), readLe32(bytes, 24),
+                           readLe32(bytes, 28), readLe32(bytes, 32), readLe32(bytes, 36)};
 }

@@ -1,0 +1,85 @@
+// kodrel-cli decode piped into encode on the code of a real library, in both styles: every line
+// keeps its length, and the figures are pinned.
+#include "tests/support/run_command.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The code of a real library (mingw-w64's C++ runtime DLL), listed and assembled back line by
+// line, in both styles: every line keeps its length, so nothing after it moves.
+std::filesystem::path mingwRuntimeCode()
+{
+    const std::filesystem::path gcc = "/usr/lib/gcc/i686-w64-mingw32";
+    std::error_code error;
+    for (const auto& version : std::filesystem::directory_iterator(gcc, error)) {
+        const auto dll = version.path() / "libstdc++-6.dll";
+        if (!std::filesystem::exists(dll))
+            continue;
+        const auto text = std::filesystem::path(testing::TempDir()) / "kodrel-libstdc++-text.bin";
+        if (runCommand("i686-w64-mingw32-objcopy -O binary -j .text '" + dll.string() + "' '" + text.string() + "'", "").status == 0)
+            return text;
+    }
+    return {};
+}
+
+struct WholeFile {
+    std::size_t lines = 0, sameBytes = 0, otherLength = 0;
+    std::string firstOtherLength;
+};
+
+// encode's lines: the bytes assembled, then the decode line (offset, listed bytes, text).
+WholeFile compare(const std::string& encoded)
+{
+    WholeFile w;
+    std::istringstream in(encoded);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string assembled, offset, listed;
+        std::getline(fields, assembled, '\t');
+        std::getline(fields, offset, '\t');
+        std::getline(fields, listed, '\t');
+        ++w.lines;
+        if (assembled == listed)
+            ++w.sameBytes;
+        else if (assembled.size() != listed.size() && ++w.otherLength == 1)
+            w.firstOtherLength = line;
+    }
+    return w;
+}
+
+TEST(CodecCommands, ARealLibraryListedAndAssembledBackKeepsItsLayout)
+{
+    const auto code = mingwRuntimeCode();
+    ASSERT_FALSE(code.empty()) << "install g++-mingw-w64-i686 (scripts/install-deps)";
+    // Pinned: a change to what the codec lists or the bytes it assembles changes these here.
+    const struct {
+        const char* style;
+        const char* dialect;
+        std::size_t lines, sameBytes;
+    } runs[] = {
+        {"builtin", "builtin", 378853, 341920},
+        {"bea", "masm", 378853, 341920},
+    };
+    for (const auto& run : runs) {
+        const auto r = runCommand("(" + std::string(KODREL_CLI) + " decode --style " + run.style + " --file '" +
+                                      code.string() + "' | " + KODREL_CLI + " encode --dialect " + run.dialect + ")",
+                                  "");
+        const WholeFile w = compare(r.output);
+        std::printf("%s style: %zu lines, %zu (%.2f%%) the same bytes, %zu of another length\n",
+                    run.style, w.lines, w.sameBytes,
+                    100.0 * static_cast<double>(w.sameBytes) / static_cast<double>(w.lines), w.otherLength);
+        EXPECT_EQ(r.status, 0) << r.errors;
+        EXPECT_EQ(w.lines, run.lines) << run.style;
+        EXPECT_EQ(w.sameBytes, run.sameBytes) << run.style;
+        EXPECT_EQ(w.otherLength, 0u) << w.firstOtherLength;
+    }
+    std::filesystem::remove(code);
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+// Any text read as a byte list: it reads as bytes or is refused at a place inside it, with one
+// pass of pending events per byte; what it reads as, written in either form, reads back as the
+// same bytes, and the form that a text in braces reads in is the decimal one.
+#include "bytelist/byte_list.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    size_t passes = 0;
+    const ByteListReading reading = parseByteListText(text, [&] { ++passes; });
+    if (reading.misfit) {
+        if (reading.misfit->offset > text.size() || reading.misfit->reason.empty() || passes < reading.bytes.size())
+            std::abort();
+        if (misfitMessage(text, *reading.misfit).empty())
+            std::abort();
+        return 0;
+    }
+    if (passes != reading.bytes.size())
+        std::abort();
+    for (ByteListForm form : {ByteListForm::Decimal, ByteListForm::Hex}) {
+        const ByteListReading again = parseByteListText(formatByteList(reading.bytes, form));
+        if (!again.ok() || again.bytes != reading.bytes || again.form != form)
+            std::abort();
+    }
+    if ((reading.form == ByteListForm::Decimal) != (text.find('{') != std::string_view::npos ||
+                                                    text.find("\xA3\xFB") != std::string_view::npos))
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,56 @@
+// The remembered answer of the listing check is the answer itself, for every line of real code and
+// of random bytes, in both styles: an instruction's shape holds all the check turns on.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+#include "mingw_corpus.h"
+#include "test_bytes.h"
+#include "x86/decoder.h"
+#include "x86/listing.h"
+#include "x86/read_back_memo.h"
+
+namespace {
+
+struct Checked {
+    std::size_t lines = 0, differing = 0;
+    std::string firstDifference;
+};
+
+void compare(const std::uint8_t* bytes, std::size_t size, std::uint32_t address, const x86::ListingStyle& style,
+             x86::ReadBackMemo& memo, Checked& c)
+{
+    for (std::size_t pos = 0; pos < size;) {
+        x86::Instruction insn;
+        x86::decode(bytes + pos, static_cast<std::uint32_t>(size - pos), address + static_cast<std::uint32_t>(pos), insn);
+        pos += insn.length;
+        if (insn.status != x86::DecodeStatus::Ok)
+            continue;
+        ++c.lines;
+        if (x86::readsBackAlikeMemo(insn, style, memo) != x86::readsBackAlike(insn, style) && c.differing++ == 0)
+            c.firstDifference = hexOf(insn.bytes, insn.length);
+    }
+}
+
+TEST(ReadBackMemo, GivesTheCheckAnswerOnRealCodeAndRandomBytes)
+{
+    const auto corpus = loadMingwCorpus(2u << 20);
+    ASSERT_FALSE(corpus.empty()) << "install g++-mingw-w64-i686 (scripts/install-deps)";
+    for (const x86::ListingStyle* style : {&x86::kBuiltinListing, &x86::kBeaListing}) {
+        auto memo = std::make_unique<x86::ReadBackMemo>();
+        Checked c;
+        for (const auto& section : corpus)
+            compare(section.bytes.data(), section.bytes.size(), 0, *style, *memo, c);
+        std::mt19937 random(20261213);
+        std::uint8_t bytes[64];
+        for (int i = 0; i < 100000; ++i) {
+            for (auto& b : bytes)
+                b = static_cast<std::uint8_t>(random());
+            compare(bytes, sizeof bytes, 0x401000 + static_cast<std::uint32_t>(random() & 0xFFFF), *style, *memo, c);
+        }
+        EXPECT_EQ(c.differing, 0u) << c.differing << " of " << c.lines << " lines, first " << c.firstDifference;
+    }
+}
+
+} // namespace
