@@ -34,16 +34,7 @@ std::uint8_t reachKind(const Instruction& insn, std::uint32_t target)
 }
 
 struct Key {
-    std::uint8_t bytes[ReadBackMemo::kKeyBytes] = {};
-    unsigned length = 0;
-    bool full = false; // a shape longer than a key: not kept
-    void put(std::uint8_t b)
-    {
-        if (length == sizeof bytes)
-            full = true;
-        else
-            bytes[length++] = b;
-    }
+    std::uint64_t words[3] = {};
 };
 
 // The instruction's shape; false when its answer depends on more than the shape (a branch whose
@@ -54,22 +45,22 @@ bool shapeOf(const Instruction& insn, const ListingStyle& style, Key& key)
     if ((form.flags & kFormRel) != 0 && (insn.prefixes & kPrefixOpSize) != 0)
         return false;
     unsigned tail = 0; // bytes of displacement, immediates and is4 after the head
-    std::uint8_t kinds[4];
-    unsigned kindCount = 0;
+    std::uint64_t kinds = 0;
     for (unsigned i = 0; i < insn.operandCount; ++i) {
         const Operand& o = insn.operands[i];
+        std::uint64_t kind = 0;
         switch (o.type) {
         case OperandType::Memory:
             tail += o.mem.dispSize;
-            kinds[kindCount++] = displacementKind(o.mem.disp);
+            kind = displacementKind(o.mem.disp);
             break;
         case OperandType::Immediate:
             tail += o.immSize;
-            kinds[kindCount++] = immediateKind(o.imm);
+            kind = immediateKind(o.imm);
             break;
         case OperandType::Relative:
             tail += o.immSize;
-            kinds[kindCount++] = reachKind(insn, o.imm);
+            kind = reachKind(insn, o.imm);
             break;
         case OperandType::Far: tail += o.immSize + 2u; break;
         case OperandType::Register:
@@ -77,33 +68,29 @@ bool shapeOf(const Instruction& insn, const ListingStyle& style, Key& key)
             break;
         case OperandType::None: break;
         }
+        kinds |= kind << (8 * i);
     }
+    const unsigned head = insn.length - tail;
+    // Only the head's bytes count: the rest of the two words is zero.
+    std::uint8_t headBytes[16] = {};
+    __builtin_memcpy(headBytes, insn.bytes, head);
+    __builtin_memcpy(key.words, headBytes, sizeof headBytes);
     const FormatStyle& f = style.format;
-    key.put(static_cast<std::uint8_t>(f.upperCase | f.hexSuffix << 1 | f.spaceAfterComma << 2 | f.padNumbers << 3 |
-                                      f.nearCalls << 4));
-    key.put(static_cast<std::uint8_t>(style.dialect.defaultRadix | style.dialect.cNotation << 6 | style.dialect.numberSuffixes << 7));
-    key.put(insn.length);
-    for (unsigned i = 0; i + tail < insn.length; ++i)
-        key.put(insn.bytes[i]);
-    for (unsigned i = 0; i < kindCount; ++i)
-        key.put(kinds[i]);
-    return !key.full;
+    const Dialect& d = style.dialect;
+    const std::uint64_t styleBits = static_cast<std::uint64_t>(f.upperCase | f.hexSuffix << 1 | f.spaceAfterComma << 2 |
+                                                               f.padNumbers << 3 | f.nearCalls << 4 | d.cNotation << 5 |
+                                                               d.numberSuffixes << 6) |
+                                    static_cast<std::uint64_t>(d.defaultRadix) << 8;
+    key.words[2] = styleBits | static_cast<std::uint64_t>(insn.length) << 16 | static_cast<std::uint64_t>(head) << 24 |
+                   kinds << 32;
+    return true;
 }
 
 std::uint32_t slotOf(const Key& key)
 {
-    std::uint32_t h = 2166136261u;
-    for (unsigned i = 0; i < key.length; ++i)
-        h = (h ^ key.bytes[i]) * 16777619u;
-    return (h ^ (h >> 15)) & (ReadBackMemo::kSlots - 1);
-}
-
-bool sameKey(const ReadBackMemo::Slot& slot, const Key& key)
-{
-    for (unsigned i = 0; i < ReadBackMemo::kKeyBytes; ++i)
-        if (slot.key[i] != key.bytes[i])
-            return false;
-    return true;
+    std::uint64_t h = (key.words[0] * 0x9E3779B97F4A7C15ull) ^ (key.words[1] * 0xC2B2AE3D27D4EB4Full) ^
+                      (key.words[2] * 0x165667B19E3779F9ull);
+    return static_cast<std::uint32_t>(h >> 40) & (ReadBackMemo::kSlots - 1);
 }
 
 } // namespace
@@ -114,12 +101,12 @@ bool readsBackAlikeMemo(const Instruction& insn, const ListingStyle& style, Read
     if (insn.status != DecodeStatus::Ok || !shapeOf(insn, style, key))
         return readsBackAlike(insn, style);
     ReadBackMemo::Slot& slot = memo.slots[slotOf(key)];
-    if (slot.used && sameKey(slot, key))
+    if (slot.used && slot.key[0] == key.words[0] && slot.key[1] == key.words[1] && slot.key[2] == key.words[2])
         return slot.alike;
     slot.alike = readsBackAlike(insn, style);
     slot.used = true;
-    for (unsigned i = 0; i < ReadBackMemo::kKeyBytes; ++i)
-        slot.key[i] = key.bytes[i];
+    for (unsigned i = 0; i < 3; ++i)
+        slot.key[i] = key.words[i];
     return slot.alike;
 }
 

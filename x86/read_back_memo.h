@@ -16,9 +16,10 @@ struct ListingStyle;
 // it, depend on nothing else. A fixed table: a shape that meets another in its slot replaces it.
 struct ReadBackMemo {
     static constexpr unsigned kSlots = 1u << 14;
-    static constexpr unsigned kKeyBytes = 24;
+    // The shape as three words: the head bytes (up to 15, the rest zero), then the style, the
+    // lengths and the kinds of the fields.
     struct Slot {
-        std::uint8_t key[kKeyBytes];
+        std::uint64_t key[3];
         bool used;
         bool alike;
     };
