@@ -1,5 +1,6 @@
 #pragma once
-// kodrel-cli asm [--engine masm|builtin] [--hex]: the assemble button for scripts.
+// kodrel-cli asm [--engine masm|builtin] [--hex | --listing]: the assemble button for scripts, or the
+// editor's margin of offsets and bytes.
 #include <span>
 #include <string>
 

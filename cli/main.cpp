@@ -27,6 +27,9 @@ constexpr std::string_view kUsage =
     "  asm [--engine masm|builtin] [--hex]\n"
     "         the box text after a click on \"汇编转机器码\"; the statements are the lines of\n"
     "         the text, a rejected statement is named on standard error (exit status 1)\n"
+    "  asm --listing [--engine masm|builtin]\n"
+    "         OFFSET<TAB>BYTES<TAB>TEXT for every line, as the editor's margin shows them;\n"
+    "         a rejected line as OFFSET<TAB>?<TAB>TEXT<TAB>reason (exit status 1)\n"
     "  disasm [--engine builtin|bea]\n"
     "         the editor text after a click on \"机器码转汇编\" with \"CE引擎\" checked (builtin)\n"
     "         or cleared (bea), lines ended by LF\n";
