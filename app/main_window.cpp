@@ -13,6 +13,7 @@
 #include "editor/editor_handlers.h"
 #include "editor/highlighter.h"
 #include "editor/highlighter_setup.h"
+#include "editor/statement_margin.h"
 #include "platform/code_page.h"
 #include "platform/control_place.h"
 #include "platform/message_box.h"
@@ -131,6 +132,7 @@ void MainWindow::onCreated()
     builtinDisasmCheck->setChecked(true);
     loadSettings(codeEditor->control());
     setUpHighlighter(objects_.highlighter(), codeEditor->control(), settingsFileExists());
+    attachStatementMargin(*codeEditor, *masmCheck);
 }
 
 std::string MainWindow::machineCodeText() const
@@ -237,6 +239,7 @@ void MainWindow::disassembleCommand()
         disassembleButton->setEnabled(false);
         const auto message = beaListingIntoEditor(bytes, beaTexts, codeEditor->control());
         disassembleButton->setEnabled(true);
+        showMachineCodeInMargin(*codeEditor, bytes);
         if (message)
             showMessageBox(QString::fromStdString(*message));
         return;
@@ -253,6 +256,7 @@ void MainWindow::disassembleCommand()
     // The caret at the listing's start and in view: an editor whose caret has never moved shows
     // nothing of a text set into it until it does.
     editor.gotoPos(0);
+    showMachineCodeInMargin(*codeEditor, parseByteListText(machineCodeText(), windowPendingEvents()));
 }
 
 void MainWindow::onExitClicked()

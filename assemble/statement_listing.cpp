@@ -6,6 +6,7 @@
 #include "x86/assembler.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -104,6 +105,34 @@ std::string builtinReason(const x86::Error& error)
     return "column " + std::to_string(error.column) + ": " + (error.message ? error.message : "");
 }
 
+// The bytes of a statement whose encoding does not depend on where it is placed (no relative
+// branch), by its text: a listing is made again after every key, and real code repeats such
+// statements a great deal. One per thread, as listings are made on more than one.
+class PlacelessCodes {
+public:
+    const ByteList* find(std::string_view statement) const
+    {
+        const auto known = codes_.find(statement);
+        return known == codes_.end() ? nullptr : &known->second;
+    }
+    void keep(std::string_view statement, const ByteList& code)
+    {
+        if (codes_.size() >= kMostKept)
+            codes_.clear();
+        codes_.emplace(statement, code);
+    }
+
+private:
+    static constexpr size_t kMostKept = 1 << 16;
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, ByteList, TextHash, std::equal_to<>> codes_;
+};
+
+thread_local PlacelessCodes placelessCodes;
+
 ListedLine builtinEntry(std::string_view statement, std::uint32_t offset, const ApiLookup& findApi)
 {
     SourceTexts sources;
@@ -112,6 +141,10 @@ ListedLine builtinEntry(std::string_view statement, std::uint32_t offset, const 
     for (std::string_view line : splitStatements(sources.builtinSource)) {
         line = line.substr(0, line.find('\0')); // the engine reads a zero-terminated text
         const std::uint32_t address = offset + static_cast<std::uint32_t>(entry.bytes.size());
+        if (const ByteList* known = placelessCodes.find(line)) {
+            entry.bytes.insert(entry.bytes.end(), known->begin(), known->end());
+            continue;
+        }
         const x86::AssembleResult assembled =
             x86::assembleStatement({line.data(), static_cast<std::uint32_t>(line.size())}, address,
                                    x86::kBuiltinDialect, {});
@@ -119,6 +152,8 @@ ListedLine builtinEntry(std::string_view statement, std::uint32_t offset, const 
             return rejected(offset, builtinReason(assembled.error));
         ByteList code(assembled.encoding.bytes, assembled.encoding.bytes + assembled.encoding.length);
         applyShortMovFixups(code, line, address);
+        if (!assembled.encoding.relative)
+            placelessCodes.keep(line, code);
         entry.bytes.insert(entry.bytes.end(), code.begin(), code.end());
     }
     if (!entry.bytes.empty())

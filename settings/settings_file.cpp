@@ -19,6 +19,9 @@ constexpr const char* kColourSection = "高亮";
 constexpr const char* kSwitchSection = "背景高亮";
 constexpr const char* kSwitchKey = "是否开启";
 constexpr const char* kCaretLineColourKey = "背景高亮";
+// The main window's own settings.
+constexpr const char* kWindowSection = "Window";
+constexpr const char* kMarginKey = "StatementMargin";
 
 struct ColourEntry {
     const char* key;
@@ -86,7 +89,29 @@ void useProgramFolder(const std::filesystem::path& folder)
 
 bool settingsFileExists()
 {
-    return foundSettingsFile().has_value();
+    const auto file = foundSettingsFile();
+    if (!file)
+        return false;
+    // A file that holds the window's own settings and no colours was not written for the colours:
+    // they keep their defaults.
+    for (const ColourEntry& entry : kColourEntries)
+        if (!readValue(*file, kColourSection, entry.key).empty())
+            return true;
+    return !readValue(*file, kSwitchSection, kSwitchKey).empty() || readValue(*file, kWindowSection, kMarginKey).empty();
+}
+
+bool statementMarginShown()
+{
+    const auto file = foundSettingsFile();
+    return !file || readValue(*file, kWindowSection, kMarginKey) != "No";
+}
+
+bool rememberStatementMarginShown(bool shown)
+{
+    const std::filesystem::path file = settingsPath();
+    std::error_code ignored; // a folder that cannot be made shows as the value not written
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    return writeValue(file, kWindowSection, kMarginKey, shown ? "Yes" : "No");
 }
 
 ColourSettings readSettingsFile()
