@@ -35,7 +35,7 @@ public:
     // The lines as last listed (tests).
     const std::vector<ListedLine>& lines() const { return lines_; }
     // True while a listing outside the window's thread is on its way (tests, benchmarks).
-    bool pending() const { return running_ || dirty_ || pause_.isActive(); }
+    bool pending() const { return shown_ && (running_ || dirty_ || pause_.isActive() || soon_.isActive()); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
