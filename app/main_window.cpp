@@ -16,6 +16,7 @@
 #include "editor/editor_handlers.h"
 #include "editor/highlighter.h"
 #include "editor/highlighter_setup.h"
+#include "editor/statement_margin.h"
 #include "platform/code_page.h"
 #include "platform/control_place.h"
 #include "platform/message_box.h"
@@ -272,6 +273,7 @@ void MainWindow::onCreated()
     ColourSettings& colours = objects_.colourSettings();
     colours = loadSettings(codeEditor->control());
     setUpHighlighter(objects_.highlighter(), codeEditor->control(), colours, settingsFileExists());
+    attachStatementMargin(*codeEditor, *masmCheck);
 }
 
 std::string MainWindow::machineCodeText() const
@@ -431,6 +433,7 @@ void MainWindow::disassembleCommand()
             return;
         }
         assembleListingsWithTheirEngine(true);
+        showMachineCodeInMargin(*codeEditor, box.bytes);
         return;
     }
     CommandProgress progress(this, disassembleButton->text(), QStringLiteral("字节"));
@@ -450,6 +453,7 @@ void MainWindow::disassembleCommand()
     // nothing of a text set into it until it does.
     editor.gotoPos(0);
     assembleListingsWithTheirEngine(false);
+    showMachineCodeInMargin(*codeEditor, box.bytes);
 }
 
 void MainWindow::assembleListingsWithTheirEngine(bool masm)

@@ -3,6 +3,7 @@
 // builtinSource live as long as the program), the system library folders, and the engines it
 // holds as byte constants.
 #include "assemble/assemble_command.h"
+#include "assemble/statement_listing.h"
 
 #include <filesystem>
 #include <string_view>
@@ -12,3 +13,6 @@
 AssembleOutcome assembleEditorText(std::string_view editorText, const std::filesystem::path& directory);
 // With the built-in engine, mapped (when it is not) through `builtin`.
 AssembleOutcome assembleEditorText(std::string_view editorText, BuiltinEngine& builtin, const Progress& progress = {});
+// Every line's offset and bytes as the assemble command with `engine` would make them; safe to
+// call outside the window's thread.
+std::vector<ListedLine> listEditorText(std::string_view editorText, StatementFlavour engine);

@@ -19,6 +19,9 @@ constexpr const char* kColourSection = "高亮";
 constexpr const char* kSwitchSection = "背景高亮";
 constexpr const char* kSwitchKey = "是否开启";
 constexpr const char* kCaretLineColourKey = "背景高亮";
+// The main window's own settings.
+constexpr const char* kWindowSection = "Window";
+constexpr const char* kMarginKey = "StatementMargin";
 
 struct ColourEntry {
     const char* key;
@@ -89,6 +92,20 @@ void useProgramFolder(const std::filesystem::path& folder)
 bool settingsFileExists()
 {
     return foundSettingsFile().has_value();
+}
+
+// Kept where the window's other settings are: the file the settings are written to.
+bool statementMarginShown()
+{
+    return readValue(settingsPath(), kWindowSection, kMarginKey) != "No";
+}
+
+bool rememberStatementMarginShown(bool shown)
+{
+    const std::filesystem::path file = settingsPath();
+    std::error_code ignored; // a folder that cannot be made shows as the value not written
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    return writeValue(file, kWindowSection, kMarginKey, shown ? "Yes" : "No");
 }
 
 ColourSettings readSettingsFile()

@@ -123,10 +123,17 @@ private:
         procedures_.clear();
         unsettled_ = false;
         ended_ = false;
+        lineSpans_.assign(lines_.empty() ? 0 : lines_.back().number, {});
         for (const SourceLine& line : lines_) {
             line_ = line.number;
             lineText_ = line.text;
+            const std::uint32_t start = pc_;
+            const size_t errorsBefore = errors_.size();
+            placed_ = false;
             statement(line.text);
+            if (errors_.size() != errorsBefore)
+                pc_ = start;
+            lineSpans_[line.number - 1] = {start, pc_ > start ? pc_ - start : 0, placed_};
             if (ended_)
                 break;
         }
@@ -147,7 +154,7 @@ private:
                                         symbol.isProcedure});
         std::sort(code_.labels.begin(), code_.labels.end(),
                   [](const CodeLabel& a, const CodeLabel& b) { return a.offset < b.offset; });
-        return {std::move(code_), std::move(errors_)};
+        return {std::move(code_), std::move(errors_), std::move(lineSpans_)};
     }
 
     void error(ErrorCode code, std::string message) { errors_.push_back({line_, code, std::move(message)}); }
@@ -232,6 +239,7 @@ private:
 
     void instruction(std::string_view text)
     {
+        placed_ = true;
         if (const auto known = encodings_.find(text); known != encodings_.end())
             return emit({known->second.bytes, known->second.length});
         const unsigned namesBefore = namesLookedUp_;
@@ -251,6 +259,7 @@ private:
 
     void data(unsigned size, std::string_view operands)
     {
+        placed_ = true;
         DataSink sink{
             .address = [this] { return pc_; },
             .emit = [this](std::span<const std::uint8_t> bytes) { emit(bytes); },
@@ -273,6 +282,7 @@ private:
 
     void alignTo(std::uint32_t alignment)
     {
+        placed_ = true;
         code_.alignment = std::max(code_.alignment, alignment);
         const std::vector<std::uint8_t> padding((alignment - pc_ % alignment) % alignment, 0x90);
         emit(padding);
@@ -339,6 +349,7 @@ private:
 
     void defineLabel(std::string_view name, bool isPublic, bool isProcedure, std::uint8_t size)
     {
+        placed_ = true;
         auto [it, added] = symbols_.try_emplace(scopedName(name, isPublic || isProcedure));
         SymbolEntry& symbol = it->second;
         if (!added && (symbol.definedInPass == pass_ || symbol.kind != SymbolEntry::Kind::Label))
@@ -420,9 +431,11 @@ private:
     std::uint32_t pc_ = 0;
     bool unsettled_ = false; // a label moved or a name was not placed yet: another pass is needed
     bool ended_ = false;
+    bool placed_ = false; // the current line has a place in the code
     std::vector<std::pair<std::string, unsigned>> procedures_; // open procedures and their lines
     AssembledCode code_;
     std::vector<Diagnostic> errors_;
+    std::vector<LineSpan> lineSpans_;
 };
 
 } // namespace

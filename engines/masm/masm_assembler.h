@@ -25,9 +25,18 @@ struct AssembledCode {
     std::uint32_t alignment = 16;           // the largest alignment the code asks for
 };
 
+// Where one source line's code lies in the section. A line with an error takes no bytes, so the
+// lines after it keep the offsets they would have without it.
+struct LineSpan {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+    bool placed = false; // a label, an instruction or data: the line has a place in the code
+};
+
 struct AssemblyResult {
     AssembledCode code;
     std::vector<Diagnostic> errors; // in line order; the code is only meaningful without errors
+    std::vector<LineSpan> lines;    // one per source line, line 1 first
 };
 
 AssemblyResult assembleSource(std::string_view source);

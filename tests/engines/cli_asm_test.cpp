@@ -66,3 +66,28 @@ TEST(CliAsm, WrongCommandLine)
         EXPECT_NE(result.errors, "") << arguments;
     }
 }
+
+TEST(CliAsm, ListingOfEveryLine)
+{
+    const struct {
+        const char* arguments;
+        const char* input;
+        const char* output;
+        int status;
+    } cases[] = {
+        {"asm --listing", "start:\n  push ebp\n\n; x\njmp start\n",
+         "00000000\t\tstart:\n00000000\t55\t  push ebp\n\t\t\n\t\t; x\n00000001\tEB FD\tjmp start\n", 0},
+        {"asm --listing --engine masm", "call LoadLibraryA\nret",
+         "00000000\tB8 00 10 00 10 FF D0\tcall LoadLibraryA\n00000007\tC3\tret\n", 0},
+        {"asm --engine builtin --listing", "nop\nmov eax,[ebx\nret\n",
+         "00000000\t90\tnop\n00000001\t?\tmov eax,[ebx\tcolumn 13: expected ']'\n00000001\tC3\tret\n", 1},
+        {"asm --listing", "nop\nfoo eax\n", "00000000\t90\tnop\n00000001\t?\tfoo eax\terror A2001: ", 1},
+        {"asm --listing", "", "\t\t\n", 0},
+    };
+    for (const auto& c : cases) {
+        const CommandResult result = runCli(c.arguments, c.input);
+        EXPECT_EQ(result.status, c.status) << c.arguments << " " << c.input << result.errors;
+        EXPECT_EQ(result.output.rfind(c.output, 0), 0u) << c.arguments << " " << c.input << "\n" << result.output;
+        EXPECT_EQ(result.errors, "");
+    }
+}

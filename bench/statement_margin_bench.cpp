@@ -1,0 +1,113 @@
+// The margin of offsets and bytes as the user types: a key in the middle of a 10,000-line text of
+// real code, with the margin brought up to date, in each engine's dialect; the listing alone; and
+// a 100,000-line text, listed outside the window's thread after a pause.
+#include "app/main_window.h"
+#include "app/program_objects.h"
+#include "assemble/program_assembler.h"
+#include "disassemble_click.h"
+#include "editor/code_editor.h"
+#include "editor/statement_margin.h"
+#include "platform/code_page.h"
+#include "x86/decoder.h"
+#include "x86/listing.h"
+
+#include <QCheckBox>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// `lines` lines of real code as the disassemble command lists it in `style`.
+std::string listingOfRealCode(std::size_t lines, const x86::ListingStyle& style)
+{
+    const ByteList code = realCode(lines * 8);
+    std::string text;
+    char line[x86::kMaxInstructionText];
+    for (std::size_t at = 0, n = 0; at < code.size() && n < lines; ++n) {
+        x86::Instruction insn;
+        x86::decode(code.data() + at, static_cast<std::uint32_t>(code.size() - at), static_cast<std::uint32_t>(at), insn);
+        x86::formatListingLine(insn, style, line, sizeof line);
+        if (n != 0)
+            text += "\r\n";
+        text += line;
+        at += insn.length;
+    }
+    return text;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
+}
+
+StatementMargin& marginOf(MainWindow& window)
+{
+    return *window.codeEditor->findChild<StatementMargin*>();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ProgramObjects objects;
+    MainWindow window(objects);
+    window.show();
+    QApplication::processEvents();
+    EditorControl& editor = window.codeEditor->control();
+
+    const std::pair<const char*, x86::ListingStyle> dialects[] = {{"MASM", x86::kBeaListing},
+                                                                  {"built-in", x86::kBuiltinListing}};
+    for (const auto& [name, style] : dialects) {
+        window.masmCheck->setChecked(std::string_view(name) == "MASM");
+        const std::string text = listingOfRealCode(10000, style);
+        const double listing = bestOf(5, [&] {
+            QElapsedTimer timer;
+            timer.start();
+            listEditorText(text, window.masmCheck->isChecked() ? StatementFlavour::Masm : StatementFlavour::Builtin);
+            return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        });
+        editor.setText(cp936ToUtf8(text));
+        editor.gotoPos(editor.positionFromLine(5000));
+        window.codeEditor->setFocus();
+        QApplication::processEvents();
+        std::vector<double> keys;
+        const auto keyUntilListed = [&](Qt::Key key) {
+            return millisecondsOf([&] {
+                QTest::keyClick(window.codeEditor, key);
+                while (marginOf(window).pending())
+                    QApplication::processEvents();
+            });
+        };
+        for (int i = 0; i < 40; ++i) {
+            keys.push_back(keyUntilListed(Qt::Key_Space));
+            keys.push_back(keyUntilListed(Qt::Key_Backspace));
+        }
+        std::printf("%s dialect, 10,000 lines: listing %.1f ms; a key with the margin's update: median %.1f ms, "
+                    "95th percentile %.1f ms, slowest %.1f ms (target 16 ms)\n",
+                    name, listing, percentile(keys, 0.5), percentile(keys, 0.95), percentile(keys, 1.0));
+    }
+
+    // Beyond the synchronous size: the key at once, the margin after a pause, outside the thread.
+    const std::string longText = listingOfRealCode(100000, x86::kBeaListing);
+    window.masmCheck->setChecked(true);
+    editor.setText(cp936ToUtf8(longText));
+    editor.gotoPos(editor.positionFromLine(50000));
+    QApplication::processEvents();
+    const double key = millisecondsOf([&] { QTest::keyClick(window.codeEditor, Qt::Key_Space); });
+    QElapsedTimer timer;
+    timer.start();
+    while (marginOf(window).pending())
+        QTest::qWait(5);
+    std::printf("MASM dialect, %ld lines: a key %.1f ms; the margin up to date %.0f ms later (pause %d ms "
+                "included)\n",
+                editor.getLineCount(), key, static_cast<double>(timer.nsecsElapsed()) / 1e6,
+                StatementMargin::kPauseMilliseconds);
+    return 0;
+}

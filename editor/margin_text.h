@@ -1,0 +1,21 @@
+#pragma once
+// What the margin beside the editor shows of one listed line: "0000001A  8B 45 08", its first bytes
+// and a mark when they do not all fit, "?" after the offset for a rejected line.
+#include "assemble/statement_listing.h"
+
+#include <string>
+
+// The end of a cut list of bytes (UTF-8, as the document is).
+inline constexpr std::string_view kCutMark = "\xE2\x80\xA6"; // …
+
+// The margin's text of `line` when at most `bytesShown` bytes fit beside the offset; a line with
+// more shows bytesShown - 1 and the mark. `marked` false leaves out the rejection mark (the line is
+// being typed). Empty for a line without code.
+std::string marginText(const ListedLine& line, unsigned bytesShown, bool marked);
+
+// The whole of it, for the tooltip: every byte, and the reason of a rejected line (UTF-8).
+std::string marginTooltip(const ListedLine& line);
+
+// The lines of a listing of `bytes`, one instruction per line from offset 0, as the disassemble
+// command lists them; `lineCount` lines in all (those after the last instruction are blank).
+std::vector<ListedLine> decodedLines(const ByteList& bytes, size_t lineCount);

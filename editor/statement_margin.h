@@ -1,0 +1,85 @@
+#pragma once
+// The margin left of the editor's statements: each line's offset and bytes in the dialect of the
+// checked engine, kept up to date as the user types; rejected statements underlined, with their
+// reason on hover. Texts of up to kSynchronousLines lines are listed at once after each change;
+// longer ones after a pause in the typing, outside the window's thread.
+#include "assemble/statement_listing.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <vector>
+
+class CodeEditor;
+class QCheckBox;
+
+class StatementMargin : public QObject {
+    Q_OBJECT
+public:
+    static constexpr long kSynchronousLines = 12000;
+    static constexpr int kPauseMilliseconds = 300;
+
+    // `masmCheck` selects the engine whose rules the margin follows.
+    StatementMargin(CodeEditor& editor, QCheckBox& masmCheck);
+
+    bool shown() const { return shown_; }
+    void setShown(bool shown);
+
+    // After a disassemble: each listed line's offset and bytes, straight from the bytes.
+    void showMachineCode(const ByteList& bytes);
+
+    // What resting the mouse at `at` (in the editor's viewport) shows, UTF-8: a margin line's
+    // offset and all its bytes, or a rejected statement's reason; empty for nothing.
+    std::string tooltipAt(const QPoint& at) const;
+
+    // The lines as last listed (tests).
+    const std::vector<ListedLine>& lines() const { return lines_; }
+    // True while a listing outside the window's thread is on its way (tests, benchmarks).
+    bool pending() const { return shown_ && (running_ || dirty_ || pause_.isActive() || soon_.isActive()); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Drawn {
+        bool known = false;
+        std::string text;
+        bool underlined = false;
+    };
+
+    void setUpLook();
+    void onTextChanged();
+    void onUpdated();
+    void listNow();
+    void listInBackground();
+    void takeLines(std::vector<ListedLine> lines);
+    void drawVisibleLines();
+    void forgetDrawn();
+    StatementFlavour engine() const;
+    long caretLine() const;
+    bool marked(long line) const { return line != typingLine_; }
+    void showTooltip(const QPoint& at, const QPoint& global);
+    void showContextMenu(const QPoint& global);
+
+    CodeEditor& editor_;
+    QCheckBox& masmCheck_;
+    bool shown_ = true;
+    int marginWidth_ = 0;
+    unsigned bytesShown_ = 0;
+    std::vector<ListedLine> lines_;
+    std::vector<Drawn> drawn_;
+    bool typing_ = false;  // a key is being taken
+    long typingLine_ = -1; // the line being typed: its rejection is not marked yet
+    bool dirty_ = false;   // the text changed since it was last listed
+    bool running_ = false; // a listing outside the window's thread is on its way
+    unsigned generation_ = 0;
+    QTimer pause_;
+    QTimer soon_;
+};
+
+// Puts the margin beside `editor`, on or off as the settings say, with its entry in the editor's
+// context menu.
+void attachStatementMargin(CodeEditor& editor, QCheckBox& masmCheck);
+
+// After a disassemble has put the listing of `bytes` into `editor`.
+void showMachineCodeInMargin(CodeEditor& editor, const ByteList& bytes);
