@@ -25,11 +25,11 @@ std::string listingOfRealCode(std::size_t lines, const x86::ListingStyle& style)
 {
     const ByteList code = realCode(lines * 8);
     std::string text;
-    char line[x86::kMaxInstructionText];
+    char line[x86::kMaxListingLineText];
     for (std::size_t at = 0, n = 0; at < code.size() && n < lines; ++n) {
         x86::Instruction insn;
         x86::decode(code.data() + at, static_cast<std::uint32_t>(code.size() - at), static_cast<std::uint32_t>(at), insn);
-        x86::formatListingLine(insn, style, line, sizeof line);
+        x86::formatListingLine(insn, style, line, sizeof line, nullptr);
         if (n != 0)
             text += "\r\n";
         text += line;

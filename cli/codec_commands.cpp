@@ -101,6 +101,23 @@ std::optional<std::vector<std::uint8_t>> bytesToDecode(const Arguments& argument
     return bytes;
 }
 
+// OFFSET<TAB>BYTES<TAB> of a decode line, written straight into the output: this runs once per
+// instruction of what may be megabytes of code.
+void appendOffsetAndBytes(std::string& out, std::uint32_t offset, const std::uint8_t* bytes, unsigned length)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        out += kDigits[(offset >> shift) & 0xF];
+    out += '\t';
+    for (unsigned i = 0; i < length; ++i) {
+        if (i != 0)
+            out += ' ';
+        out += kDigits[bytes[i] >> 4];
+        out += kDigits[bytes[i] & 0xF];
+    }
+    out += '\t';
+}
+
 int runDecode(const Arguments& arguments)
 {
     const auto address = startAddress(arguments);
@@ -122,14 +139,9 @@ int runDecode(const Arguments& arguments)
         x86::Instruction insn;
         const std::uint32_t at = *address + static_cast<std::uint32_t>(pos);
         x86::decode(bytes->data() + pos, static_cast<std::uint32_t>(bytes->size() - pos), at, insn);
-        x86::formatListingLine(insn, style, text, sizeof text, memo.get());
-        char offset[16];
-        std::snprintf(offset, sizeof offset, "%08X", at);
-        out += offset;
-        out += '\t';
-        out += hexBytes(insn.bytes, insn.length);
-        out += '\t';
-        out += text;
+        const std::uint32_t length = x86::formatListingLine(insn, style, text, sizeof text, memo.get());
+        appendOffsetAndBytes(out, at, insn.bytes, insn.length);
+        out.append(text, length);
         out += '\n';
         pos += insn.length;
     }

@@ -1,6 +1,6 @@
 #include "margin_text.h"
 
-#include "assemble/hex_number.h"
+#include "bytelist/hex_number.h"
 #include "platform/code_page.h"
 #include "x86/decoder.h"
 

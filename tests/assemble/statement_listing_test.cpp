@@ -175,8 +175,8 @@ TEST_F(StatementListing, RealCodeInBothDialects)
                 x86::Instruction insn;
                 x86::decode(section.bytes.data() + at, static_cast<std::uint32_t>(section.bytes.size() - at),
                             base + at, insn);
-                char line[x86::kMaxInstructionText];
-                x86::formatListingLine(insn, style, line, sizeof line);
+                char line[x86::kMaxListingLineText];
+                x86::formatListingLine(insn, style, line, sizeof line, nullptr);
                 text += std::string(line) + "\r\n";
                 offsets.push_back(base + at);
                 at += insn.length;
