@@ -408,6 +408,10 @@ Placement place(const Form& f, const Match& m)
         if (f.map == kMapVex0F && w == 0) {
             b.put(0xC5);
             b.put(static_cast<std::uint8_t>(0x80 | (notV << 3) | (lBit << 2) | pp));
+        } else if (isXopMap(f.map)) {
+            b.put(0x8F);
+            b.put(static_cast<std::uint8_t>(0xE0 | (f.map - kMapXop8 + 8)));
+            b.put(static_cast<std::uint8_t>((w << 7) | (notV << 3) | (lBit << 2) | pp));
         } else {
             b.put(0xC4);
             b.put(static_cast<std::uint8_t>(0xE0 | (f.map - kMapVex0F + 1)));
@@ -422,6 +426,10 @@ Placement place(const Form& f, const Match& m)
             b.put(0xF2);
         if (f.map != kMapOne)
             b.put(0x0F);
+        if (f.map == kMap3DNow) { // the operation byte follows the operands
+            b.put(0x0F);
+            return;
+        }
         if (f.map == kMap0F38)
             b.put(0x38);
         if (f.map == kMap0F3A)
@@ -532,6 +540,8 @@ bool layOut(const Form& f, Request& req, bool opSize16, Candidate& out)
     emitPrefixes(b, req.statement, f, m.l, p.segment);
     emitOpcode(b, f, m.l, p);
     int dispAt = emitModrm(b, f, p, m.l.addr16);
+    if (f.map == kMap3DNow)
+        b.put(f.opcode);
     const Fields fields = emitImmediates(b, m, p);
     if (b.length() > kMaxInstructionLength)
         return false;

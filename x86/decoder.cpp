@@ -353,19 +353,38 @@ DecodeStatus unknown(Instruction& out, const std::uint8_t* bytes, Reader in, uns
     return DecodeStatus::Unknown;
 }
 
-// EVEX (62) and XOP (8F) instructions: only their length is worked out.
-[[gnu::cold, gnu::noinline]]
-DecodeStatus skipOtherEncoding(Instruction& out, const std::uint8_t* bytes, Reader in,
-                               unsigned prefixBytes, unsigned map, bool xop)
+// The immediate bytes after ModRM of an EVEX opcode the table lacks: every opcode of map 0F3A
+// has one, and in map 0F the shuffles, shifts by a constant, compares and word inserts.
+constexpr unsigned evexImmediateBytes(unsigned map, unsigned opcode)
 {
-    if (!in.has(prefixBytes + 2))
+    if (map == 3)
+        return 1;
+    if (map == 1)
+        return (opcode >= 0x70 && opcode <= 0x73) || opcode == 0xC2 || opcode == 0xC4 ||
+                       opcode == 0xC5 || opcode == 0xC6
+                   ? 1
+                   : 0;
+    return 0;
+}
+
+// An EVEX (62) instruction: its length, from the prefix's map, ModRM and the address.
+[[gnu::cold, gnu::noinline]]
+DecodeStatus readEvex(Instruction& out, const std::uint8_t* bytes, Reader in, bool addr16,
+                      bool legacyPrefix)
+{
+    if (!in.has(5)) // P0, P1, P2, the opcode and ModRM
         return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
-    in.little(prefixBytes + 1); // prefix and opcode
+    const std::uint8_t* p = in.at();
+    unsigned map = p[0] & 7;
+    // 66, F2, F3 and LOCK belong in the prefix; the reserved bits have their fixed values.
+    if (legacyPrefix || (p[0] & 0x08) != 0 || (p[1] & 0x04) == 0 || map == 0 || map == 4 || map == 7)
+        return fail(out, bytes, DecodeStatus::Invalid);
+    unsigned opcode = p[3];
+    in.skip(4);
     Modrm m;
-    if (!readModrm(in, m, false))
+    if (!readModrm(in, m, addr16))
         return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
-    unsigned imm = xop ? (map == 8 ? 1 : (map == 0xA ? 4 : 0)) : (map == 3 ? 1 : 0);
-    return unknown(out, bytes, in, imm);
+    return unknown(out, bytes, in, evexImmediateBytes(map, opcode));
 }
 
 // The form for bytes that the plain lookup does not cover (prefixes, 0F 38, 0F 3A, VEX).
@@ -400,8 +419,10 @@ DecodeStatus unknownForm(Instruction& out, const std::uint8_t* bytes, Reader in,
     if (candidates.count != 0) {
         const Form& f = kForms[candidates.first[0]];
         tail = immediateBytes(f, p.opSize() && f.prefix != MandatoryPrefix::P66, p.addrSize());
-    } else if (map == kMap0F3A || map == kMapVex0F3A) {
+    } else if (map == kMap0F3A || map == kMapVex0F3A || map == kMapXop8) {
         tail = 1;
+    } else if (map == kMapXopA) {
+        tail = 4;
     }
     return unknown(out, bytes, in, tail);
 }
@@ -474,21 +495,28 @@ struct Decoding {
     return true;
 }
 
-// The rest of a VEX prefix (C4 or C5 read) and the opcode after it.
+// The rest of a VEX prefix (C4 or C5 read) or of an XOP prefix (8F read), and the opcode after
+// it. XOP has VEX's three-byte layout with maps 08 to 0A.
 [[gnu::noinline]] DecodeStatus readVex(Decoding& d)
 {
     if ((d.p.bits & (kPrefixOpSize | kPrefixLock)) != 0 || d.p.rep != 0)
         return DecodeStatus::Invalid;
-    bool threeBytes = d.opcode == 0xC4;
+    bool threeBytes = d.opcode != 0xC5;
     if (!d.in.has(threeBytes ? 3 : 2)) // the rest of the prefix and the opcode
         return d.cutOff;
     std::uint8_t last = d.in.byte();
     d.map = kMapVex0F;
     if (threeBytes) {
         unsigned mmmmm = last & 0x1F;
-        if (mmmmm < 1 || mmmmm > 3)
-            return DecodeStatus::Invalid;
-        d.map = kMapVex0F + mmmmm - 1;
+        if (d.opcode == 0x8F) {
+            if (mmmmm < 8 || mmmmm > 0xA)
+                return DecodeStatus::Invalid;
+            d.map = kMapXop8 + mmmmm - 8;
+        } else {
+            if (mmmmm < 1 || mmmmm > 3)
+                return DecodeStatus::Invalid;
+            d.map = kMapVex0F + mmmmm - 1;
+        }
         last = d.in.byte();
         d.vex.w = last >> 7;
     }
@@ -500,9 +528,20 @@ struct Decoding {
     return DecodeStatus::Ok;
 }
 
-// What follows an escape byte: 0F and the maps it opens, or VEX, into the map and the opcode.
-// EVEX, XOP and 3DNow! instructions are finished here, by their length alone; Ok means decoding
-// goes on with the opcode.
+// 3DNow! (0F 0F read): ModRM and the address, then the operation byte, which stands as the opcode
+// of its own map.
+[[gnu::noinline]] DecodeStatus readThreeDNow(Decoding& d)
+{
+    if (!readModrm(d.in, d.m, d.p.addrSize()) || !d.in.has(1))
+        return fail(d.out, d.bytes, d.cutOff);
+    d.map = kMap3DNow;
+    d.opcode = d.in.byte();
+    return DecodeStatus::Ok;
+}
+
+// What follows an escape byte: 0F and the maps it opens, 3DNow!, VEX or XOP, into the map and the
+// opcode. EVEX instructions are finished here, by their length alone; Ok means decoding goes on
+// with the opcode.
 [[gnu::always_inline]] inline DecodeStatus readEscape(Decoding& d)
 {
     Reader& in = d.in;
@@ -517,12 +556,7 @@ struct Decoding {
             d.map = d.opcode == 0x38 ? kMap0F38 : kMap0F3A;
             d.opcode = in.byte();
         } else if (d.opcode == 0x0F) {
-            // 3DNow!: ModRM, then the operation as an immediate byte.
-            Reader rest = in;
-            Modrm m;
-            if (!readModrm(rest, m, d.p.addrSize()))
-                return fail(d.out, d.bytes, d.cutOff);
-            return unknown(d.out, d.bytes, rest, 1);
+            return readThreeDNow(d);
         }
         return DecodeStatus::Ok;
     }
@@ -535,12 +569,11 @@ struct Decoding {
         return status == DecodeStatus::Ok ? status : fail(d.out, d.bytes, status);
     }
     if (d.opcode == 0x62 && (next & 0xC0) == 0xC0)
-        return skipOtherEncoding(d.out, d.bytes, in, 3, next & 3, false);
+        return readEvex(d.out, d.bytes, in, d.p.addrSize(),
+                        d.p.opSize() || d.p.rep != 0 || d.p.lock());
     if (d.opcode == 0x8F && (next & 0x38) != 0) {
-        unsigned mm = next & 0x1F;
-        if (mm < 8 || mm > 0xA)
-            return fail(d.out, d.bytes, DecodeStatus::Invalid);
-        return skipOtherEncoding(d.out, d.bytes, in, 2, mm, true);
+        DecodeStatus status = readVex(d);
+        return status == DecodeStatus::Ok ? status : fail(d.out, d.bytes, status);
     }
     return DecodeStatus::Ok;
 }

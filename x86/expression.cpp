@@ -346,7 +346,8 @@ std::uint8_t sizeKeyword(Text word)
         const char* name;
         std::uint8_t size;
     } kSizes[] = {{"BYTE", 1},  {"WORD", 2},   {"DWORD", 4},    {"FWORD", 6},    {"QWORD", 8},
-                  {"TBYTE", 10}, {"OWORD", 16}, {"XMMWORD", 16}, {"YMMWORD", 32}};
+                  {"TBYTE", 10}, {"OWORD", 16}, {"XMMWORD", 16}, {"YMMWORD", 32},
+                  {"ZMMWORD", 64}};
     for (const auto& s : kSizes)
         if (wordIs(word, s.name))
             return s.size;

@@ -113,7 +113,7 @@ private:
 };
 
 // "DWORD PTR " and its kin, padded for block copies; by size in bytes, then letter case.
-constexpr unsigned kLargestSize = 32;
+constexpr unsigned kLargestSize = 64;
 
 struct SizeName {
     char text[16];
@@ -141,7 +141,8 @@ constexpr SizeNames makeSizeNames()
         const char* name;
     } kSizes[] = {{1, "byte ptr "},   {2, "word ptr "},     {4, "dword ptr "},
                   {6, "fword ptr "},  {8, "qword ptr "},    {10, "tbyte ptr "},
-                  {16, "xmmword ptr "}, {32, "ymmword ptr "}};
+                  {16, "xmmword ptr "}, {32, "ymmword ptr "},
+                  {64, "zmmword ptr "}};
     for (const auto& s : kSizes)
         for (unsigned upper = 0; upper < 2; ++upper)
             t.names[s.size][upper] = sizeName(s.name, upper != 0);

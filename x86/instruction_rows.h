@@ -10,10 +10,12 @@
 //   NP, 66, F3, F2 mandatory prefix (NP: none of the three may be present)
 //   VEX.L.pp.map.W L is 128/L0, 256/L1, LIG (ignored), LZ (must be 0) or Lx (either; the
 //                  Vx/Wx/Hx/Ux/Lx operands are xmm or ymm by L); pp is omitted for none
+//   XOP.L.map.W    the same fields in AMD's 8F prefix, with its maps 08, 09 and 0A
 //   hex bytes      0F, 0F 38, 0F 3A select the map; the next byte is the opcode; a further byte
 //                  is a fixed ModRM byte (D9 E8)
 //   +r, +cc        the opcode's low bits hold a register / a condition (cc in the mnemonic)
 //   /r             ModRM, reg is an operand;  /0../7 ModRM with reg fixed;  /x ModRM, reg ignored
+//   0F 0F /r xx    3DNow!: the byte xx after ModRM and the address names the operation
 //
 // OPERANDS use the operand abbreviations of the Intel opcode maps (E, G, M, I, J, O, V, W, H, ...);
 // operand_kinds.h lists each one. Immediate fields follow from the operands.
@@ -1470,6 +1472,226 @@ RORX              | VEX.LZ.F2.0F3A.W0 F0 /r   | Gd,Ed,Ib        | BMI2
 SARX              | VEX.LZ.F3.0F38.W0 F7 /r   | Gd,Ed,By        | BMI2
 SHLX              | VEX.LZ.66.0F38.W0 F7 /r   | Gd,Ed,By        | BMI2
 SHRX              | VEX.LZ.F2.0F38.W0 F7 /r   | Gd,Ed,By        | BMI2
+
+# Opmask registers (AVX-512): b, w, d, q by pp and W as the manuals give them
+KANDW             | VEX.L1.0F.W0 41 /r        | KG,KH,KR        | AVX512F
+KANDB             | VEX.L1.66.0F.W0 41 /r     | KG,KH,KR        | AVX512DQ
+KANDQ             | VEX.L1.0F.W1 41 /r        | KG,KH,KR        | AVX512BW
+KANDD             | VEX.L1.66.0F.W1 41 /r     | KG,KH,KR        | AVX512BW
+KANDNW            | VEX.L1.0F.W0 42 /r        | KG,KH,KR        | AVX512F
+KANDNB            | VEX.L1.66.0F.W0 42 /r     | KG,KH,KR        | AVX512DQ
+KANDNQ            | VEX.L1.0F.W1 42 /r        | KG,KH,KR        | AVX512BW
+KANDND            | VEX.L1.66.0F.W1 42 /r     | KG,KH,KR        | AVX512BW
+KORW              | VEX.L1.0F.W0 45 /r        | KG,KH,KR        | AVX512F
+KORB              | VEX.L1.66.0F.W0 45 /r     | KG,KH,KR        | AVX512DQ
+KORQ              | VEX.L1.0F.W1 45 /r        | KG,KH,KR        | AVX512BW
+KORD              | VEX.L1.66.0F.W1 45 /r     | KG,KH,KR        | AVX512BW
+KXNORW            | VEX.L1.0F.W0 46 /r        | KG,KH,KR        | AVX512F
+KXNORB            | VEX.L1.66.0F.W0 46 /r     | KG,KH,KR        | AVX512DQ
+KXNORQ            | VEX.L1.0F.W1 46 /r        | KG,KH,KR        | AVX512BW
+KXNORD            | VEX.L1.66.0F.W1 46 /r     | KG,KH,KR        | AVX512BW
+KXORW             | VEX.L1.0F.W0 47 /r        | KG,KH,KR        | AVX512F
+KXORB             | VEX.L1.66.0F.W0 47 /r     | KG,KH,KR        | AVX512DQ
+KXORQ             | VEX.L1.0F.W1 47 /r        | KG,KH,KR        | AVX512BW
+KXORD             | VEX.L1.66.0F.W1 47 /r     | KG,KH,KR        | AVX512BW
+KADDW             | VEX.L1.0F.W0 4A /r        | KG,KH,KR        | AVX512DQ
+KADDB             | VEX.L1.66.0F.W0 4A /r     | KG,KH,KR        | AVX512DQ
+KADDQ             | VEX.L1.0F.W1 4A /r        | KG,KH,KR        | AVX512BW
+KADDD             | VEX.L1.66.0F.W1 4A /r     | KG,KH,KR        | AVX512BW
+KUNPCKBW          | VEX.L1.66.0F.W0 4B /r     | KG,KH,KR        | AVX512F
+KUNPCKWD          | VEX.L1.0F.W0 4B /r        | KG,KH,KR        | AVX512BW
+KUNPCKDQ          | VEX.L1.0F.W1 4B /r        | KG,KH,KR        | AVX512BW
+KNOTW             | VEX.L0.0F.W0 44 /r        | KG,KR           | AVX512F
+KNOTB             | VEX.L0.66.0F.W0 44 /r     | KG,KR           | AVX512DQ
+KNOTQ             | VEX.L0.0F.W1 44 /r        | KG,KR           | AVX512BW
+KNOTD             | VEX.L0.66.0F.W1 44 /r     | KG,KR           | AVX512BW
+KORTESTW          | VEX.L0.0F.W0 98 /r        | KG,KR           | AVX512F
+KORTESTB          | VEX.L0.66.0F.W0 98 /r     | KG,KR           | AVX512DQ
+KORTESTQ          | VEX.L0.0F.W1 98 /r        | KG,KR           | AVX512BW
+KORTESTD          | VEX.L0.66.0F.W1 98 /r     | KG,KR           | AVX512BW
+KTESTW            | VEX.L0.0F.W0 99 /r        | KG,KR           | AVX512DQ
+KTESTB            | VEX.L0.66.0F.W0 99 /r     | KG,KR           | AVX512DQ
+KTESTQ            | VEX.L0.0F.W1 99 /r        | KG,KR           | AVX512BW
+KTESTD            | VEX.L0.66.0F.W1 99 /r     | KG,KR           | AVX512BW
+KMOVW             | VEX.L0.0F.W0 90 /r        | KG,KEw          | AVX512F
+KMOVW             | VEX.L0.0F.W0 91 /r        | Mw,KG           | AVX512F
+KMOVB             | VEX.L0.66.0F.W0 90 /r     | KG,KEb          | AVX512DQ
+KMOVB             | VEX.L0.66.0F.W0 91 /r     | Mb,KG           | AVX512DQ
+KMOVQ             | VEX.L0.0F.W1 90 /r        | KG,KEq          | AVX512BW
+KMOVQ             | VEX.L0.0F.W1 91 /r        | Mq,KG           | AVX512BW
+KMOVD             | VEX.L0.66.0F.W1 90 /r     | KG,KEd          | AVX512BW
+KMOVD             | VEX.L0.66.0F.W1 91 /r     | Md,KG           | AVX512BW
+KMOVW             | VEX.L0.0F.W0 92 /r        | KG,Rd           | AVX512F
+KMOVW             | VEX.L0.0F.W0 93 /r        | Gd,KR           | AVX512F
+KMOVB             | VEX.L0.66.0F.W0 92 /r     | KG,Rd           | AVX512DQ
+KMOVB             | VEX.L0.66.0F.W0 93 /r     | Gd,KR           | AVX512DQ
+KMOVD             | VEX.L0.F2.0F.W0 92 /r     | KG,Rd           | AVX512BW
+KMOVD             | VEX.L0.F2.0F.W0 93 /r     | Gd,KR           | AVX512BW
+KSHIFTRB          | VEX.L0.66.0F3A.W0 30 /r   | KG,KR,Ib        | AVX512DQ
+KSHIFTRW          | VEX.L0.66.0F3A.W1 30 /r   | KG,KR,Ib        | AVX512F
+KSHIFTRD          | VEX.L0.66.0F3A.W0 31 /r   | KG,KR,Ib        | AVX512BW
+KSHIFTRQ          | VEX.L0.66.0F3A.W1 31 /r   | KG,KR,Ib        | AVX512BW
+KSHIFTLB          | VEX.L0.66.0F3A.W0 32 /r   | KG,KR,Ib        | AVX512DQ
+KSHIFTLW          | VEX.L0.66.0F3A.W1 32 /r   | KG,KR,Ib        | AVX512F
+KSHIFTLD          | VEX.L0.66.0F3A.W0 33 /r   | KG,KR,Ib        | AVX512BW
+KSHIFTLQ          | VEX.L0.66.0F3A.W1 33 /r   | KG,KR,Ib        | AVX512BW
+
+# 3DNow!: the operation byte follows the operands
+PI2FW             | 0F 0F /r 0C               | Pq,Qq           | 3DNOWA
+PI2FD             | 0F 0F /r 0D               | Pq,Qq           | 3DNOW
+PF2IW             | 0F 0F /r 1C               | Pq,Qq           | 3DNOWA
+PF2ID             | 0F 0F /r 1D               | Pq,Qq           | 3DNOW
+PFNACC            | 0F 0F /r 8A               | Pq,Qq           | 3DNOWA
+PFPNACC           | 0F 0F /r 8E               | Pq,Qq           | 3DNOWA
+PFCMPGE           | 0F 0F /r 90               | Pq,Qq           | 3DNOW
+PFMIN             | 0F 0F /r 94               | Pq,Qq           | 3DNOW
+PFRCP             | 0F 0F /r 96               | Pq,Qq           | 3DNOW
+PFRSQRT           | 0F 0F /r 97               | Pq,Qq           | 3DNOW
+PFSUB             | 0F 0F /r 9A               | Pq,Qq           | 3DNOW
+PFADD             | 0F 0F /r 9E               | Pq,Qq           | 3DNOW
+PFCMPGT           | 0F 0F /r A0               | Pq,Qq           | 3DNOW
+PFMAX             | 0F 0F /r A4               | Pq,Qq           | 3DNOW
+PFRCPIT1          | 0F 0F /r A6               | Pq,Qq           | 3DNOW
+PFRSQIT1          | 0F 0F /r A7               | Pq,Qq           | 3DNOW
+PFSUBR            | 0F 0F /r AA               | Pq,Qq           | 3DNOW
+PFACC             | 0F 0F /r AE               | Pq,Qq           | 3DNOW
+PFCMPEQ           | 0F 0F /r B0               | Pq,Qq           | 3DNOW
+PFMUL             | 0F 0F /r B4               | Pq,Qq           | 3DNOW
+PFRCPIT2          | 0F 0F /r B6               | Pq,Qq           | 3DNOW
+PMULHRW           | 0F 0F /r B7               | Pq,Qq           | 3DNOW
+PSWAPD            | 0F 0F /r BB               | Pq,Qq           | 3DNOWA
+PAVGUSB           | 0F 0F /r BF               | Pq,Qq           | 3DNOW
+
+# FMA4: the fourth register in the immediate byte's high bits; W1 swaps it with r/m
+VFMADDSUBPS       | VEX.Lx.66.0F3A.W0 5C /r   | Vx,Hx,Wx,Lx     | FMA4
+VFMADDSUBPS       | VEX.Lx.66.0F3A.W1 5C /r   | Vx,Hx,Lx,Wx     | FMA4
+VFMADDSUBPD       | VEX.Lx.66.0F3A.W0 5D /r   | Vx,Hx,Wx,Lx     | FMA4
+VFMADDSUBPD       | VEX.Lx.66.0F3A.W1 5D /r   | Vx,Hx,Lx,Wx     | FMA4
+VFMSUBADDPS       | VEX.Lx.66.0F3A.W0 5E /r   | Vx,Hx,Wx,Lx     | FMA4
+VFMSUBADDPS       | VEX.Lx.66.0F3A.W1 5E /r   | Vx,Hx,Lx,Wx     | FMA4
+VFMSUBADDPD       | VEX.Lx.66.0F3A.W0 5F /r   | Vx,Hx,Wx,Lx     | FMA4
+VFMSUBADDPD       | VEX.Lx.66.0F3A.W1 5F /r   | Vx,Hx,Lx,Wx     | FMA4
+VFMADDPS          | VEX.Lx.66.0F3A.W0 68 /r   | Vx,Hx,Wx,Lx     | FMA4
+VFMADDPS          | VEX.Lx.66.0F3A.W1 68 /r   | Vx,Hx,Lx,Wx     | FMA4
+VFMADDPD          | VEX.Lx.66.0F3A.W0 69 /r   | Vx,Hx,Wx,Lx     | FMA4
+VFMADDPD          | VEX.Lx.66.0F3A.W1 69 /r   | Vx,Hx,Lx,Wx     | FMA4
+VFMADDSS          | VEX.LIG.66.0F3A.W0 6A /r  | Vdq,Hdq,Wss,Ldq | FMA4
+VFMADDSS          | VEX.LIG.66.0F3A.W1 6A /r  | Vdq,Hdq,Ldq,Wss | FMA4
+VFMADDSD          | VEX.LIG.66.0F3A.W0 6B /r  | Vdq,Hdq,Wsd,Ldq | FMA4
+VFMADDSD          | VEX.LIG.66.0F3A.W1 6B /r  | Vdq,Hdq,Ldq,Wsd | FMA4
+VFMSUBPS          | VEX.Lx.66.0F3A.W0 6C /r   | Vx,Hx,Wx,Lx     | FMA4
+VFMSUBPS          | VEX.Lx.66.0F3A.W1 6C /r   | Vx,Hx,Lx,Wx     | FMA4
+VFMSUBPD          | VEX.Lx.66.0F3A.W0 6D /r   | Vx,Hx,Wx,Lx     | FMA4
+VFMSUBPD          | VEX.Lx.66.0F3A.W1 6D /r   | Vx,Hx,Lx,Wx     | FMA4
+VFMSUBSS          | VEX.LIG.66.0F3A.W0 6E /r  | Vdq,Hdq,Wss,Ldq | FMA4
+VFMSUBSS          | VEX.LIG.66.0F3A.W1 6E /r  | Vdq,Hdq,Ldq,Wss | FMA4
+VFMSUBSD          | VEX.LIG.66.0F3A.W0 6F /r  | Vdq,Hdq,Wsd,Ldq | FMA4
+VFMSUBSD          | VEX.LIG.66.0F3A.W1 6F /r  | Vdq,Hdq,Ldq,Wsd | FMA4
+VFNMADDPS         | VEX.Lx.66.0F3A.W0 78 /r   | Vx,Hx,Wx,Lx     | FMA4
+VFNMADDPS         | VEX.Lx.66.0F3A.W1 78 /r   | Vx,Hx,Lx,Wx     | FMA4
+VFNMADDPD         | VEX.Lx.66.0F3A.W0 79 /r   | Vx,Hx,Wx,Lx     | FMA4
+VFNMADDPD         | VEX.Lx.66.0F3A.W1 79 /r   | Vx,Hx,Lx,Wx     | FMA4
+VFNMADDSS         | VEX.LIG.66.0F3A.W0 7A /r  | Vdq,Hdq,Wss,Ldq | FMA4
+VFNMADDSS         | VEX.LIG.66.0F3A.W1 7A /r  | Vdq,Hdq,Ldq,Wss | FMA4
+VFNMADDSD         | VEX.LIG.66.0F3A.W0 7B /r  | Vdq,Hdq,Wsd,Ldq | FMA4
+VFNMADDSD         | VEX.LIG.66.0F3A.W1 7B /r  | Vdq,Hdq,Ldq,Wsd | FMA4
+VFNMSUBPS         | VEX.Lx.66.0F3A.W0 7C /r   | Vx,Hx,Wx,Lx     | FMA4
+VFNMSUBPS         | VEX.Lx.66.0F3A.W1 7C /r   | Vx,Hx,Lx,Wx     | FMA4
+VFNMSUBPD         | VEX.Lx.66.0F3A.W0 7D /r   | Vx,Hx,Wx,Lx     | FMA4
+VFNMSUBPD         | VEX.Lx.66.0F3A.W1 7D /r   | Vx,Hx,Lx,Wx     | FMA4
+VFNMSUBSS         | VEX.LIG.66.0F3A.W0 7E /r  | Vdq,Hdq,Wss,Ldq | FMA4
+VFNMSUBSS         | VEX.LIG.66.0F3A.W1 7E /r  | Vdq,Hdq,Ldq,Wss | FMA4
+VFNMSUBSD         | VEX.LIG.66.0F3A.W0 7F /r  | Vdq,Hdq,Wsd,Ldq | FMA4
+VFNMSUBSD         | VEX.LIG.66.0F3A.W1 7F /r  | Vdq,Hdq,Ldq,Wsd | FMA4
+
+# XOP
+VPMACSSWW         | XOP.L0.08.W0 85 /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMACSSWD         | XOP.L0.08.W0 86 /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMACSSDQL        | XOP.L0.08.W0 87 /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMACSSDD         | XOP.L0.08.W0 8E /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMACSSDQH        | XOP.L0.08.W0 8F /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMACSWW          | XOP.L0.08.W0 95 /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMACSWD          | XOP.L0.08.W0 96 /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMACSDQL         | XOP.L0.08.W0 97 /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMACSDD          | XOP.L0.08.W0 9E /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMACSDQH         | XOP.L0.08.W0 9F /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMADCSSWD        | XOP.L0.08.W0 A6 /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMADCSWD         | XOP.L0.08.W0 B6 /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPCMOV            | XOP.Lx.08.W0 A2 /r        | Vx,Hx,Wx,Lx     | XOP
+VPCMOV            | XOP.Lx.08.W1 A2 /r        | Vx,Hx,Lx,Wx     | XOP
+VPPERM            | XOP.L0.08.W0 A3 /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPPERM            | XOP.L0.08.W1 A3 /r        | Vdq,Hdq,Ldq,Wdq | XOP
+VPROTB            | XOP.L0.08.W0 C0 /r        | Vdq,Wdq,Ib      | XOP
+VPROTW            | XOP.L0.08.W0 C1 /r        | Vdq,Wdq,Ib      | XOP
+VPROTD            | XOP.L0.08.W0 C2 /r        | Vdq,Wdq,Ib      | XOP
+VPROTQ            | XOP.L0.08.W0 C3 /r        | Vdq,Wdq,Ib      | XOP
+VPCOMB            | XOP.L0.08.W0 CC /r        | Vdq,Hdq,Wdq,Ib  | XOP
+VPCOMW            | XOP.L0.08.W0 CD /r        | Vdq,Hdq,Wdq,Ib  | XOP
+VPCOMD            | XOP.L0.08.W0 CE /r        | Vdq,Hdq,Wdq,Ib  | XOP
+VPCOMQ            | XOP.L0.08.W0 CF /r        | Vdq,Hdq,Wdq,Ib  | XOP
+VPCOMUB           | XOP.L0.08.W0 EC /r        | Vdq,Hdq,Wdq,Ib  | XOP
+VPCOMUW           | XOP.L0.08.W0 ED /r        | Vdq,Hdq,Wdq,Ib  | XOP
+VPCOMUD           | XOP.L0.08.W0 EE /r        | Vdq,Hdq,Wdq,Ib  | XOP
+VPCOMUQ           | XOP.L0.08.W0 EF /r        | Vdq,Hdq,Wdq,Ib  | XOP
+VFRCZPS           | XOP.Lx.09.W0 80 /r        | Vx,Wx           | XOP
+VFRCZPD           | XOP.Lx.09.W0 81 /r        | Vx,Wx           | XOP
+VFRCZSS           | XOP.L0.09.W0 82 /r        | Vdq,Wss         | XOP
+VFRCZSD           | XOP.L0.09.W0 83 /r        | Vdq,Wsd         | XOP
+VPROTB            | XOP.L0.09.W0 90 /r        | Vdq,Wdq,Hdq     | XOP
+VPROTB            | XOP.L0.09.W1 90 /r        | Vdq,Hdq,Wdq     | XOP
+VPROTW            | XOP.L0.09.W0 91 /r        | Vdq,Wdq,Hdq     | XOP
+VPROTW            | XOP.L0.09.W1 91 /r        | Vdq,Hdq,Wdq     | XOP
+VPROTD            | XOP.L0.09.W0 92 /r        | Vdq,Wdq,Hdq     | XOP
+VPROTD            | XOP.L0.09.W1 92 /r        | Vdq,Hdq,Wdq     | XOP
+VPROTQ            | XOP.L0.09.W0 93 /r        | Vdq,Wdq,Hdq     | XOP
+VPROTQ            | XOP.L0.09.W1 93 /r        | Vdq,Hdq,Wdq     | XOP
+VPSHLB            | XOP.L0.09.W0 94 /r        | Vdq,Wdq,Hdq     | XOP
+VPSHLB            | XOP.L0.09.W1 94 /r        | Vdq,Hdq,Wdq     | XOP
+VPSHLW            | XOP.L0.09.W0 95 /r        | Vdq,Wdq,Hdq     | XOP
+VPSHLW            | XOP.L0.09.W1 95 /r        | Vdq,Hdq,Wdq     | XOP
+VPSHLD            | XOP.L0.09.W0 96 /r        | Vdq,Wdq,Hdq     | XOP
+VPSHLD            | XOP.L0.09.W1 96 /r        | Vdq,Hdq,Wdq     | XOP
+VPSHLQ            | XOP.L0.09.W0 97 /r        | Vdq,Wdq,Hdq     | XOP
+VPSHLQ            | XOP.L0.09.W1 97 /r        | Vdq,Hdq,Wdq     | XOP
+VPSHAB            | XOP.L0.09.W0 98 /r        | Vdq,Wdq,Hdq     | XOP
+VPSHAB            | XOP.L0.09.W1 98 /r        | Vdq,Hdq,Wdq     | XOP
+VPSHAW            | XOP.L0.09.W0 99 /r        | Vdq,Wdq,Hdq     | XOP
+VPSHAW            | XOP.L0.09.W1 99 /r        | Vdq,Hdq,Wdq     | XOP
+VPSHAD            | XOP.L0.09.W0 9A /r        | Vdq,Wdq,Hdq     | XOP
+VPSHAD            | XOP.L0.09.W1 9A /r        | Vdq,Hdq,Wdq     | XOP
+VPSHAQ            | XOP.L0.09.W0 9B /r        | Vdq,Wdq,Hdq     | XOP
+VPSHAQ            | XOP.L0.09.W1 9B /r        | Vdq,Hdq,Wdq     | XOP
+VPHADDBW          | XOP.L0.09.W0 C1 /r        | Vdq,Wdq         | XOP
+VPHADDBD          | XOP.L0.09.W0 C2 /r        | Vdq,Wdq         | XOP
+VPHADDBQ          | XOP.L0.09.W0 C3 /r        | Vdq,Wdq         | XOP
+VPHADDWD          | XOP.L0.09.W0 C6 /r        | Vdq,Wdq         | XOP
+VPHADDWQ          | XOP.L0.09.W0 C7 /r        | Vdq,Wdq         | XOP
+VPHADDDQ          | XOP.L0.09.W0 CB /r        | Vdq,Wdq         | XOP
+VPHADDUBW         | XOP.L0.09.W0 D1 /r        | Vdq,Wdq         | XOP
+VPHADDUBD         | XOP.L0.09.W0 D2 /r        | Vdq,Wdq         | XOP
+VPHADDUBQ         | XOP.L0.09.W0 D3 /r        | Vdq,Wdq         | XOP
+VPHADDUWD         | XOP.L0.09.W0 D6 /r        | Vdq,Wdq         | XOP
+VPHADDUWQ         | XOP.L0.09.W0 D7 /r        | Vdq,Wdq         | XOP
+VPHADDUDQ         | XOP.L0.09.W0 DB /r        | Vdq,Wdq         | XOP
+VPHSUBBW          | XOP.L0.09.W0 E1 /r        | Vdq,Wdq         | XOP
+VPHSUBWD          | XOP.L0.09.W0 E2 /r        | Vdq,Wdq         | XOP
+VPHSUBDQ          | XOP.L0.09.W0 E3 /r        | Vdq,Wdq         | XOP
+
+# TBM and LWP
+BLCFILL           | XOP.LZ.09.WIG 01 /1       | By,Ed           | TBM
+BLSFILL           | XOP.LZ.09.WIG 01 /2       | By,Ed           | TBM
+BLCS              | XOP.LZ.09.WIG 01 /3       | By,Ed           | TBM
+TZMSK             | XOP.LZ.09.WIG 01 /4       | By,Ed           | TBM
+BLCIC             | XOP.LZ.09.WIG 01 /5       | By,Ed           | TBM
+BLSIC             | XOP.LZ.09.WIG 01 /6       | By,Ed           | TBM
+T1MSKC            | XOP.LZ.09.WIG 01 /7       | By,Ed           | TBM
+BLCMSK            | XOP.LZ.09.WIG 02 /1       | By,Ed           | TBM
+BLCI              | XOP.LZ.09.WIG 02 /6       | By,Ed           | TBM
+BEXTR             | XOP.LZ.0A.WIG 10 /r       | Gd,Ed,Id        | TBM
+LLWPCB            | XOP.LZ.09.WIG 12 /0       | Rd              | LWP
+SLWPCB            | XOP.LZ.09.WIG 12 /1       | Rd              | LWP
+LWPINS            | XOP.LZ.0A.WIG 12 /0       | By,Ed,Id        | LWP
+LWPVAL            | XOP.LZ.0A.WIG 12 /1       | By,Ed,Id        | LWP
 )ROWS";
 
 } // namespace x86

@@ -46,7 +46,7 @@ struct ExpressionContext {
 // context.error set on failure.
 bool parseExpression(ExpressionContext& context, LinearValue& out);
 
-// Item size named by a size keyword (BYTE ... YMMWORD), 0 when the word is none.
+// Item size named by a size keyword (BYTE ... ZMMWORD), 0 when the word is none.
 std::uint8_t sizeKeyword(Text word);
 
 } // namespace x86

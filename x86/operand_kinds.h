@@ -24,8 +24,9 @@ enum class Loc : std::uint8_t {
 };
 
 enum class RegSet : std::uint8_t {
-    None, Gpr8, Gpr16, Gpr32, GprV, Seg, Cr, Dr, St, Mmx, Xmm, Ymm,
+    None, Gpr8, Gpr16, Gpr32, GprV, Seg, Cr, Dr, St, Mmx, Xmm, Ymm, Zmm,
     VecL, // xmm or ymm by VEX.L
+    Mask, // k0 to k7
 };
 
 // What an operand, and so the form's ModRM.rm, may name.
@@ -85,6 +86,7 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"Mv", Loc::Rm, RegSet::None, Access::MemOnly, kSizeV},
     {"Ib", Loc::Imm, RegSet::None, Access::RegOnly, 1},
     {"Iw", Loc::Imm, RegSet::None, Access::RegOnly, 2},
+    {"Id", Loc::Imm, RegSet::None, Access::RegOnly, 4},
     {"Iz", Loc::Imm, RegSet::None, Access::RegOnly, kSizeV},
     {"Ibs", Loc::Imm, RegSet::None, Access::RegOnly, 1, 0, true},
     {"Ib10", Loc::Imm, RegSet::None, Access::RegOnly, 1, 10},
@@ -141,8 +143,17 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"Hdq", Loc::Vvvv, RegSet::Xmm, Access::RegOnly, 16},
     {"Hqq", Loc::Vvvv, RegSet::Ymm, Access::RegOnly, 32},
     {"Lx", Loc::Is4, RegSet::VecL, Access::RegOnly, kSizeL},
+    {"Ldq", Loc::Is4, RegSet::Xmm, Access::RegOnly, 16},
     {"By", Loc::Vvvv, RegSet::Gpr32, Access::RegOnly, 4},
     {"XMM0", Loc::Fixed, RegSet::Xmm, Access::RegOnly, 16, 0},
+    // Opmask registers: in ModRM.reg, in VEX.vvvv, in ModRM.rm alone, or beside memory of a size.
+    {"KG", Loc::Reg, RegSet::Mask, Access::RegOnly, 8},
+    {"KH", Loc::Vvvv, RegSet::Mask, Access::RegOnly, 8},
+    {"KR", Loc::Rm, RegSet::Mask, Access::RegOnly, 8},
+    {"KEb", Loc::Rm, RegSet::Mask, Access::RegOrMem, 1},
+    {"KEw", Loc::Rm, RegSet::Mask, Access::RegOrMem, 2},
+    {"KEd", Loc::Rm, RegSet::Mask, Access::RegOrMem, 4},
+    {"KEq", Loc::Rm, RegSet::Mask, Access::RegOrMem, 8},
     // Gathers address one element per lane of a vector index (VSIB).
     {"VMxd", Loc::Rm, RegSet::None, Access::MemOnly, 4, 0, false, RegSet::Xmm},
     {"VMxq", Loc::Rm, RegSet::None, Access::MemOnly, 8, 0, false, RegSet::Xmm},
@@ -180,6 +191,8 @@ constexpr RegClass resolveClass(RegSet set, bool opSize16, unsigned vexL)
     case RegSet::Mmx: return RegClass::Mmx;
     case RegSet::Xmm: return RegClass::Xmm;
     case RegSet::Ymm: return RegClass::Ymm;
+    case RegSet::Zmm: return RegClass::Zmm;
+    case RegSet::Mask: return RegClass::Mask;
     case RegSet::VecL: return vexL != 0 ? RegClass::Ymm : RegClass::Xmm;
     case RegSet::None: break;
     }

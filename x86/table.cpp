@@ -16,7 +16,8 @@ constexpr const char* kConditionNames[16] = {
 constexpr const char* kCpuNames[] = {
     "386", "486", "586", "686", "X87", "MMX", "SSE", "SSE2", "SSE3", "SSSE3", "SSE41", "SSE42",
     "POPCNT", "LZCNT", "MOVBE", "AES", "CLMUL", "AVX", "AVX2", "FMA", "BMI1", "BMI2", "RDRAND",
-    "RDSEED", "RTM", "SSE4A", "VMX", "CLWB", "RDPID",
+    "RDSEED", "RTM", "SSE4A", "VMX", "CLWB", "RDPID", "AVX512F", "AVX512BW", "AVX512DQ", "3DNOW",
+    "3DNOWA", "XOP", "FMA4", "TBM", "LWP",
 };
 
 struct Span {
@@ -165,11 +166,13 @@ constexpr std::uint8_t operandKindIndex(Span name, Row& row)
     return 0;
 }
 
+// VEX.L.pp.map.W, and XOP.L.map.W with XOP's maps 08, 09 and 0A.
 constexpr void parseVex(Span token, Row& row)
 {
     Form& f = row.f;
     f.flags |= kFormVex;
-    Span rest{token.p + 4, token.n - 4}; // after "VEX."
+    bool xop = token.startsWith("XOP.");
+    Span rest{token.p + 4, token.n - 4}; // after "VEX." or "XOP."
     f.prefix = MandatoryPrefix::None;
     while (rest.n > 0) {
         Span part = take(rest, '.');
@@ -187,12 +190,14 @@ constexpr void parseVex(Span token, Row& row)
             f.prefix = MandatoryPrefix::PF3;
         else if (part.is("F2"))
             f.prefix = MandatoryPrefix::PF2;
-        else if (part.is("0F"))
+        else if (part.is("0F") && !xop)
             f.map = kMapVex0F;
-        else if (part.is("0F38"))
+        else if (part.is("0F38") && !xop)
             f.map = kMapVex0F38;
-        else if (part.is("0F3A"))
+        else if (part.is("0F3A") && !xop)
             f.map = kMapVex0F3A;
+        else if (xop && (part.is("08") || part.is("09") || part.is("0A")))
+            f.map = static_cast<std::uint8_t>(kMapXop8 + (part.p[1] == '8' ? 0 : part.p[1] == '9' ? 1 : 2));
         else if (part.is("W0"))
             f.vexW = 0;
         else if (part.is("W1"))
@@ -219,7 +224,7 @@ constexpr void parseOpcode(Span s, Row& row)
             f.addrSize = w.p[1] == '1' ? 16 : 32;
         else if (w.is("NP"))
             f.prefix = MandatoryPrefix::None;
-        else if (w.startsWith("VEX.")) {
+        else if (w.startsWith("VEX.") || w.startsWith("XOP.")) {
             parseVex(w, row);
             haveOpcode = false;
         } else if (w.is("/r"))
@@ -254,6 +259,10 @@ constexpr void parseOpcode(Span s, Row& row)
                     f.flags |= kFormPlusReg;
                 else if (!plusCc && w.n != 2)
                     row.bad = true;
+            } else if (f.map == kMap0F && f.opcode == 0x0F && f.modrm == ModrmUse::RegOperand) {
+                // 3DNow!: the operation byte after the operands names the instruction.
+                f.map = kMap3DNow;
+                f.opcode = static_cast<std::uint8_t>(b);
             } else {
                 // A fixed ModRM byte names registers (x87, 0F 01): the plain lookup counts on it.
                 f.modrm = ModrmUse::Fixed;
@@ -649,6 +658,8 @@ constexpr bool twoByteOpcodeHasModrm(unsigned op)
 // What the decoder needs to know of an opcode before it has named the form.
 constexpr std::uint8_t opcodeFlags(unsigned map, unsigned opcode)
 {
+    if (map == kMap3DNow) // its reader has read ModRM before the operation byte
+        return 0;
     FormRange candidates = opcodeForms(map, opcode);
     if (candidates.count == 0) {
         bool legacyLike = map == kMapOne || map == kMap0F || map == kMapVex0F;

@@ -9,8 +9,13 @@
 namespace x86 {
 
 enum Map : std::uint8_t {
-    kMapOne, kMap0F, kMap0F38, kMap0F3A, kMapVex0F, kMapVex0F38, kMapVex0F3A, kMapCount,
+    kMapOne, kMap0F, kMap0F38, kMap0F3A, kMapVex0F, kMapVex0F38, kMapVex0F3A,
+    kMapXop8, kMapXop9, kMapXopA, // XOP (8F): maps 08, 09 and 0A, read like VEX
+    kMap3DNow, // 0F 0F: the operation byte after the operands stands as the opcode
+    kMapCount,
 };
+
+constexpr bool isXopMap(unsigned map) { return map >= kMapXop8 && map <= kMapXopA; }
 
 enum class MandatoryPrefix : std::uint8_t { None, P66, PF3, PF2, Any };
 

@@ -112,8 +112,72 @@ TEST(DecoderOracle, EveryOpcodeOfEveryMapWithVariants)
                     }
     t.print("every opcode");
     EXPECT_EQ(t.disagreements(), 0u);
-    t.expectCounts({{Agreement::Same, 190241}, {Agreement::BothInvalid, 398809}, {Agreement::LengthOnly, 2008},
+    t.expectCounts({{Agreement::Same, 191261}, {Agreement::BothInvalid, 398809}, {Agreement::LengthOnly, 988},
                     {Agreement::PrefixReadDifferently, 814}});
+}
+
+// EVEX: every map, pp and W, vector lengths with and without masking, zeroing and broadcast, every
+// opcode, register and memory operands with disp8 (compressed) and disp32, with and without 67.
+TEST(DecoderOracle, EveryEvexOpcodeWithVariants)
+{
+    const std::uint8_t p2s[] = {0x08, 0x28, 0x48, 0x1D, 0xA9, 0xCA, 0x68, 0x00};
+    const std::uint8_t modrms[][2] = {{0x00, 0}, {0x0C, 0}, {0x44, 0x24}, {0x84, 0x88}, {0x4D, 0}, {0xC1, 0}, {0xD3, 0}};
+    Tally t;
+    for (unsigned map : {1u, 2u, 3u, 5u, 6u})
+        for (unsigned pp = 0; pp < 4; ++pp)
+            for (unsigned w = 0; w < 2; ++w)
+                for (std::uint8_t p2 : p2s)
+                    for (unsigned op = 0; op < 256; ++op)
+                        for (const auto& m : modrms) {
+                            std::vector<std::uint8_t> b = {0x62, static_cast<std::uint8_t>(0xF0 | map),
+                                                           static_cast<std::uint8_t>((w << 7) | 0x7C | pp), p2,
+                                                           static_cast<std::uint8_t>(op), m[0]};
+                            if ((m[0] & 7) == 4 && m[0] < 0xC0)
+                                b.push_back(m[1]);
+                            compareVariant(t, b);
+                            if (p2 == 0x48 && m[0] < 0xC0) {
+                                b.insert(b.begin(), 0x67);
+                                compareVariant(t, b);
+                            }
+                        }
+    t.print("every EVEX opcode");
+    EXPECT_EQ(t.disagreements(), 0u);
+    t.expectCounts({{Agreement::BothInvalid, 597304}, {Agreement::LengthOnly, 27336}});
+}
+
+// XOP: the three maps, W, L, vvvv used or not, every opcode, register and memory operands.
+TEST(DecoderOracle, EveryXopOpcodeWithVariants)
+{
+    Tally t;
+    for (unsigned map = 8; map <= 0xA; ++map)
+        for (unsigned wl = 0; wl < 4; ++wl)
+            for (unsigned vvvv : {0x0Bu, 0x0Fu})
+                for (unsigned op = 0; op < 256; ++op)
+                    for (std::uint8_t modrm : {0x00, 0x0C, 0x44, 0xC1, 0xD9}) {
+                        unsigned l = wl & 1, w = wl >> 1;
+                        compareVariant(t, {0x8F, static_cast<std::uint8_t>(0xE0 | map),
+                                           static_cast<std::uint8_t>((w << 7) | (vvvv << 3) | (l << 2)),
+                                           static_cast<std::uint8_t>(op), modrm});
+                    }
+    t.print("every XOP opcode");
+    EXPECT_EQ(t.disagreements(), 0u);
+    t.expectCounts({{Agreement::Same, 665}, {Agreement::BothInvalid, 30055}});
+}
+
+// 3DNow!: every operation byte after register and memory operands.
+TEST(DecoderOracle, Every3DNowOperation)
+{
+    Tally t;
+    for (unsigned op = 0; op < 256; ++op)
+        for (std::vector<std::uint8_t> modrm : {std::vector<std::uint8_t>{0xC1}, {0x08}, {0x44, 0x24, 0x10}, {0x8D, 0x00, 0x01, 0x00, 0x00}}) {
+            std::vector<std::uint8_t> b = {0x0F, 0x0F};
+            b.insert(b.end(), modrm.begin(), modrm.end());
+            b.push_back(static_cast<std::uint8_t>(op));
+            compareVariant(t, b);
+        }
+    t.print("every 3DNow! operation");
+    EXPECT_EQ(t.disagreements(), 0u);
+    t.expectCounts({{Agreement::Same, 96}, {Agreement::BothInvalid, 928}});
 }
 
 TEST(DecoderOracle, AMillionRandomByteStrings)
@@ -128,7 +192,7 @@ TEST(DecoderOracle, AMillionRandomByteStrings)
     }
     t.print("random");
     EXPECT_EQ(t.disagreements(), 0u);
-    t.expectCounts({{Agreement::Same, 971948}, {Agreement::BothInvalid, 28042}, {Agreement::LengthOnly, 10}});
+    t.expectCounts({{Agreement::Same, 971953}, {Agreement::BothInvalid, 28042}, {Agreement::LengthOnly, 5}});
 }
 
 TEST(DecoderOracle, RealCodeOfMingwLibraries)

@@ -39,6 +39,7 @@ const char* nasmSize(unsigned size)
     case 10: return "tword ";
     case 16: return "oword ";
     case 32: return "yword ";
+    case 64: return "zword ";
     default: return "";
     }
 }
@@ -54,6 +55,7 @@ const char* oursSize(unsigned size)
     case 10: return "tbyte ptr ";
     case 16: return "xmmword ptr ";
     case 32: return "ymmword ptr ";
+    case 64: return "zmmword ptr ";
     default: return "";
     }
 }
@@ -88,6 +90,8 @@ std::string registerOf(x86::RegSet set, unsigned n, bool word, bool wide)
     case x86::RegSet::Mmx: return "mm" + std::to_string(n);
     case x86::RegSet::Xmm: return "xmm" + std::to_string(n);
     case x86::RegSet::Ymm: return "ymm" + std::to_string(n);
+    case x86::RegSet::Zmm: return "zmm" + std::to_string(n);
+    case x86::RegSet::Mask: return "k" + std::to_string(n);
     case x86::RegSet::VecL: return (wide ? "ymm" : "xmm") + std::to_string(n);
     case x86::RegSet::None: break;
     }
@@ -346,11 +350,11 @@ TEST(EncoderOracle, EveryTableFormAgainstNasm)
     EXPECT_EQ(differ, 0u);
     EXPECT_EQ(oursRejects, 0u);
     // Pinned: a change to an encoding choice changes these here.
-    EXPECT_EQ(statements.size(), 3188u);
-    EXPECT_EQ(same, 3039u);
-    EXPECT_EQ(equallyShort, 64u);
+    EXPECT_EQ(statements.size(), 3605u);
+    EXPECT_EQ(same, 3452u);
+    EXPECT_EQ(equallyShort, 66u);
     EXPECT_EQ(oursShorter, 16u);
-    EXPECT_EQ(nasmRejects, 63u);
+    EXPECT_EQ(nasmRejects, 65u);
 }
 
 } // namespace

@@ -57,6 +57,8 @@ std::string referenceSpelling(std::string m)
     }
     static const char* const kNames[][2] = {
         {"retf", "ret"},
+        {"pfrsqrt", "pfsqrt"}, // 3DNow! 0F 0F /r 97 and A6
+        {"pfrcpit1", "pfcpit1"},
     };
     for (const auto& n : kNames)
         if (m == n[0])

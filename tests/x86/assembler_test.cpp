@@ -82,6 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"crc32 eax,byte ptr [ecx]", 0, "F2 0F 38 F0 01"},
                     EncodeCase{"jmp far 0008:00401000", 0, "EA 00 10 40 00 08 00"},
                     EncodeCase{"vgatherdps xmm0,dword ptr [eax+xmm1*4],xmm2", 0, "C4 E2 69 92 04 88"},
+                    EncodeCase{"kmovw k1,eax", 0, "C5 F8 92 C8"},
+                    EncodeCase{"kmovw eax,k1", 0, "C5 F8 93 C1"},
+                    EncodeCase{"kmovq k1,qword ptr [eax]", 0, "C4 E1 F8 90 08"},
+                    EncodeCase{"kshiftlw k1,k2,3", 0, "C4 E3 F9 32 CA 03"},
+                    EncodeCase{"pfadd mm0,mm1", 0, "0F 0F C1 9E"},
+                    EncodeCase{"pfmul mm1,[esp+10]", 0, "0F 0F 4C 24 10 B4"},
+                    EncodeCase{"vpcmov xmm0,xmm0,xmm0,xmm3", 0, "8F E8 78 A2 C0 30"},
+                    EncodeCase{"vpcmov ymm0,ymm1,ymm2,[eax]", 0, "8F E8 F4 A2 00 20"},
+                    EncodeCase{"vfmaddss xmm0,xmm1,xmm2,xmm3", 0, "C4 E3 71 6A C2 30"},
+                    EncodeCase{"bextr eax,ecx,1234", 0, "8F EA 78 10 C1 34 12 00 00"},
                     EncodeCase{"DB E8", 0, "E8"}, EncodeCase{"", 0, ""}));
 
 class MasmDialect : public testing::TestWithParam<EncodeCase> {};

@@ -52,6 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"DC C1", "FADD ST(1),ST(0)", "fadd st(1), st(0)"},
         FormatCase{"C5 FC 58 C1", "VADDPS YMM0,YMM0,YMM1", "vaddps ymm0, ymm0, ymm1"},
         FormatCase{"66 0F 6F 04 24", "MOVDQA XMM0,XMMWORD PTR [ESP]", "movdqa xmm0, xmmword ptr [esp]"},
+        FormatCase{"C5 F8 93 C1", "KMOVW EAX,K1", "kmovw eax, k1"},
+        FormatCase{"C5 F8 90 4C 24 02", "KMOVW K1,WORD PTR [ESP+2]", "kmovw k1, word ptr [esp+02h]"},
+        FormatCase{"0F 0F C1 9E", "PFADD MM0,MM1", "pfadd mm0, mm1"},
+        FormatCase{"8F E8 78 A2 C0 30", "VPCMOV XMM0,XMM0,XMM0,XMM3", "vpcmov xmm0, xmm0, xmm0, xmm3"},
+        FormatCase{"C4 E3 71 6A C2 30", "VFMADDSS XMM0,XMM1,XMM2,XMM3", "vfmaddss xmm0, xmm1, xmm2, xmm3"},
         FormatCase{"C7", "DB C7", "db 0C7h"},
         FormatCase{"62 F1 7C 48 58 C1", "DB 62,F1,7C,48,58,C1", "db 62h, 0F1h, 7Ch, 48h, 58h, 0C1h"}));
 
