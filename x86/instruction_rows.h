@@ -814,8 +814,8 @@ CVTPI2PS          | NP 0F 2A /r               | Vdq,Qq          | SSE
 CVTPI2PD          | 66 0F 2A /r               | Vdq,Qq          | SSE2
 CVTSI2SS          | F3 0F 2A /r               | Vdq,Ed          | SSE
 CVTSI2SD          | F2 0F 2A /r               | Vdq,Ed          | SSE2
-VCVTSI2SS         | VEX.LIG.F3.0F.W0 2A /r    | Vdq,Hdq,Ed      | AVX
-VCVTSI2SD         | VEX.LIG.F2.0F.W0 2A /r    | Vdq,Hdq,Ed      | AVX
+VCVTSI2SS         | VEX.LIG.F3.0F.WIG 2A /r   | Vdq,Hdq,Ed      | AVX
+VCVTSI2SD         | VEX.LIG.F2.0F.WIG 2A /r   | Vdq,Hdq,Ed      | AVX
 CVTTPS2PI         | NP 0F 2C /r               | Pq,Wsd          | SSE
 CVTTPD2PI         | 66 0F 2C /r               | Pq,Wdq          | SSE2
 CVTTSS2SI         | F3 0F 2C /r               | Gd,Wss          | SSE
@@ -842,6 +842,8 @@ VMOVMSKPS         | VEX.Lx.0F.WIG 50 /r       | Gd,Ux           | AVX
 VMOVMSKPD         | VEX.Lx.66.0F.WIG 50 /r    | Gd,Ux           | AVX
 CVTPS2PD          | NP 0F 5A /r               | Vdq,Wsd         | SSE2
 CVTPD2PS          | 66 0F 5A /r               | Vdq,Wdq         | SSE2
+VCVTPD2PS         | VEX.L0.66.0F.WIG 5A /r    | Vdq,Wdq         | AVX
+VCVTPD2PS         | VEX.L1.66.0F.WIG 5A /r    | Vdq,Wqq         | AVX
 CVTSS2SD          | F3 0F 5A /r               | Vdq,Wss         | SSE2
 CVTSD2SS          | F2 0F 5A /r               | Vdq,Wsd         | SSE2
 VCVTPS2PD         | VEX.L0.0F.WIG 5A /r       | Vdq,Wsd         | AVX
@@ -889,8 +891,12 @@ MOVNTSS           | F3 0F 2B /r               | Md,Vdq          | SSE4A
 MOVNTSD           | F2 0F 2B /r               | Mq,Vdq          | SSE4A
 VLDDQU            | VEX.Lx.F2.0F.WIG F0 /r    | Vx,Mx           | AVX
 CVTTPD2DQ         | 66 0F E6 /r               | Vdq,Wdq         | SSE2
+VCVTTPD2DQ        | VEX.L0.66.0F.WIG E6 /r    | Vdq,Wdq         | AVX
+VCVTTPD2DQ        | VEX.L1.66.0F.WIG E6 /r    | Vdq,Wqq         | AVX
 CVTDQ2PD          | F3 0F E6 /r               | Vdq,Wsd         | SSE2
 CVTPD2DQ          | F2 0F E6 /r               | Vdq,Wdq         | SSE2
+VCVTPD2DQ         | VEX.L0.F2.0F.WIG E6 /r    | Vdq,Wdq         | AVX
+VCVTPD2DQ         | VEX.L1.F2.0F.WIG E6 /r    | Vdq,Wqq         | AVX
 VCVTDQ2PD         | VEX.L0.F3.0F.WIG E6 /r    | Vdq,Wsd         | AVX
 VCVTDQ2PD         | VEX.L1.F3.0F.WIG E6 /r    | Vqq,Wdq         | AVX
 MOVNTQ            | NP 0F E7 /r               | Mq,Pq           | SSE
@@ -1134,7 +1140,7 @@ PADDD             | 66 0F FE /r               | Vx,Wx           | SSE2
 VPADDD            | VEX.Lx.66.0F.WIG FE /r    | Vx,Hx,Wx        | AVX
 PINSRW            | NP 0F C4 /r               | Pq,Ewd,Ib       | SSE
 PINSRW            | 66 0F C4 /r               | Vdq,Ewd,Ib      | SSE2
-VPINSRW           | VEX.L0.66.0F.W0 C4 /r     | Vdq,Hdq,Ewd,Ib  | AVX
+VPINSRW           | VEX.L0.66.0F.WIG C4 /r    | Vdq,Hdq,Ewd,Ib  | AVX
 PEXTRW            | NP 0F C5 /r               | Gd,Nq,Ib        | SSE
 PEXTRW            | 66 0F C5 /r               | Gd,Udq,Ib       | SSE2
 VPEXTRW           | VEX.L0.66.0F.W0 C5 /r     | Gd,Udq,Ib       | AVX
@@ -1292,7 +1298,7 @@ VPEXTRB           | VEX.L0.66.0F3A.WIG 14 /r  | Ebd,Vdq,Ib      | AVX
 PEXTRW            | 66 0F 3A 15 /r            | Ewd,Vdq,Ib      | SSE41
 VPEXTRW           | VEX.L0.66.0F3A.WIG 15 /r  | Ewd,Vdq,Ib      | AVX
 PEXTRD            | 66 0F 3A 16 /r            | Ed,Vdq,Ib       | SSE41
-VPEXTRD           | VEX.L0.66.0F3A.W0 16 /r   | Ed,Vdq,Ib       | AVX
+VPEXTRD           | VEX.L0.66.0F3A.WIG 16 /r  | Ed,Vdq,Ib       | AVX
 EXTRACTPS         | 66 0F 3A 17 /r            | Ed,Vdq,Ib       | SSE41
 VEXTRACTPS        | VEX.L0.66.0F3A.WIG 17 /r  | Ed,Vdq,Ib       | AVX
 PINSRB            | 66 0F 3A 20 /r            | Vdq,Ebd,Ib      | SSE41
@@ -1300,7 +1306,7 @@ VPINSRB           | VEX.L0.66.0F3A.WIG 20 /r  | Vdq,Hdq,Ebd,Ib  | AVX
 INSERTPS          | 66 0F 3A 21 /r            | Vdq,Wss,Ib      | SSE41
 VINSERTPS         | VEX.L0.66.0F3A.WIG 21 /r  | Vdq,Hdq,Wss,Ib  | AVX
 PINSRD            | 66 0F 3A 22 /r            | Vdq,Ed,Ib       | SSE41
-VPINSRD           | VEX.L0.66.0F3A.W0 22 /r   | Vdq,Hdq,Ed,Ib   | AVX
+VPINSRD           | VEX.L0.66.0F3A.WIG 22 /r  | Vdq,Hdq,Ed,Ib   | AVX
 AESIMC            | 66 0F 38 DB /r            | Vdq,Wdq         | AES
 VAESIMC           | VEX.L0.66.0F38.WIG DB /r  | Vdq,Wdq         | AVX
 AESENC            | 66 0F 38 DC /r            | Vdq,Wdq         | AES
@@ -1458,20 +1464,20 @@ VFNMSUB231PD      | VEX.Lx.66.0F38.W1 BE /r   | Vx,Hx,Wx        | FMA
 VFNMSUB231SS      | VEX.LIG.66.0F38.W0 BF /r  | Vdq,Hdq,Wss     | FMA
 VFNMSUB231SD      | VEX.LIG.66.0F38.W1 BF /r  | Vdq,Hdq,Wsd     | FMA
 
-# BMI1, BMI2
-ANDN              | VEX.LZ.0F38.W0 F2 /r      | Gd,By,Ed        | BMI1
-BEXTR             | VEX.LZ.0F38.W0 F7 /r      | Gd,Ed,By        | BMI1
-BLSR              | VEX.LZ.0F38.W0 F3 /1      | By,Ed           | BMI1
-BLSMSK            | VEX.LZ.0F38.W0 F3 /2      | By,Ed           | BMI1
-BLSI              | VEX.LZ.0F38.W0 F3 /3      | By,Ed           | BMI1
-BZHI              | VEX.LZ.0F38.W0 F5 /r      | Gd,Ed,By        | BMI2
-PDEP              | VEX.LZ.F2.0F38.W0 F5 /r   | Gd,By,Ed        | BMI2
-PEXT              | VEX.LZ.F3.0F38.W0 F5 /r   | Gd,By,Ed        | BMI2
-MULX              | VEX.LZ.F2.0F38.W0 F6 /r   | Gd,By,Ed        | BMI2
-RORX              | VEX.LZ.F2.0F3A.W0 F0 /r   | Gd,Ed,Ib        | BMI2
-SARX              | VEX.LZ.F3.0F38.W0 F7 /r   | Gd,Ed,By        | BMI2
-SHLX              | VEX.LZ.66.0F38.W0 F7 /r   | Gd,Ed,By        | BMI2
-SHRX              | VEX.LZ.F2.0F38.W0 F7 /r   | Gd,Ed,By        | BMI2
+# BMI1, BMI2 (W1, their 64-bit form, reads as W0 in 32-bit mode: WIG)
+ANDN              | VEX.LZ.0F38.WIG F2 /r     | Gd,By,Ed        | BMI1
+BEXTR             | VEX.LZ.0F38.WIG F7 /r     | Gd,Ed,By        | BMI1
+BLSR              | VEX.LZ.0F38.WIG F3 /1     | By,Ed           | BMI1
+BLSMSK            | VEX.LZ.0F38.WIG F3 /2     | By,Ed           | BMI1
+BLSI              | VEX.LZ.0F38.WIG F3 /3     | By,Ed           | BMI1
+BZHI              | VEX.LZ.0F38.WIG F5 /r     | Gd,Ed,By        | BMI2
+PDEP              | VEX.LZ.F2.0F38.WIG F5 /r  | Gd,By,Ed        | BMI2
+PEXT              | VEX.LZ.F3.0F38.WIG F5 /r  | Gd,By,Ed        | BMI2
+MULX              | VEX.LZ.F2.0F38.WIG F6 /r  | Gd,By,Ed        | BMI2
+RORX              | VEX.LZ.F2.0F3A.WIG F0 /r  | Gd,Ed,Ib        | BMI2
+SARX              | VEX.LZ.F3.0F38.WIG F7 /r  | Gd,Ed,By        | BMI2
+SHLX              | VEX.LZ.66.0F38.WIG F7 /r  | Gd,Ed,By        | BMI2
+SHRX              | VEX.LZ.F2.0F38.WIG F7 /r  | Gd,Ed,By        | BMI2
 
 # Opmask registers (AVX-512): b, w, d, q by pp and W as the manuals give them
 KANDW             | VEX.L1.0F.W0 41 /r        | KG,KH,KR        | AVX512F
@@ -1692,6 +1698,17 @@ LLWPCB            | XOP.LZ.09.WIG 12 /0       | Rd              | LWP
 SLWPCB            | XOP.LZ.09.WIG 12 /1       | Rd              | LWP
 LWPINS            | XOP.LZ.0A.WIG 12 /0       | By,Ed,Id        | LWP
 LWPVAL            | XOP.LZ.0A.WIG 12 /1       | By,Ed,Id        | LWP
+
+# PadLock: REP may stand before XSTORE; the others have F3 as part of the opcode
+XSTORE            | 0F A7 C0                  |                 | PADLOCK rep
+XCRYPTECB         | F3 0F A7 C8               |                 | PADLOCK
+XCRYPTCBC         | F3 0F A7 D0               |                 | PADLOCK
+XCRYPTCTR         | F3 0F A7 D8               |                 | PADLOCK
+XCRYPTCFB         | F3 0F A7 E0               |                 | PADLOCK
+XCRYPTOFB         | F3 0F A7 E8               |                 | PADLOCK
+MONTMUL           | F3 0F A6 C0               |                 | PADLOCK
+XSHA1             | F3 0F A6 C8               |                 | PADLOCK
+XSHA256           | F3 0F A6 D0               |                 | PADLOCK
 )ROWS";
 
 } // namespace x86

@@ -17,7 +17,7 @@ constexpr const char* kCpuNames[] = {
     "386", "486", "586", "686", "X87", "MMX", "SSE", "SSE2", "SSE3", "SSSE3", "SSE41", "SSE42",
     "POPCNT", "LZCNT", "MOVBE", "AES", "CLMUL", "AVX", "AVX2", "FMA", "BMI1", "BMI2", "RDRAND",
     "RDSEED", "RTM", "SSE4A", "VMX", "CLWB", "RDPID", "AVX512F", "AVX512BW", "AVX512DQ", "3DNOW",
-    "3DNOWA", "XOP", "FMA4", "TBM", "LWP",
+    "3DNOWA", "XOP", "FMA4", "TBM", "LWP", "PADLOCK",
 };
 
 struct Span {

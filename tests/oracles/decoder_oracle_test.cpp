@@ -112,8 +112,8 @@ TEST(DecoderOracle, EveryOpcodeOfEveryMapWithVariants)
                     }
     t.print("every opcode");
     EXPECT_EQ(t.disagreements(), 0u);
-    t.expectCounts({{Agreement::Same, 191261}, {Agreement::BothInvalid, 398809}, {Agreement::LengthOnly, 988},
-                    {Agreement::PrefixReadDifferently, 814}});
+    t.expectCounts({{Agreement::Same, 191507}, {Agreement::BothInvalid, 398808}, {Agreement::LengthOnly, 742},
+                    {Agreement::PrefixReadDifferently, 815}});
 }
 
 // EVEX: every map, pp and W, vector lengths with and without masking, zeroing and broadcast, every
@@ -192,7 +192,7 @@ TEST(DecoderOracle, AMillionRandomByteStrings)
     }
     t.print("random");
     EXPECT_EQ(t.disagreements(), 0u);
-    t.expectCounts({{Agreement::Same, 971953}, {Agreement::BothInvalid, 28042}, {Agreement::LengthOnly, 5}});
+    t.expectCounts({{Agreement::Same, 971954}, {Agreement::BothInvalid, 28042}, {Agreement::LengthOnly, 4}});
 }
 
 TEST(DecoderOracle, RealCodeOfMingwLibraries)

@@ -350,8 +350,8 @@ TEST(EncoderOracle, EveryTableFormAgainstNasm)
     EXPECT_EQ(differ, 0u);
     EXPECT_EQ(oursRejects, 0u);
     // Pinned: a change to an encoding choice changes these here.
-    EXPECT_EQ(statements.size(), 3605u);
-    EXPECT_EQ(same, 3452u);
+    EXPECT_EQ(statements.size(), 3626u);
+    EXPECT_EQ(same, 3473u);
     EXPECT_EQ(equallyShort, 66u);
     EXPECT_EQ(oursShorter, 16u);
     EXPECT_EQ(nasmRejects, 65u);

@@ -59,6 +59,8 @@ std::string referenceSpelling(std::string m)
         {"retf", "ret"},
         {"pfrsqrt", "pfsqrt"}, // 3DNow! 0F 0F /r 97 and A6
         {"pfrcpit1", "pfcpit1"},
+        {"xcryptecb", "xcrypt_ecb"}, {"xcryptcbc", "xcrypt_cbc"}, {"xcryptctr", "xcrypt_ctr"},
+        {"xcryptcfb", "xcrypt_cfb"}, {"xcryptofb", "xcrypt_ofb"},
     };
     for (const auto& n : kNames)
         if (m == n[0])
