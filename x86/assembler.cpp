@@ -311,6 +311,8 @@ bool pairOperands(const Form& f, Request& req, Match& m)
 bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
 {
     const ParsedStatement& s = req.statement;
+    if (isEvexMap(f.map)) // EVEX forms are listed, not yet written
+        return false;
     if ((f.opSize != kAnyValue && (f.opSize == 16) != opSize16) ||
         (!isStringForm(f) && f.operandCount != s.operandCount && f.operandCount != s.operandCount + 1))
         return false;

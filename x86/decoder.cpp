@@ -41,12 +41,17 @@ constexpr ByteKinds findByteKinds()
 
 constexpr ByteKinds kByteKinds = findByteKinds();
 
+// VEX, XOP and EVEX fields; l is EVEX's L'L, up to 3.
 struct Vex {
     bool present = false;
     std::uint8_t pp = 0; // 0 none, 1 66, 2 F3, 3 F2
     std::uint8_t vvvv = 0; // as encoded (inverted)
     std::uint8_t l = 0;
     std::uint8_t w = 0;
+    bool evex = false;
+    bool b = false;      // EVEX.b: broadcast, or rounding with registers
+    bool z = false;      // EVEX.z: zeroing
+    std::uint8_t aaa = 0; // EVEX.aaa: the opmask register
 };
 
 struct Modrm {
@@ -222,9 +227,10 @@ constexpr bool registerExists(RegClass regs, unsigned number, bool destination)
     return number == 0 || (number >= 2 && number <= 4);
 }
 
-// By opSize16 + 2 * VEX.L.
-constexpr DecodedKinds kDecodedKinds[4] = {decodedKinds(false, 0), decodedKinds(true, 0),
-                                           decodedKinds(false, 1), decodedKinds(true, 1)};
+// By opSize16 + 2 * vector length (VEX.L, EVEX.L'L).
+constexpr DecodedKinds kDecodedKinds[6] = {decodedKinds(false, 0), decodedKinds(true, 0),
+                                           decodedKinds(false, 1), decodedKinds(true, 1),
+                                           decodedKinds(false, 2), decodedKinds(true, 2)};
 
 // Where a 32-bit ModRM byte (mod 0 to 2) puts the address, and where a SIB byte does under
 // mod 0 and under mod 1 or 2: worked out while compiling, so reading an address is a few lookups.
@@ -367,24 +373,16 @@ constexpr unsigned evexImmediateBytes(unsigned map, unsigned opcode)
     return 0;
 }
 
-// An EVEX (62) instruction: its length, from the prefix's map, ModRM and the address.
+// An EVEX (62) instruction of maps 05 and 06, which the table has no forms of: its length.
 [[gnu::cold, gnu::noinline]]
-DecodeStatus readEvex(Instruction& out, const std::uint8_t* bytes, Reader in, bool addr16,
-                      bool legacyPrefix)
+DecodeStatus skipEvex(Instruction& out, const std::uint8_t* bytes, Reader in, bool addr16)
 {
-    if (!in.has(5)) // P0, P1, P2, the opcode and ModRM
-        return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
-    const std::uint8_t* p = in.at();
-    unsigned map = p[0] & 7;
-    // 66, F2, F3 and LOCK belong in the prefix; the reserved bits have their fixed values.
-    if (legacyPrefix || (p[0] & 0x08) != 0 || (p[1] & 0x04) == 0 || map == 0 || map == 4 || map == 7)
-        return fail(out, bytes, DecodeStatus::Invalid);
-    unsigned opcode = p[3];
+    unsigned opcode = in.at()[3];
     in.skip(4);
     Modrm m;
     if (!readModrm(in, m, addr16))
         return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
-    return unknown(out, bytes, in, evexImmediateBytes(map, opcode));
+    return unknown(out, bytes, in, evexImmediateBytes(5, opcode));
 }
 
 // The form for bytes that the plain lookup does not cover (prefixes, 0F 38, 0F 3A, VEX).
@@ -403,6 +401,7 @@ std::uint16_t findFormIndex(unsigned map, unsigned opcode, Prefixes p, Vex vex,
     facts.vexL = vex.l;
     facts.vexW = vex.w;
     facts.vexVvvvUsed = vex.vvvv != 0xF;
+    facts.evexRegisterB = vex.b && hasModrm && modrm >= 0xC0;
     facts.hasModrm = hasModrm;
     facts.modrm = modrm;
     return findForm(facts);
@@ -416,7 +415,9 @@ DecodeStatus unknownForm(Instruction& out, const std::uint8_t* bytes, Reader in,
 {
     unsigned tail = 0;
     FormRange candidates = formsForOpcode(map, opcode);
-    if (candidates.count != 0) {
+    if (isEvexMap(map)) {
+        tail = evexImmediateBytes(map - kMapEvex0F + 1, opcode);
+    } else if (candidates.count != 0) {
         const Form& f = kForms[candidates.first[0]];
         tail = immediateBytes(f, p.opSize() && f.prefix != MandatoryPrefix::P66, p.addrSize());
     } else if (map == kMap0F3A || map == kMapVex0F3A || map == kMapXop8) {
@@ -528,6 +529,37 @@ struct Decoding {
     return DecodeStatus::Ok;
 }
 
+// The rest of an EVEX prefix (62 read) and the opcode after it. Maps 05 and 06 are only measured.
+[[gnu::noinline]] DecodeStatus readEvex(Decoding& d)
+{
+    Reader& in = d.in;
+    if (!in.has(5)) // P0, P1, P2, the opcode and ModRM
+        return fail(d.out, d.bytes, d.cutOff);
+    const std::uint8_t* p = in.at();
+    unsigned map = p[0] & 7;
+    // 66, F2, F3 and LOCK belong in the prefix; the reserved bits have their fixed values.
+    if ((d.p.bits & (kPrefixOpSize | kPrefixLock)) != 0 || d.p.rep != 0 || (p[0] & 0x08) != 0 ||
+        (p[1] & 0x04) == 0 || map == 0 || map == 4 || map == 7)
+        return fail(d.out, d.bytes, DecodeStatus::Invalid);
+    if (map > 3)
+        return skipEvex(d.out, d.bytes, in, d.p.addrSize());
+    if ((p[2] & 0x08) == 0) // V' names registers 16 to 31, which 32-bit mode has not
+        return fail(d.out, d.bytes, DecodeStatus::Invalid);
+    d.map = kMapEvex0F + map - 1;
+    d.vex.present = true;
+    d.vex.evex = true;
+    d.vex.w = p[1] >> 7;
+    d.vex.vvvv = (p[1] >> 3) & 0xF;
+    d.vex.pp = p[1] & 3;
+    d.vex.z = (p[2] & 0x80) != 0;
+    d.vex.l = (p[2] >> 5) & 3;
+    d.vex.b = (p[2] & 0x10) != 0;
+    d.vex.aaa = p[2] & 7;
+    d.opcode = p[3];
+    in.skip(4);
+    return DecodeStatus::Ok;
+}
+
 // 3DNow! (0F 0F read): ModRM and the address, then the operation byte, which stands as the opcode
 // of its own map.
 [[gnu::noinline]] DecodeStatus readThreeDNow(Decoding& d)
@@ -539,9 +571,8 @@ struct Decoding {
     return DecodeStatus::Ok;
 }
 
-// What follows an escape byte: 0F and the maps it opens, 3DNow!, VEX or XOP, into the map and the
-// opcode. EVEX instructions are finished here, by their length alone; Ok means decoding goes on
-// with the opcode.
+// What follows an escape byte: 0F and the maps it opens, 3DNow!, VEX, XOP or EVEX, into the map
+// and the opcode; Ok means decoding goes on with the opcode.
 [[gnu::always_inline]] inline DecodeStatus readEscape(Decoding& d)
 {
     Reader& in = d.in;
@@ -569,8 +600,7 @@ struct Decoding {
         return status == DecodeStatus::Ok ? status : fail(d.out, d.bytes, status);
     }
     if (d.opcode == 0x62 && (next & 0xC0) == 0xC0)
-        return readEvex(d.out, d.bytes, in, d.p.addrSize(),
-                        d.p.opSize() || d.p.rep != 0 || d.p.lock());
+        return readEvex(d);
     if (d.opcode == 0x8F && (next & 0x38) != 0) {
         DecodeStatus status = readVex(d);
         return status == DecodeStatus::Ok ? status : fail(d.out, d.bytes, status);
@@ -591,6 +621,42 @@ struct Decoding {
     m.reg = (m.byte >> 3) & 7;
     m.rm = m.byte & 7;
     return m.mod == 3 || (opcodeFlags & kOpcodeRmAnyMod) != 0 || readAddress(d.in, m, d.p.addrSize());
+}
+
+// What EVEX says beside the operands, checked against what the form allows. With registers,
+// EVEX.b makes L'L the rounding mode and the length 512; with memory it broadcasts one element.
+[[gnu::noinline]] bool readEvexDecorations(Decoding& d, const Form& form)
+{
+    Vex& v = d.vex;
+    bool registerB = v.b && d.m.mod == 3;
+    // A store does not zero what it leaves.
+    bool store = d.m.mod != 3 && kOperandKinds[form.operands[0]].loc == Loc::Rm;
+    if ((v.l == 3 && !registerB) || (v.aaa != 0 && (form.evex & kEvexMask) == 0) ||
+        (v.z && ((form.evex & kEvexZero) == 0 || store)))
+        return false;
+    Decorations& dec = d.out.decorations;
+    dec.mask = v.aaa;
+    dec.zeroing = v.z;
+    if (registerB) {
+        dec.rounding = (form.evex & kEvexRounding) != 0 ? static_cast<Rounding>(1 + v.l) : Rounding::SaeOnly;
+        v.l = 2;
+    } else if (v.b) {
+        unsigned element = form.evex & kEvexElementSize;
+        if (element == 0)
+            return false;
+        dec.broadcast = static_cast<std::uint8_t>((16u << v.l) / element);
+    }
+    return true;
+}
+
+// An EVEX memory operand: one broadcast element, and a one-byte displacement counted in units of
+// the operand's size (disp8*N).
+[[gnu::noinline]] void scaleEvexMemory(Operand& o, const Form& form, const Decorations& dec)
+{
+    if (dec.broadcast != 0)
+        o.size = form.evex & kEvexElementSize;
+    if (o.mem.dispSize == 1)
+        o.mem.disp *= o.size;
 }
 
 // The form's operands, read from ModRM, the opcode, VEX and the bytes after them (whose length
@@ -625,6 +691,8 @@ struct Decoding {
             o.type = OperandType::Memory;
             o.mem = m.mem;
             o.mem.segment = d.p.segment;
+            if (d.vex.evex)
+                scaleEvexMemory(o, form, out.decorations);
             if (k.vectorIndex != RegClass::None) {
                 // VSIB: the index is a vector register, and there must be one.
                 if (!m.hasSib || addr16)
@@ -690,6 +758,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
     out.address = address;
     out.form = kNoForm;
     out.prefixes = 0;
+    out.decorations = Decorations{};
     if (size == 0) {
         out.status = DecodeStatus::Truncated;
         out.length = 0;
@@ -719,6 +788,8 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
     if (formIndex == kNoForm)
         return unknownForm(out, bytes, d.in, d.map, d.opcode, p);
     const Form& form = kForms[formIndex];
+    if (d.vex.evex && !readEvexDecorations(d, form))
+        return fail(out, bytes, DecodeStatus::Invalid);
 
     bool opSize16 = p.opSize() && form.prefix != MandatoryPrefix::P66;
     if (!d.in.has(immediateBytes(form, opSize16, p.addrSize())))

@@ -285,6 +285,37 @@ bool saysNear(const Instruction& insn, const Form& form, const Operand& o, const
     return shortDistance >= -128 && shortDistance <= 127;
 }
 
+// An EVEX instruction: the mask and zeroing after the destination ({k1}{z}), a broadcast after
+// its memory operand ({1to16}), the rounding mode as a last operand ({rn-sae}).
+[[gnu::noinline]] void writeEvexOperands(Writer& w, const Instruction& insn)
+{
+    static constexpr const char* kRounding[] = {"", "{rn-sae}", "{rd-sae}", "{ru-sae}", "{rz-sae}", "{sae}"};
+    const Decorations& dec = insn.decorations;
+    for (unsigned i = 0; i < insn.operandCount; ++i) {
+        i == 0 ? w.put(' ') : w.separator();
+        const Operand& o = insn.operands[i];
+        writeOperand(w, o);
+        if (i == 0 && dec.mask != 0) {
+            w.put('{');
+            w.reg(makeRegister(RegClass::Mask, dec.mask));
+            w.put('}');
+        }
+        if (i == 0 && dec.zeroing)
+            w.word("{z}");
+        if (o.type == OperandType::Memory && dec.broadcast != 0) {
+            w.word("{1to");
+            if (dec.broadcast >= 10)
+                w.put(static_cast<char>('0' + dec.broadcast / 10));
+            w.put(static_cast<char>('0' + dec.broadcast % 10));
+            w.put('}');
+        }
+    }
+    if (dec.rounding != Rounding::None) {
+        w.separator();
+        w.word(kRounding[static_cast<unsigned>(dec.rounding)]);
+    }
+}
+
 // The whole text into a buffer of at least kMaxInstructionText bytes.
 std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, char* out)
 {
@@ -303,6 +334,10 @@ std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, cha
     }
 
     w.mnemonic(form);
+    if (isEvexMap(form.map)) {
+        writeEvexOperands(w, insn);
+        return w.finish();
+    }
     unsigned count = insn.operandCount;
     if ((form.flags & kFormUsualImm) != 0) {
         // AAM and AAD: their only operand is left out at its usual value (base 10).

@@ -11,6 +11,8 @@
 //   VEX.L.pp.map.W L is 128/L0, 256/L1, LIG (ignored), LZ (must be 0) or Lx (either; the
 //                  Vx/Wx/Hx/Ux/Lx operands are xmm or ymm by L); pp is omitted for none
 //   XOP.L.map.W    the same fields in AMD's 8F prefix, with its maps 08, 09 and 0A
+//   EVEX.L.pp.map.W  the same in the 62 prefix; L also 512/L2. What an EVEX form allows beside
+//                  its operands follows the CPU (see the AVX-512 rows)
 //   hex bytes      0F, 0F 38, 0F 3A select the map; the next byte is the opcode; a further byte
 //                  is a fixed ModRM byte (D9 E8)
 //   +r, +cc        the opcode's low bits hold a register / a condition (cc in the mnemonic)
@@ -1709,6 +1711,135 @@ XCRYPTOFB         | F3 0F A7 E8               |                 | PADLOCK
 MONTMUL           | F3 0F A6 C0               |                 | PADLOCK
 XSHA1             | F3 0F A6 C8               |                 | PADLOCK
 XSHA256           | F3 0F A6 D0               |                 | PADLOCK
+
+# AVX-512 (EVEX). After the CPU: k (a mask {k1}), z (zeroing {z}), b4/b8 (a broadcast of
+# 4- or 8-byte elements {1toN}), er (rounding {rn-sae}) or sae ({sae}); L2 or 512 is the 512-bit
+# length, Lx any of the three. A one-byte displacement counts in units of the memory operand's size,
+# or of one element when it broadcasts.
+VADDPS            | EVEX.Lx.0F.W0 58 /r       | Vx,Hx,Wx        | AVX512F k z b4 er
+VADDPD            | EVEX.Lx.66.0F.W1 58 /r    | Vx,Hx,Wx        | AVX512F k z b8 er
+VADDSS            | EVEX.LIG.F3.0F.W0 58 /r   | Vdq,Hdq,Wss     | AVX512F k z er
+VADDSD            | EVEX.LIG.F2.0F.W1 58 /r   | Vdq,Hdq,Wsd     | AVX512F k z er
+VMULPS            | EVEX.Lx.0F.W0 59 /r       | Vx,Hx,Wx        | AVX512F k z b4 er
+VMULPD            | EVEX.Lx.66.0F.W1 59 /r    | Vx,Hx,Wx        | AVX512F k z b8 er
+VMULSS            | EVEX.LIG.F3.0F.W0 59 /r   | Vdq,Hdq,Wss     | AVX512F k z er
+VMULSD            | EVEX.LIG.F2.0F.W1 59 /r   | Vdq,Hdq,Wsd     | AVX512F k z er
+VSUBPS            | EVEX.Lx.0F.W0 5C /r       | Vx,Hx,Wx        | AVX512F k z b4 er
+VSUBPD            | EVEX.Lx.66.0F.W1 5C /r    | Vx,Hx,Wx        | AVX512F k z b8 er
+VSUBSS            | EVEX.LIG.F3.0F.W0 5C /r   | Vdq,Hdq,Wss     | AVX512F k z er
+VSUBSD            | EVEX.LIG.F2.0F.W1 5C /r   | Vdq,Hdq,Wsd     | AVX512F k z er
+VMINPS            | EVEX.Lx.0F.W0 5D /r       | Vx,Hx,Wx        | AVX512F k z b4 sae
+VMINPD            | EVEX.Lx.66.0F.W1 5D /r    | Vx,Hx,Wx        | AVX512F k z b8 sae
+VMINSS            | EVEX.LIG.F3.0F.W0 5D /r   | Vdq,Hdq,Wss     | AVX512F k z sae
+VMINSD            | EVEX.LIG.F2.0F.W1 5D /r   | Vdq,Hdq,Wsd     | AVX512F k z sae
+VDIVPS            | EVEX.Lx.0F.W0 5E /r       | Vx,Hx,Wx        | AVX512F k z b4 er
+VDIVPD            | EVEX.Lx.66.0F.W1 5E /r    | Vx,Hx,Wx        | AVX512F k z b8 er
+VDIVSS            | EVEX.LIG.F3.0F.W0 5E /r   | Vdq,Hdq,Wss     | AVX512F k z er
+VDIVSD            | EVEX.LIG.F2.0F.W1 5E /r   | Vdq,Hdq,Wsd     | AVX512F k z er
+VMAXPS            | EVEX.Lx.0F.W0 5F /r       | Vx,Hx,Wx        | AVX512F k z b4 sae
+VMAXPD            | EVEX.Lx.66.0F.W1 5F /r    | Vx,Hx,Wx        | AVX512F k z b8 sae
+VMAXSS            | EVEX.LIG.F3.0F.W0 5F /r   | Vdq,Hdq,Wss     | AVX512F k z sae
+VMAXSD            | EVEX.LIG.F2.0F.W1 5F /r   | Vdq,Hdq,Wsd     | AVX512F k z sae
+VSQRTPS           | EVEX.Lx.0F.W0 51 /r       | Vx,Wx           | AVX512F k z b4 er
+VSQRTPD           | EVEX.Lx.66.0F.W1 51 /r    | Vx,Wx           | AVX512F k z b8 er
+VSQRTSS           | EVEX.LIG.F3.0F.W0 51 /r   | Vdq,Hdq,Wss     | AVX512F k z er
+VSQRTSD           | EVEX.LIG.F2.0F.W1 51 /r   | Vdq,Hdq,Wsd     | AVX512F k z er
+VMOVUPS           | EVEX.Lx.0F.W0 10 /r       | Vx,Wx           | AVX512F k z
+VMOVUPS           | EVEX.Lx.0F.W0 11 /r       | Wx,Vx           | AVX512F k z
+VMOVUPD           | EVEX.Lx.66.0F.W1 10 /r    | Vx,Wx           | AVX512F k z
+VMOVUPD           | EVEX.Lx.66.0F.W1 11 /r    | Wx,Vx           | AVX512F k z
+VMOVAPS           | EVEX.Lx.0F.W0 28 /r       | Vx,Wx           | AVX512F k z
+VMOVAPS           | EVEX.Lx.0F.W0 29 /r       | Wx,Vx           | AVX512F k z
+VMOVAPD           | EVEX.Lx.66.0F.W1 28 /r    | Vx,Wx           | AVX512F k z
+VMOVAPD           | EVEX.Lx.66.0F.W1 29 /r    | Wx,Vx           | AVX512F k z
+VMOVDQA32         | EVEX.Lx.66.0F.W0 6F /r    | Vx,Wx           | AVX512F k z
+VMOVDQA32         | EVEX.Lx.66.0F.W0 7F /r    | Wx,Vx           | AVX512F k z
+VMOVDQA64         | EVEX.Lx.66.0F.W1 6F /r    | Vx,Wx           | AVX512F k z
+VMOVDQA64         | EVEX.Lx.66.0F.W1 7F /r    | Wx,Vx           | AVX512F k z
+VMOVDQU32         | EVEX.Lx.F3.0F.W0 6F /r    | Vx,Wx           | AVX512F k z
+VMOVDQU32         | EVEX.Lx.F3.0F.W0 7F /r    | Wx,Vx           | AVX512F k z
+VMOVDQU64         | EVEX.Lx.F3.0F.W1 6F /r    | Vx,Wx           | AVX512F k z
+VMOVDQU64         | EVEX.Lx.F3.0F.W1 7F /r    | Wx,Vx           | AVX512F k z
+VPADDD            | EVEX.Lx.66.0F.W0 FE /r    | Vx,Hx,Wx        | AVX512F k z b4
+VPADDQ            | EVEX.Lx.66.0F.W1 D4 /r    | Vx,Hx,Wx        | AVX512F k z b8
+VPSUBD            | EVEX.Lx.66.0F.W0 FA /r    | Vx,Hx,Wx        | AVX512F k z b4
+VPSUBQ            | EVEX.Lx.66.0F.W1 FB /r    | Vx,Hx,Wx        | AVX512F k z b8
+VPANDD            | EVEX.Lx.66.0F.W0 DB /r    | Vx,Hx,Wx        | AVX512F k z b4
+VPANDQ            | EVEX.Lx.66.0F.W1 DB /r    | Vx,Hx,Wx        | AVX512F k z b8
+VPANDND           | EVEX.Lx.66.0F.W0 DF /r    | Vx,Hx,Wx        | AVX512F k z b4
+VPANDNQ           | EVEX.Lx.66.0F.W1 DF /r    | Vx,Hx,Wx        | AVX512F k z b8
+VPORD             | EVEX.Lx.66.0F.W0 EB /r    | Vx,Hx,Wx        | AVX512F k z b4
+VPORQ             | EVEX.Lx.66.0F.W1 EB /r    | Vx,Hx,Wx        | AVX512F k z b8
+VPXORD            | EVEX.Lx.66.0F.W0 EF /r    | Vx,Hx,Wx        | AVX512F k z b4
+VPXORQ            | EVEX.Lx.66.0F.W1 EF /r    | Vx,Hx,Wx        | AVX512F k z b8
+VPMULUDQ          | EVEX.Lx.66.0F.W1 F4 /r    | Vx,Hx,Wx        | AVX512F k z b8
+VPMULLD           | EVEX.Lx.66.0F38.W0 40 /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPMAXSD           | EVEX.Lx.66.0F38.W0 3D /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPMINSD           | EVEX.Lx.66.0F38.W0 39 /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPMAXUD           | EVEX.Lx.66.0F38.W0 3F /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPMINUD           | EVEX.Lx.66.0F38.W0 3B /r  | Vx,Hx,Wx        | AVX512F k z b4
+VSHUFPS           | EVEX.Lx.0F.W0 C6 /r       | Vx,Hx,Wx,Ib     | AVX512F k z b4
+VSHUFPD           | EVEX.Lx.66.0F.W1 C6 /r    | Vx,Hx,Wx,Ib     | AVX512F k z b8
+VCMPPS            | EVEX.Lx.0F.W0 C2 /r       | KG,Hx,Wx,Ib     | AVX512F k b4 sae
+VCMPPD            | EVEX.Lx.66.0F.W1 C2 /r    | KG,Hx,Wx,Ib     | AVX512F k b8 sae
+VCMPSS            | EVEX.LIG.F3.0F.W0 C2 /r   | KG,Hdq,Wss,Ib   | AVX512F k sae
+VCMPSD            | EVEX.LIG.F2.0F.W1 C2 /r   | KG,Hdq,Wsd,Ib   | AVX512F k sae
+VPCMPEQD          | EVEX.Lx.66.0F.W0 76 /r    | KG,Hx,Wx        | AVX512F k b4
+VPCMPGTD          | EVEX.Lx.66.0F.W0 66 /r    | KG,Hx,Wx        | AVX512F k b4
+VPCMPEQQ          | EVEX.Lx.66.0F38.W1 29 /r  | KG,Hx,Wx        | AVX512F k b8
+VPCMPGTQ          | EVEX.Lx.66.0F38.W1 37 /r  | KG,Hx,Wx        | AVX512F k b8
+VPCMPD            | EVEX.Lx.66.0F3A.W0 1F /r  | KG,Hx,Wx,Ib     | AVX512F k b4
+VPCMPUD           | EVEX.Lx.66.0F3A.W0 1E /r  | KG,Hx,Wx,Ib     | AVX512F k b4
+VPCMPQ            | EVEX.Lx.66.0F3A.W1 1F /r  | KG,Hx,Wx,Ib     | AVX512F k b8
+VPCMPUQ           | EVEX.Lx.66.0F3A.W1 1E /r  | KG,Hx,Wx,Ib     | AVX512F k b8
+VFMADD132PS       | EVEX.Lx.66.0F38.W0 98 /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFMADD132PD       | EVEX.Lx.66.0F38.W1 98 /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFMADD132SS       | EVEX.LIG.66.0F38.W0 99 /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFMADD132SD       | EVEX.LIG.66.0F38.W1 99 /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFMADD213PS       | EVEX.Lx.66.0F38.W0 A8 /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFMADD213PD       | EVEX.Lx.66.0F38.W1 A8 /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFMADD213SS       | EVEX.LIG.66.0F38.W0 A9 /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFMADD213SD       | EVEX.LIG.66.0F38.W1 A9 /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFMADD231PS       | EVEX.Lx.66.0F38.W0 B8 /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFMADD231PD       | EVEX.Lx.66.0F38.W1 B8 /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFMADD231SS       | EVEX.LIG.66.0F38.W0 B9 /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFMADD231SD       | EVEX.LIG.66.0F38.W1 B9 /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFMSUB132PS       | EVEX.Lx.66.0F38.W0 9A /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFMSUB132PD       | EVEX.Lx.66.0F38.W1 9A /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFMSUB132SS       | EVEX.LIG.66.0F38.W0 9B /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFMSUB132SD       | EVEX.LIG.66.0F38.W1 9B /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFMSUB213PS       | EVEX.Lx.66.0F38.W0 AA /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFMSUB213PD       | EVEX.Lx.66.0F38.W1 AA /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFMSUB213SS       | EVEX.LIG.66.0F38.W0 AB /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFMSUB213SD       | EVEX.LIG.66.0F38.W1 AB /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFMSUB231PS       | EVEX.Lx.66.0F38.W0 BA /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFMSUB231PD       | EVEX.Lx.66.0F38.W1 BA /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFMSUB231SS       | EVEX.LIG.66.0F38.W0 BB /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFMSUB231SD       | EVEX.LIG.66.0F38.W1 BB /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFNMADD132PS      | EVEX.Lx.66.0F38.W0 9C /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFNMADD132PD      | EVEX.Lx.66.0F38.W1 9C /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFNMADD132SS      | EVEX.LIG.66.0F38.W0 9D /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFNMADD132SD      | EVEX.LIG.66.0F38.W1 9D /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFNMADD213PS      | EVEX.Lx.66.0F38.W0 AC /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFNMADD213PD      | EVEX.Lx.66.0F38.W1 AC /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFNMADD213SS      | EVEX.LIG.66.0F38.W0 AD /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFNMADD213SD      | EVEX.LIG.66.0F38.W1 AD /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFNMADD231PS      | EVEX.Lx.66.0F38.W0 BC /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFNMADD231PD      | EVEX.Lx.66.0F38.W1 BC /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFNMADD231SS      | EVEX.LIG.66.0F38.W0 BD /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFNMADD231SD      | EVEX.LIG.66.0F38.W1 BD /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFNMSUB132PS      | EVEX.Lx.66.0F38.W0 9E /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFNMSUB132PD      | EVEX.Lx.66.0F38.W1 9E /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFNMSUB132SS      | EVEX.LIG.66.0F38.W0 9F /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFNMSUB132SD      | EVEX.LIG.66.0F38.W1 9F /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFNMSUB213PS      | EVEX.Lx.66.0F38.W0 AE /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFNMSUB213PD      | EVEX.Lx.66.0F38.W1 AE /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFNMSUB213SS      | EVEX.LIG.66.0F38.W0 AF /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFNMSUB213SD      | EVEX.LIG.66.0F38.W1 AF /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFNMSUB231PS      | EVEX.Lx.66.0F38.W0 BE /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFNMSUB231PD      | EVEX.Lx.66.0F38.W1 BE /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFNMSUB231SS      | EVEX.LIG.66.0F38.W0 BF /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFNMSUB231SD      | EVEX.LIG.66.0F38.W1 BF /r | Vdq,Hdq,Wsd     | AVX512F k z er
 )ROWS";
 
 } // namespace x86

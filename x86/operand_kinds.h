@@ -25,7 +25,7 @@ enum class Loc : std::uint8_t {
 
 enum class RegSet : std::uint8_t {
     None, Gpr8, Gpr16, Gpr32, GprV, Seg, Cr, Dr, St, Mmx, Xmm, Ymm, Zmm,
-    VecL, // xmm or ymm by VEX.L
+    VecL, // xmm, ymm or zmm by VEX.L or EVEX.L'L
     Mask, // k0 to k7
 };
 
@@ -39,8 +39,8 @@ enum class Access : std::uint8_t {
 
 // Size codes beside plain byte counts.
 inline constexpr std::uint8_t kSizeV = 0x81;     // 2 or 4 by operand size
-inline constexpr std::uint8_t kSizeL = 0x82;     // 16 or 32 by VEX.L
-inline constexpr std::uint8_t kSizeHalfL = 0x83; // 8 or 16 by VEX.L
+inline constexpr std::uint8_t kSizeL = 0x82;     // 16, 32 or 64 by VEX.L or EVEX.L'L
+inline constexpr std::uint8_t kSizeHalfL = 0x83; // 8, 16 or 32 by VEX.L or EVEX.L'L
 inline constexpr std::uint8_t kSizeA = 0x84;     // BOUND's pair: 4 or 8 by operand size
 inline constexpr std::uint8_t kSizeP = 0x85;     // far pointer: 4 or 6 by operand size
 
@@ -163,20 +163,21 @@ inline constexpr OperandKind kOperandKinds[] = {
 
 inline constexpr unsigned kOperandKindCount = sizeof(kOperandKinds) / sizeof(kOperandKinds[0]);
 
-// Bytes of a size code for an instruction's operand size and VEX.L.
+// Bytes of a size code for an instruction's operand size and vector length (VEX.L or EVEX.L'L:
+// 0 to 2).
 constexpr std::uint8_t resolveSize(std::uint8_t code, bool opSize16, unsigned vexL)
 {
     switch (code) {
     case kSizeV: return opSize16 ? 2 : 4;
-    case kSizeL: return vexL != 0 ? 32 : 16;
-    case kSizeHalfL: return vexL != 0 ? 16 : 8;
+    case kSizeL: return static_cast<std::uint8_t>(16u << vexL);
+    case kSizeHalfL: return static_cast<std::uint8_t>(8u << vexL);
     case kSizeA: return opSize16 ? 4 : 8;
     case kSizeP: return opSize16 ? 4 : 6;
     default: return code;
     }
 }
 
-// The register class a register set names for an instruction's operand size and VEX.L.
+// The register class a register set names for an instruction's operand size and vector length.
 constexpr RegClass resolveClass(RegSet set, bool opSize16, unsigned vexL)
 {
     switch (set) {
@@ -193,7 +194,7 @@ constexpr RegClass resolveClass(RegSet set, bool opSize16, unsigned vexL)
     case RegSet::Ymm: return RegClass::Ymm;
     case RegSet::Zmm: return RegClass::Zmm;
     case RegSet::Mask: return RegClass::Mask;
-    case RegSet::VecL: return vexL != 0 ? RegClass::Ymm : RegClass::Xmm;
+    case RegSet::VecL: return vexL == 0 ? RegClass::Xmm : (vexL == 1 ? RegClass::Ymm : RegClass::Zmm);
     case RegSet::None: break;
     }
     return RegClass::None;

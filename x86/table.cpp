@@ -166,13 +166,18 @@ constexpr std::uint8_t operandKindIndex(Span name, Row& row)
     return 0;
 }
 
-// VEX.L.pp.map.W, and XOP.L.map.W with XOP's maps 08, 09 and 0A.
+// VEX.L.pp.map.W, EVEX.L.pp.map.W, and XOP.L.map.W with XOP's maps 08, 09 and 0A.
 constexpr void parseVex(Span token, Row& row)
 {
     Form& f = row.f;
     f.flags |= kFormVex;
     bool xop = token.startsWith("XOP.");
-    Span rest{token.p + 4, token.n - 4}; // after "VEX." or "XOP."
+    bool evex = token.startsWith("EVEX.");
+    if (evex) {
+        ++token.p;
+        --token.n;
+    }
+    Span rest{token.p + 4, token.n - 4}; // after "VEX.", "EVEX." or "XOP."
     f.prefix = MandatoryPrefix::None;
     while (rest.n > 0) {
         Span part = take(rest, '.');
@@ -190,12 +195,14 @@ constexpr void parseVex(Span token, Row& row)
             f.prefix = MandatoryPrefix::PF3;
         else if (part.is("F2"))
             f.prefix = MandatoryPrefix::PF2;
+        else if (part.is("512") || part.is("L2"))
+            f.vexL = 2;
         else if (part.is("0F") && !xop)
-            f.map = kMapVex0F;
+            f.map = evex ? kMapEvex0F : kMapVex0F;
         else if (part.is("0F38") && !xop)
-            f.map = kMapVex0F38;
+            f.map = evex ? kMapEvex0F38 : kMapVex0F38;
         else if (part.is("0F3A") && !xop)
-            f.map = kMapVex0F3A;
+            f.map = evex ? kMapEvex0F3A : kMapVex0F3A;
         else if (xop && (part.is("08") || part.is("09") || part.is("0A")))
             f.map = static_cast<std::uint8_t>(kMapXop8 + (part.p[1] == '8' ? 0 : part.p[1] == '9' ? 1 : 2));
         else if (part.is("W0"))
@@ -224,7 +231,7 @@ constexpr void parseOpcode(Span s, Row& row)
             f.addrSize = w.p[1] == '1' ? 16 : 32;
         else if (w.is("NP"))
             f.prefix = MandatoryPrefix::None;
-        else if (w.startsWith("VEX.") || w.startsWith("XOP.")) {
+        else if (w.startsWith("VEX.") || w.startsWith("XOP.") || w.startsWith("EVEX.")) {
             parseVex(w, row);
             haveOpcode = false;
         } else if (w.is("/r"))
@@ -346,6 +353,16 @@ constexpr void parseAttributes(Span s, Row& row)
             f.flags |= kFormDestTwice;
         else if (w.is("call"))
             f.flags |= kFormCall;
+        else if (w.is("k"))
+            f.evex |= kEvexMask;
+        else if (w.is("z"))
+            f.evex |= kEvexZero;
+        else if (w.is("er"))
+            f.evex |= kEvexRounding;
+        else if (w.is("sae"))
+            f.evex |= kEvexSae;
+        else if (w.is("b2") || w.is("b4") || w.is("b8"))
+            f.evex = static_cast<std::uint8_t>(f.evex | (w.p[1] - '0'));
         else
             row.bad = true;
     }
@@ -587,7 +604,11 @@ constexpr bool formMatches(const Form& f, const EncodingFacts& e)
     if (f.addrSize != kAnyValue && (f.addrSize == 16) != e.addrSize)
         return false;
     if (e.vex) {
-        if (f.vexL <= 1 && f.vexL != e.vexL)
+        // EVEX.b on registers makes L'L the rounding mode and the length 512, which only forms
+        // with rounding or SAE accept.
+        if (e.evexRegisterB && (f.evex & (kEvexRounding | kEvexSae)) == 0)
+            return false;
+        if (f.vexL <= 2 && f.vexL != (e.evexRegisterB ? 2 : e.vexL))
             return false;
         if (f.vexW != kAnyValue && f.vexW != e.vexW)
             return false;

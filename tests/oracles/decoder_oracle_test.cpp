@@ -142,7 +142,34 @@ TEST(DecoderOracle, EveryEvexOpcodeWithVariants)
                         }
     t.print("every EVEX opcode");
     EXPECT_EQ(t.disagreements(), 0u);
-    t.expectCounts({{Agreement::BothInvalid, 597304}, {Agreement::LengthOnly, 27336}});
+    t.expectCounts({{Agreement::Same, 5212}, {Agreement::BothInvalid, 597304}, {Agreement::LengthOnly, 22124}});
+}
+
+// disp8*N at its edges: the one-byte displacement scaled by the memory operand's size, or by one
+// element under a broadcast, for packed and scalar forms, loads, stores and compares, every
+// vector length, with 16- and 32-bit addresses.
+TEST(DecoderOracle, EvexCompressedDisplacementEdges)
+{
+    // P0 and P1 (map, W, pp) and the opcode of VADDPS, VADDPD, VADDSS, VADDSD, VMOVUPS load and
+    // store, VCMPPS, VFMADD231PD and VPADDQ.
+    const std::uint8_t forms[][3] = {{0xF1, 0x7C, 0x58}, {0xF1, 0xFD, 0x58}, {0xF1, 0x7E, 0x58}, {0xF1, 0xFF, 0x58},
+                                     {0xF1, 0x7C, 0x10}, {0xF1, 0x7C, 0x11}, {0xF1, 0x7C, 0xC2}, {0xF2, 0xFD, 0xB8},
+                                     {0xF1, 0xFD, 0xD4}};
+    Tally t;
+    for (const auto& f : forms)
+        for (unsigned l = 0; l < 3; ++l)
+            for (unsigned b = 0; b < 2; ++b)
+                for (std::uint8_t disp : {0x01, 0x7F, 0x80, 0xFF})
+                    for (bool addr16 : {false, true}) {
+                        std::uint8_t p2 = static_cast<std::uint8_t>((l << 5) | (b << 4) | 0x08 | 0x01);
+                        std::vector<std::uint8_t> bytes = {0x62, f[0], f[1], p2, f[2], 0x4C, 0x24, disp};
+                        if (addr16)
+                            bytes = {0x67, 0x62, f[0], f[1], p2, f[2], 0x4E, disp};
+                        compareVariant(t, bytes);
+                    }
+    t.print("EVEX disp8*N");
+    EXPECT_EQ(t.disagreements(), 0u);
+    t.expectCounts({{Agreement::Same, 336}, {Agreement::BothInvalid, 96}});
 }
 
 // XOP: the three maps, W, L, vvvv used or not, every opcode, register and memory operands.
@@ -192,7 +219,7 @@ TEST(DecoderOracle, AMillionRandomByteStrings)
     }
     t.print("random");
     EXPECT_EQ(t.disagreements(), 0u);
-    t.expectCounts({{Agreement::Same, 971954}, {Agreement::BothInvalid, 28042}, {Agreement::LengthOnly, 4}});
+    t.expectCounts({{Agreement::Same, 971955}, {Agreement::BothInvalid, 28042}, {Agreement::LengthOnly, 3}});
 }
 
 TEST(DecoderOracle, RealCodeOfMingwLibraries)

@@ -172,6 +172,8 @@ std::vector<Statement> statementsOfTable()
     std::vector<Statement> out;
     for (std::uint32_t i = 0; i < x86::kFormCount; ++i) {
         const x86::Form& f = x86::kForms[i];
+        if (x86::isEvexMap(f.map)) // the encoder writes no EVEX form yet
+            continue;
         std::string mnemonic = x86::mnemonicOf(f);
         for (char& c : mnemonic)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
