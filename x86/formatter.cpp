@@ -286,13 +286,21 @@ bool saysNear(const Instruction& insn, const Form& form, const Operand& o, const
 }
 
 // An EVEX instruction: the mask and zeroing after the destination ({k1}{z}), a broadcast after
-// its memory operand ({1to16}), the rounding mode as a last operand ({rn-sae}).
+// its memory operand ({1to16}), the rounding mode as an operand after the registers ({rn-sae}),
+// before an immediate.
 [[gnu::noinline]] void writeEvexOperands(Writer& w, const Instruction& insn)
 {
     static constexpr const char* kRounding[] = {"", "{rn-sae}", "{rd-sae}", "{ru-sae}", "{rz-sae}", "{sae}"};
     const Decorations& dec = insn.decorations;
+    unsigned roundingAt = insn.operandCount;
+    while (roundingAt > 0 && insn.operands[roundingAt - 1].type == OperandType::Immediate)
+        --roundingAt;
     for (unsigned i = 0; i < insn.operandCount; ++i) {
         i == 0 ? w.put(' ') : w.separator();
+        if (i == roundingAt && dec.rounding != Rounding::None) {
+            w.word(kRounding[static_cast<unsigned>(dec.rounding)]);
+            w.separator();
+        }
         const Operand& o = insn.operands[i];
         writeOperand(w, o);
         if (i == 0 && dec.mask != 0) {
@@ -310,7 +318,7 @@ bool saysNear(const Instruction& insn, const Form& form, const Operand& o, const
             w.put('}');
         }
     }
-    if (dec.rounding != Rounding::None) {
+    if (dec.rounding != Rounding::None && roundingAt == insn.operandCount) {
         w.separator();
         w.word(kRounding[static_cast<unsigned>(dec.rounding)]);
     }

@@ -98,6 +98,25 @@ bool Lexer::accept(char punct)
     return true;
 }
 
+bool Lexer::braced(Text& inside)
+{
+    std::uint32_t start = pos_;
+    std::uint32_t end = start;
+    while (end < source_.size && source_.data[end] != '}')
+        ++end;
+    if (end >= source_.size)
+        return false;
+    std::uint32_t first = start, last = end;
+    while (first < last && source_.data[first] == ' ')
+        ++first;
+    while (last > first && source_.data[last - 1] == ' ')
+        --last;
+    inside = {source_.data + first, last - first};
+    pos_ = end + 1;
+    scan();
+    return true;
+}
+
 void Lexer::scan()
 {
     while (pos_ < source_.size && (source_.data[pos_] == ' ' || source_.data[pos_] == '\t' ||

@@ -65,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"62 F1 74 18 5F C2", "VMAXPS ZMM0,ZMM1,ZMM2,{SAE}", "vmaxps zmm0, zmm1, zmm2, {sae}"},
         FormatCase{"62 F1 7C 48 C2 4C 24 03 01", "VCMPPS K1,ZMM0,ZMMWORD PTR [ESP+C0],1",
                    "vcmpps k1, zmm0, zmmword ptr [esp+0C0h], 01h"},
+        FormatCase{"62 F1 7C 18 C2 C1 01", "VCMPPS K0,ZMM0,ZMM1,{SAE},1", "vcmpps k0, zmm0, zmm1, {sae}, 01h"},
         FormatCase{"C7", "DB C7", "db 0C7h"},
         FormatCase{"62 F5 7C 48 58 C1", "DB 62,F5,7C,48,58,C1", "db 62h, 0F5h, 7Ch, 48h, 58h, 0C1h"}));
 
