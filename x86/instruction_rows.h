@@ -1840,6 +1840,46 @@ VFNMSUB231PS      | EVEX.Lx.66.0F38.W0 BE /r  | Vx,Hx,Wx        | AVX512F k z b4
 VFNMSUB231PD      | EVEX.Lx.66.0F38.W1 BE /r  | Vx,Hx,Wx        | AVX512F k z b8 er
 VFNMSUB231SS      | EVEX.LIG.66.0F38.W0 BF /r | Vdq,Hdq,Wss     | AVX512F k z er
 VFNMSUB231SD      | EVEX.LIG.66.0F38.W1 BF /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VMOVDQU8          | EVEX.Lx.F2.0F.W0 6F /r    | Vx,Wx           | AVX512BW k z
+VMOVDQU8          | EVEX.Lx.F2.0F.W0 7F /r    | Wx,Vx           | AVX512BW k z
+VMOVDQU16         | EVEX.Lx.F2.0F.W1 6F /r    | Vx,Wx           | AVX512BW k z
+VMOVDQU16         | EVEX.Lx.F2.0F.W1 7F /r    | Wx,Vx           | AVX512BW k z
+VALIGND           | EVEX.Lx.66.0F3A.W0 03 /r  | Vx,Hx,Wx,Ib     | AVX512F k z b4
+VALIGNQ           | EVEX.Lx.66.0F3A.W1 03 /r  | Vx,Hx,Wx,Ib     | AVX512F k z b8
+VPTERNLOGD        | EVEX.Lx.66.0F3A.W0 25 /r  | Vx,Hx,Wx,Ib     | AVX512F k z b4
+VPTERNLOGQ        | EVEX.Lx.66.0F3A.W1 25 /r  | Vx,Hx,Wx,Ib     | AVX512F k z b8
+VPBROADCASTD      | EVEX.Lx.66.0F38.W0 58 /r  | Vx,Wss          | AVX512F k z
+VPBROADCASTQ      | EVEX.Lx.66.0F38.W1 59 /r  | Vx,Wsd          | AVX512F k z
+VPBROADCASTD      | EVEX.Lx.66.0F38.W0 7C /r  | Vx,Rd           | AVX512F k z
+VBROADCASTSS      | EVEX.256.66.0F38.W0 18 /r | Vqq,Wss         | AVX512F k z
+VBROADCASTSS      | EVEX.512.66.0F38.W0 18 /r | Vzz,Wss         | AVX512F k z
+VBROADCASTSD      | EVEX.256.66.0F38.W1 19 /r | Vqq,Wsd         | AVX512F k z
+VBROADCASTSD      | EVEX.512.66.0F38.W1 19 /r | Vzz,Wsd         | AVX512F k z
+VEXTRACTF32X4     | EVEX.256.66.0F3A.W0 19 /r | Wdq,Vqq,Ib      | AVX512F k z
+VEXTRACTF32X4     | EVEX.512.66.0F3A.W0 19 /r | Wdq,Vzz,Ib      | AVX512F k z
+VEXTRACTI32X4     | EVEX.256.66.0F3A.W0 39 /r | Wdq,Vqq,Ib      | AVX512F k z
+VEXTRACTI32X4     | EVEX.512.66.0F3A.W0 39 /r | Wdq,Vzz,Ib      | AVX512F k z
+VEXTRACTF64X2     | EVEX.256.66.0F3A.W1 19 /r | Wdq,Vqq,Ib      | AVX512DQ k z
+VEXTRACTF64X2     | EVEX.512.66.0F3A.W1 19 /r | Wdq,Vzz,Ib      | AVX512DQ k z
+VEXTRACTI64X2     | EVEX.256.66.0F3A.W1 39 /r | Wdq,Vqq,Ib      | AVX512DQ k z
+VEXTRACTI64X2     | EVEX.512.66.0F3A.W1 39 /r | Wdq,Vzz,Ib      | AVX512DQ k z
+VEXTRACTF32X8     | EVEX.512.66.0F3A.W0 1B /r | Wqq,Vzz,Ib      | AVX512DQ k z
+VEXTRACTF64X4     | EVEX.512.66.0F3A.W1 1B /r | Wqq,Vzz,Ib      | AVX512F k z
+VEXTRACTI32X8     | EVEX.512.66.0F3A.W0 3B /r | Wqq,Vzz,Ib      | AVX512DQ k z
+VEXTRACTI64X4     | EVEX.512.66.0F3A.W1 3B /r | Wqq,Vzz,Ib      | AVX512F k z
+VPMULLQ           | EVEX.Lx.66.0F38.W1 40 /r  | Vx,Hx,Wx        | AVX512DQ k z b8
+VPADDB            | EVEX.Lx.66.0F.WIG FC /r   | Vx,Hx,Wx        | AVX512BW k z
+VPADDW            | EVEX.Lx.66.0F.WIG FD /r   | Vx,Hx,Wx        | AVX512BW k z
+VPSUBB            | EVEX.Lx.66.0F.WIG F8 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPSUBW            | EVEX.Lx.66.0F.WIG F9 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPMULLW           | EVEX.Lx.66.0F.WIG D5 /r   | Vx,Hx,Wx        | AVX512BW k z
+VCVTDQ2PS         | EVEX.Lx.0F.W0 5B /r       | Vx,Wx           | AVX512F k z b4 er
+VPSRLD            | EVEX.Lx.66.0F.W0 72 /2    | Hx,Wx,Ib        | AVX512F k z b4
+VPSRAD            | EVEX.Lx.66.0F.W0 72 /4    | Hx,Wx,Ib        | AVX512F k z b4
+VPSLLD            | EVEX.Lx.66.0F.W0 72 /6    | Hx,Wx,Ib        | AVX512F k z b4
+VPSRLQ            | EVEX.Lx.66.0F.W1 73 /2    | Hx,Wx,Ib        | AVX512F k z b8
+VPSRAQ            | EVEX.Lx.66.0F.W1 72 /4    | Hx,Wx,Ib        | AVX512F k z b8
+VPSLLQ            | EVEX.Lx.66.0F.W1 73 /6    | Hx,Wx,Ib        | AVX512F k z b8
 )ROWS";
 
 } // namespace x86

@@ -129,6 +129,7 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"Vx", Loc::Reg, RegSet::VecL, Access::RegOnly, kSizeL},
     {"Vdq", Loc::Reg, RegSet::Xmm, Access::RegOnly, 16},
     {"Vqq", Loc::Reg, RegSet::Ymm, Access::RegOnly, 32},
+    {"Vzz", Loc::Reg, RegSet::Zmm, Access::RegOnly, 64},
     {"Wx", Loc::Rm, RegSet::VecL, Access::RegOrMem, kSizeL},
     {"Wdq", Loc::Rm, RegSet::Xmm, Access::RegOrMem, 16},
     {"Wqq", Loc::Rm, RegSet::Ymm, Access::RegOrMem, 32},

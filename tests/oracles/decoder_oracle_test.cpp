@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "compiled_corpus.h"
 #include "mingw_corpus.h"
 #include "zydis_reference.h"
 
@@ -142,7 +143,7 @@ TEST(DecoderOracle, EveryEvexOpcodeWithVariants)
                         }
     t.print("every EVEX opcode");
     EXPECT_EQ(t.disagreements(), 0u);
-    t.expectCounts({{Agreement::Same, 5212}, {Agreement::BothInvalid, 597304}, {Agreement::LengthOnly, 22124}});
+    t.expectCounts({{Agreement::Same, 6338}, {Agreement::BothInvalid, 597304}, {Agreement::LengthOnly, 20998}});
 }
 
 // disp8*N at its edges: the one-byte displacement scaled by the memory operand's size, or by one
@@ -222,12 +223,10 @@ TEST(DecoderOracle, AMillionRandomByteStrings)
     t.expectCounts({{Agreement::Same, 971955}, {Agreement::BothInvalid, 28042}, {Agreement::LengthOnly, 3}});
 }
 
-TEST(DecoderOracle, RealCodeOfMingwLibraries)
+// Every instruction of the sections, from one instruction start to the next as Zydis reads them.
+void tallyCode(Tally& t, const std::vector<CodeSection>& sections)
 {
-    auto corpus = loadMingwCorpus(6u << 20);
-    ASSERT_FALSE(corpus.empty()) << "install g++-mingw-w64-i686 (scripts/install-deps)";
-    Tally t;
-    for (const auto& section : corpus) {
+    for (const auto& section : sections) {
         const auto& b = section.bytes;
         for (std::size_t pos = 0; pos < b.size();) {
             auto c = compareWithZydis(b.data() + pos, static_cast<std::uint32_t>(b.size() - pos),
@@ -236,9 +235,42 @@ TEST(DecoderOracle, RealCodeOfMingwLibraries)
             pos += c.referenceLength != 0 ? c.referenceLength : c.ourLength;
         }
     }
+}
+
+TEST(DecoderOracle, RealCodeOfMingwLibraries)
+{
+    auto corpus = loadMingwCorpus(6u << 20);
+    ASSERT_FALSE(corpus.empty()) << "install g++-mingw-w64-i686 (scripts/install-deps)";
+    Tally t;
+    tallyCode(t, corpus);
     t.print("real code");
     EXPECT_EQ(t.disagreements(), 0u);
     t.expectCounts({{Agreement::Same, 635452}, {Agreement::BothInvalid, 7}});
+}
+
+// Vector code compiled here for AVX-512 (at GCC's usual width and at 512 bits) and for XOP/FMA4;
+// the figures are those of the GCC that scripts/install-deps installs.
+TEST(DecoderOracle, CompiledVectorCode)
+{
+    struct Target {
+        const char* march;
+        const char* flags;
+        std::map<Agreement, std::size_t> expected;
+    };
+    const Target targets[] = {
+        {"sapphirerapids", "", {{Agreement::Same, 1710}, {Agreement::LengthOnly, 2}}},
+        {"sapphirerapids", "-mprefer-vector-width=512 -mfpmath=sse", {{Agreement::Same, 2138}, {Agreement::LengthOnly, 4}}},
+        {"bdver2", "-mfpmath=sse", {{Agreement::Same, 1681}}},
+    };
+    for (const Target& target : targets) {
+        CodeSection code = compileVectorCode(target.march, target.flags);
+        ASSERT_FALSE(code.bytes.empty()) << "install gcc and binutils (scripts/install-deps)";
+        Tally t;
+        tallyCode(t, {code});
+        t.print(code.origin.c_str());
+        EXPECT_EQ(t.disagreements(), 0u) << code.origin;
+        t.expectCounts(target.expected);
+    }
 }
 
 } // namespace

@@ -394,8 +394,8 @@ TEST(EncoderOracle, EveryTableFormAgainstNasm)
     EXPECT_EQ(differ, 0u);
     EXPECT_EQ(oursRejects, 0u);
     // Pinned: a change to an encoding choice changes these here.
-    EXPECT_EQ(statements.size(), 5078u);
-    EXPECT_EQ(same, 4925u);
+    EXPECT_EQ(statements.size(), 5461u);
+    EXPECT_EQ(same, 5308u);
     EXPECT_EQ(equallyShort, 66u);
     EXPECT_EQ(oursShorter, 16u);
     EXPECT_EQ(nasmRejects, 65u);

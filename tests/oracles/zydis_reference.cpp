@@ -139,7 +139,8 @@ bool sameDecorations(const x86::Instruction& ours, const ZydisDecodedInstruction
                            x86::regClass(ours.operands[0].reg) == x86::RegClass::Mask;
     bool zzero = zi.avx.mask.mode == ZYDIS_MASK_MODE_ZEROING && !maskDestination;
     unsigned zbcst = 0;
-    switch (zi.avx.broadcast.mode) {
+    // VBROADCASTSS and its kin broadcast by their nature, which Zydis counts as a broadcast too.
+    switch (zi.avx.broadcast.is_static ? ZYDIS_BROADCAST_MODE_INVALID : zi.avx.broadcast.mode) {
     case ZYDIS_BROADCAST_MODE_1_TO_2: zbcst = 2; break;
     case ZYDIS_BROADCAST_MODE_1_TO_4: zbcst = 4; break;
     case ZYDIS_BROADCAST_MODE_1_TO_8: zbcst = 8; break;

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LengthCase{"C4 E3 71 4A C2 30", 6, S::Ok},           // VBLENDVPS with is4
                     LengthCase{"C5 FC 58 44 24 10", 6, S::Ok},
                     LengthCase{"62 F1 7C 48 58 C1", 6, S::Ok},           // EVEX VADDPS
-                    LengthCase{"62 F3 7D 48 03 C1 05", 7, S::Unknown},   // EVEX: length only
+                    LengthCase{"62 F3 7D 48 08 C1 05", 7, S::Unknown},   // EVEX: length only
                     LengthCase{"62 F1 7C 48 C2 4C 24 03 01", 9, S::Ok},  // VCMPPS: imm in map 0F
                     LengthCase{"67 62 F1 7C 48 10 46 01", 8, S::Ok},     // 16-bit address
                     LengthCase{"62 F1 7C 40 58 C1", 1, S::Invalid},      // V' names zmm16 and up
