@@ -313,13 +313,12 @@ bool pairOperands(const Form& f, Request& req, Match& m)
 // gives the vector length (N elements) and the memory operand's size (one element), a rounding
 // mode on registers the length 512. A statement with none may still take an EVEX form (zmm
 // registers, a mask destination); other forms take no decoration.
-bool evexAllows(const Form& f, const ParsedStatement& s, Layout& l)
+[[gnu::noinline]] bool evexAllows(const Form& f, const ParsedStatement& s, Layout& l)
 {
     const Decorations& d = s.decorations;
-    bool decorated = d.mask != 0 || d.zeroing || d.broadcast != 0 || d.rounding != Rounding::None;
     l.evex = isEvexMap(f.map);
     if (!l.evex)
-        return !decorated;
+        return !s.decorated;
     if ((d.mask != 0 && (f.evex & kEvexMask) == 0) || (d.zeroing && (f.evex & kEvexZero) == 0))
         return false;
     if (d.zeroing && s.operandCount != 0 && s.operands[0].type == OperandType::Memory)
@@ -347,7 +346,7 @@ bool evexAllows(const Form& f, const ParsedStatement& s, Layout& l)
 bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
 {
     const ParsedStatement& s = req.statement;
-    if (!evexAllows(f, s, m.l))
+    if ((isEvexMap(f.map) || s.decorated) && !evexAllows(f, s, m.l))
         return false;
     if ((f.opSize != kAnyValue && (f.opSize == 16) != opSize16) ||
         (!isStringForm(f) && f.operandCount != s.operandCount && f.operandCount != s.operandCount + 1))
@@ -379,8 +378,8 @@ bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
             return false;
     // The registers agree with the length a broadcast or a packed rounding mode says.
     const Decorations& d = s.decorations;
-    if ((d.broadcast != 0 && (16u << l.vexL) != l.broadcastElement * d.broadcast) ||
-        (d.rounding != Rounding::None && f.vexL == kVexLBoth && l.vexL != 2))
+    if (s.decorated && ((d.broadcast != 0 && (16u << l.vexL) != l.broadcastElement * d.broadcast) ||
+                        (d.rounding != Rounding::None && f.vexL == kVexLBoth && l.vexL != 2)))
         return false;
     if (s.lock) {
         bool memoryDestination = m.count != 0 && m.ops[0]->type == OperandType::Memory;

@@ -41,18 +41,21 @@ constexpr ByteKinds findByteKinds()
 
 constexpr ByteKinds kByteKinds = findByteKinds();
 
-// VEX, XOP and EVEX fields; l is EVEX's L'L, up to 3.
+// VEX, XOP and EVEX fields; l is EVEX's L'L, up to 3. Whether there is a VEX, XOP or EVEX prefix
+// follows from the map. Five bytes: the decoder clears them for every instruction.
 struct Vex {
-    bool present = false;
     std::uint8_t pp = 0; // 0 none, 1 66, 2 F3, 3 F2
     std::uint8_t vvvv = 0; // as encoded (inverted)
     std::uint8_t l = 0;
     std::uint8_t w = 0;
-    bool evex = false;
-    bool b = false;      // EVEX.b: broadcast, or rounding with registers
-    bool z = false;      // EVEX.z: zeroing
-    std::uint8_t aaa = 0; // EVEX.aaa: the opmask register
+    std::uint8_t p2 = 0; // EVEX's last prefix byte (z, L'L, b, V' = 1, aaa); 0 without EVEX
+    bool evex() const { return p2 != 0; }
+    bool b() const { return (p2 & 0x10) != 0; } // broadcast, or rounding with registers
+    bool z() const { return (p2 & 0x80) != 0; } // zeroing
+    unsigned aaa() const { return p2 & 7u; }    // the opmask register
 };
+
+constexpr bool hasVexPrefix(unsigned map) { return map >= kMapVex0F && map < kMap3DNow; }
 
 struct Modrm {
     std::uint8_t mod = 0, reg = 0, rm = 0, byte = 0;
@@ -396,12 +399,12 @@ std::uint16_t findFormIndex(unsigned map, unsigned opcode, Prefixes p, Vex vex,
     facts.opSize = p.opSize();
     facts.addrSize = p.addrSize();
     facts.rep = p.rep;
-    facts.vex = vex.present;
+    facts.vex = hasVexPrefix(map);
     facts.vexPp = vex.pp;
     facts.vexL = vex.l;
     facts.vexW = vex.w;
     facts.vexVvvvUsed = vex.vvvv != 0xF;
-    facts.evexRegisterB = vex.b && hasModrm && modrm >= 0xC0;
+    facts.evexRegisterB = vex.b() && hasModrm && modrm >= 0xC0;
     facts.hasModrm = hasModrm;
     facts.modrm = modrm;
     return findForm(facts);
@@ -521,7 +524,6 @@ struct Decoding {
         last = d.in.byte();
         d.vex.w = last >> 7;
     }
-    d.vex.present = true;
     d.vex.vvvv = (last >> 3) & 0xF;
     d.vex.l = (last >> 2) & 1;
     d.vex.pp = last & 3;
@@ -546,15 +548,11 @@ struct Decoding {
     if ((p[2] & 0x08) == 0) // V' names registers 16 to 31, which 32-bit mode has not
         return fail(d.out, d.bytes, DecodeStatus::Invalid);
     d.map = kMapEvex0F + map - 1;
-    d.vex.present = true;
-    d.vex.evex = true;
     d.vex.w = p[1] >> 7;
     d.vex.vvvv = (p[1] >> 3) & 0xF;
     d.vex.pp = p[1] & 3;
-    d.vex.z = (p[2] & 0x80) != 0;
     d.vex.l = (p[2] >> 5) & 3;
-    d.vex.b = (p[2] & 0x10) != 0;
-    d.vex.aaa = p[2] & 7;
+    d.vex.p2 = p[2];
     d.opcode = p[3];
     in.skip(4);
     return DecodeStatus::Ok;
@@ -628,19 +626,20 @@ struct Decoding {
 [[gnu::noinline]] bool readEvexDecorations(Decoding& d, const Form& form)
 {
     Vex& v = d.vex;
-    bool registerB = v.b && d.m.mod == 3;
+    bool registerB = v.b() && d.m.mod == 3;
     // A store does not zero what it leaves.
     bool store = d.m.mod != 3 && kOperandKinds[form.operands[0]].loc == Loc::Rm;
-    if ((v.l == 3 && !registerB) || (v.aaa != 0 && (form.evex & kEvexMask) == 0) ||
-        (v.z && ((form.evex & kEvexZero) == 0 || store)))
+    if ((v.l == 3 && !registerB) || (v.aaa() != 0 && (form.evex & kEvexMask) == 0) ||
+        (v.z() && ((form.evex & kEvexZero) == 0 || store)))
         return false;
     Decorations& dec = d.out.decorations;
-    dec.mask = v.aaa;
-    dec.zeroing = v.z;
+    dec = Decorations{};
+    dec.mask = static_cast<std::uint8_t>(v.aaa());
+    dec.zeroing = v.z();
     if (registerB) {
         dec.rounding = (form.evex & kEvexRounding) != 0 ? static_cast<Rounding>(1 + v.l) : Rounding::SaeOnly;
         v.l = 2;
-    } else if (v.b) {
+    } else if (v.b()) {
         unsigned element = form.evex & kEvexElementSize;
         if (element == 0)
             return false;
@@ -691,7 +690,7 @@ struct Decoding {
             o.type = OperandType::Memory;
             o.mem = m.mem;
             o.mem.segment = d.p.segment;
-            if (d.vex.evex)
+            if (d.vex.evex())
                 scaleEvexMemory(o, form, out.decorations);
             if (k.vectorIndex != RegClass::None) {
                 // VSIB: the index is a vector register, and there must be one.
@@ -758,7 +757,6 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
     out.address = address;
     out.form = kNoForm;
     out.prefixes = 0;
-    out.decorations = Decorations{};
     if (size == 0) {
         out.status = DecodeStatus::Truncated;
         out.length = 0;
@@ -788,7 +786,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
     if (formIndex == kNoForm)
         return unknownForm(out, bytes, d.in, d.map, d.opcode, p);
     const Form& form = kForms[formIndex];
-    if (d.vex.evex && !readEvexDecorations(d, form))
+    if (d.vex.evex() && !readEvexDecorations(d, form))
         return fail(out, bytes, DecodeStatus::Invalid);
 
     bool opSize16 = p.opSize() && form.prefix != MandatoryPrefix::P66;
@@ -801,7 +799,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         return fail(out, bytes, DecodeStatus::Invalid);
 
     std::uint8_t prefixes = p.bits;
-    if (p.rep != 0 && !d.vex.present && form.prefix != MandatoryPrefix::PF3 &&
+    if (p.rep != 0 && !hasVexPrefix(d.map) && form.prefix != MandatoryPrefix::PF3 &&
         form.prefix != MandatoryPrefix::PF2)
         prefixes |= p.rep == 0xF3 ? kPrefixRep : kPrefixRepne;
     out.prefixes = prefixes;

@@ -348,6 +348,13 @@ std::uint8_t sizeKeyword(Text word)
     } kSizes[] = {{"BYTE", 1},  {"WORD", 2},   {"DWORD", 4},    {"FWORD", 6},    {"QWORD", 8},
                   {"TBYTE", 10}, {"OWORD", 16}, {"XMMWORD", 16}, {"YMMWORD", 32},
                   {"ZMMWORD", 64}};
+    // Every size keyword ends in WORD or BYTE: most words (registers, names) are turned away by
+    // their length or last letter.
+    if (word.size < 4 || word.size > 7)
+        return 0;
+    char last = static_cast<char>(word.data[word.size - 1] | 0x20);
+    if (last != 'd' && last != 'e')
+        return 0;
     for (const auto& s : kSizes)
         if (wordIs(word, s.name))
             return s.size;

@@ -333,7 +333,12 @@ std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, cha
         return w.finish();
     }
     const Form& form = kForms[insn.form];
-    if ((insn.prefixes & kPrefixLock) != 0 || isStringForm(form)) {
+    if ((insn.prefixes & kPrefixLock) != 0 || (form.flags & (kFormRep | kFormRepe | kFormEvex)) != 0) {
+        if ((form.flags & kFormEvex) != 0) {
+            w.mnemonic(form);
+            writeEvexOperands(w, insn);
+            return w.finish();
+        }
         writePrefixes(w, insn, form);
         if (isStringForm(form)) {
             writeStringInstruction(w, insn, form);
@@ -342,10 +347,6 @@ std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, cha
     }
 
     w.mnemonic(form);
-    if (isEvexMap(form.map)) {
-        writeEvexOperands(w, insn);
-        return w.finish();
-    }
     unsigned count = insn.operandCount;
     if ((form.flags & kFormUsualImm) != 0) {
         // AAM and AAD: their only operand is left out at its usual value (base 10).

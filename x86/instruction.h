@@ -73,7 +73,7 @@ struct Instruction {
     std::uint8_t operandCount = 0;
     std::uint8_t bytes[16] = {}; // the first `length` bytes of the instruction
     Operand operands[4];
-    Decorations decorations; // EVEX forms only
+    Decorations decorations; // EVEX forms only: left as they were for others
 };
 
 // The mnemonic of a table row, upper case ("MOV"); "" for kNoForm.

@@ -39,6 +39,7 @@ struct ParsedStatement {
     // EVEX: {k1}{z} after the first operand, {1toN} after a memory operand, {rn-sae} or {sae}
     // last; each with its column.
     Decorations decorations;
+    bool decorated = false;      // any of them written
     std::uint32_t maskColumn = 0;
     std::uint32_t zeroingColumn = 0;
     std::uint32_t broadcastColumn = 0;

@@ -212,6 +212,7 @@ bool parseDecorations(Lexer& lex, ParsedStatement& out, unsigned index, ParseRes
         if (!lex.braced(d))
             return failAt(r, column, "expected '}'");
         Decorations& dec = out.decorations;
+        out.decorated = true;
         const ParsedOperand* op = index < out.operandCount ? &out.operands[index] : nullptr;
         if (d.size == 2 && (d.data[0] == 'k' || d.data[0] == 'K') && d.data[1] >= '1' && d.data[1] <= '7') {
             if (index != 0 || dec.mask != 0)
@@ -336,7 +337,9 @@ ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dial
                 failAt(r, lex.column(), "expected at most four operands");
                 return r;
             }
-            if (!parseOperand(lex, address, symbols, out.operands[out.operandCount++], r) ||
+            if (!parseOperand(lex, address, symbols, out.operands[out.operandCount++], r))
+                return r;
+            if (lex.peek().type == TokenType::Punct && lex.peek().punct == '{' &&
                 !parseDecorations(lex, out, out.operandCount - 1u, r))
                 return r;
         } while (lex.accept(','));

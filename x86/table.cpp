@@ -174,6 +174,7 @@ constexpr void parseVex(Span token, Row& row)
     bool xop = token.startsWith("XOP.");
     bool evex = token.startsWith("EVEX.");
     if (evex) {
+        f.flags |= kFormEvex;
         ++token.p;
         --token.n;
     }

@@ -45,6 +45,7 @@ enum FormFlags : std::uint16_t {
     kFormNearRel = 512,   // a branch with a 16- or 32-bit displacement
     kFormDestTwice = 1024, // "IMUL reg,imm" writes the first operand once for the first two
     kFormCall = 2048,      // a relative CALL
+    kFormEvex = 4096,      // an EVEX form, which may carry decorations
 };
 
 // What an EVEX form allows beside its operands: a mask {k1}, zeroing {z}, a broadcast of its

@@ -12,6 +12,7 @@
 #include "x86/decoder.h"
 #include "x86/formatter.h"
 #include "x86/listing.h"
+#include "x86/table.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ bool sameInstruction(const x86::Instruction& a, const x86::Instruction& b)
         return false;
     const x86::Decorations& p = a.decorations;
     const x86::Decorations& q = b.decorations;
-    if (p.mask != q.mask || p.zeroing != q.zeroing || p.broadcast != q.broadcast || p.rounding != q.rounding)
+    if (x86::isEvexMap(x86::kForms[a.form].map) &&
+        (p.mask != q.mask || p.zeroing != q.zeroing || p.broadcast != q.broadcast || p.rounding != q.rounding))
         return false;
     for (unsigned i = 0; i < a.operandCount; ++i) {
         const x86::Operand& x = a.operands[i];
