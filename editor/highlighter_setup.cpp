@@ -1,6 +1,7 @@
 #include "highlighter_setup.h"
 
 #include "editor/editor_control.h"
+#include "editor/extension_keywords.h"
 #include "editor/highlighter.h"
 #include "editor/highlighter_text.h"
 #include "editor/keyword_join.h"
@@ -28,6 +29,7 @@ void setUpHighlighter(Highlighter& highlighter, EditorControl& editor, bool sett
     highlighter.addKeywords(registerNames, kRegisterStyle);
     highlighter.setStyleColours(kInstructionStyle, colours.instructionColour, kWhite);
     highlighter.addKeywords(lowerAscii(joinKeywordTable()), kInstructionStyle);
+    highlighter.addKeywords(extensionKeywords, kInstructionStyle);
     highlighter.setStyleColours(kNumberStyle, colours.numberColour, kWhite);
     editor.gotoPos(editor.getLength());
     editor.clearAll();
