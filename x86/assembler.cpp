@@ -508,7 +508,8 @@ void emitEvexOpcode(Bytes& b, const Form& f, const Layout& l, const Placement& p
 ParsedOperand compressedDisplacement(const ParsedOperand& o, unsigned n)
 {
     ParsedOperand c = o;
-    bool exact = n != 0 && o.value % static_cast<std::int64_t>(n) == 0 && !o.relocatable && !o.pending;
+    bool exact = n != 0 && o.value % static_cast<std::int64_t>(n) == 0 && !o.relocatable && !o.pending &&
+                 !o.wideDisplacement;
     if (exact && fitsSigned(o.value / static_cast<std::int64_t>(n), 1))
         c.value = o.value / static_cast<std::int64_t>(n);
     else if (o.value != 0 || o.displacementWritten)

@@ -70,7 +70,9 @@ bool writtenWide(Text number)
     std::uint32_t n = number.size;
     if (n != 0 && digitValue(number.data[n - 1]) > 15)
         --n; // H, O, Q, Y or T
-    return n > 2 && number.data[0] == '0';
+    // The 0 before a number that begins with a letter digit (0C0h) only tells it from a name.
+    std::uint32_t first = n > 1 && number.data[0] == '0' && digitValue(number.data[1]) >= 10 ? 1 : 0;
+    return n - first > 2 && number.data[first] == '0';
 }
 
 bool wordAsNumber(Text word, const Dialect& dialect, std::uint64_t& value)

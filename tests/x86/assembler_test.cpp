@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"vaddps xmm0{k1},xmm1,xmm2", 0, "62 F1 74 09 58 C2"},
                     EncodeCase{"vmovups [eax]{k1},zmm0", 0, "62 F1 7C 49 11 00"},
                     EncodeCase{"vpord zmm0,zmm1,zmm2", 0, "62 F1 75 48 EB C2"},
+                    EncodeCase{"vaddps zmm0,zmm1,[eax+00000040]", 0, "62 F1 74 48 58 80 40 00 00 00"},
                     EncodeCase{"vcmpps k0,zmm0,zmm1,{sae},1", 0, "62 F1 7C 18 C2 C1 01"},
                     EncodeCase{"DB E8", 0, "E8"}, EncodeCase{"", 0, ""}));
 
@@ -124,7 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"mov ecx,lbl[ebx]", 0, "8B 8B 00 10 00 00"},
                     EncodeCase{"jmp code", 0x1FF0, "EB 0E"}, EncodeCase{"call code", 0x1000, "E8 FB 0F 00 00"},
                     EncodeCase{"jmp fwd", 0, "E9 FB FF FF FF"}, EncodeCase{"jmp short fwd", 0, "EB 00"},
-                    EncodeCase{"loop fwd", 0, "E2 00"}, EncodeCase{"jmp $", 0x10, "EB FE"}));
+                    EncodeCase{"loop fwd", 0, "E2 00"}, EncodeCase{"jmp $", 0x10, "EB FE"},
+                    // disp8*N: the 0 before a letter digit does not ask for a wide field; 00C0h does.
+                    EncodeCase{"vcmpps k1,zmm0,zmmword ptr [esp+0C0h],01h", 0, "62 F1 7C 48 C2 4C 24 03 01"},
+                    EncodeCase{"vaddps zmm0,zmm1,[eax+00C0h]", 0, "62 F1 74 48 58 80 C0 00 00 00"},
+                    EncodeCase{"add eax,[ebx+0C0h]", 0, "03 83 C0 00 00 00"}));
 
 // Where encodings of the same length compete, both dialects pick MASM's; and what a statement
 // writes of its encoding (a zero or wide displacement, *1, NEAR) is kept. Numbers here read alike
