@@ -137,7 +137,7 @@ bool parsePostfix(ExpressionContext& c, LinearValue& out)
     return true;
 }
 
-bool parseUnary(ExpressionContext& c, LinearValue& out)
+bool parseUnaryOnce(ExpressionContext& c, LinearValue& out)
 {
     Lexer& lex = c.lexer;
     std::uint32_t column = lex.column();
@@ -173,6 +173,20 @@ bool parseUnary(ExpressionContext& c, LinearValue& out)
         }
     }
     return parsePostfix(c, out);
+}
+
+// Operators and brackets nest by recursion: a bound keeps a statement of a thousand '[' or '-'
+// from running the stack out (the built-in engine's above all).
+constexpr unsigned kMaxNesting = 32;
+
+bool parseUnary(ExpressionContext& c, LinearValue& out)
+{
+    if (c.depth == kMaxNesting)
+        return failAt(c, c.lexer.column(), "expected at most 32 nested operators and brackets");
+    ++c.depth;
+    bool ok = parseUnaryOnce(c, out);
+    --c.depth;
+    return ok;
 }
 
 bool requirePlain(ExpressionContext& c, const LinearValue& v, std::uint32_t column)

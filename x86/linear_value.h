@@ -39,6 +39,7 @@ struct ExpressionContext {
     const SymbolResolver& symbols;
     bool allowRegisters;
     Error error;
+    unsigned depth = 0; // unary operators and brackets open around the current one
 };
 
 // Parses one expression from the lexer into `out`, which must be as a LinearValue is constructed

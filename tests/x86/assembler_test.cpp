@@ -210,6 +210,8 @@ TEST_P(AssemblerErrors, NameColumnAndExpectation)
 INSTANTIATE_TEST_SUITE_P(
     Cases, AssemblerErrors,
     testing::Values(ErrorCase{"mov eax,", 9, "expected an expression"},
+                    ErrorCase{"mov eax,(((((((((((((((((((((((((((((((((1)))))))))))))))))))))))))))))))))", 41,
+                              "expected at most 32 nested operators and brackets"},
                     ErrorCase{"vmovups [eax]{k1}{z},zmm0", 18, "expected no {z} on a store, which leaves the masked elements"},
                     ErrorCase{"vaddps zmm0,zmm1,zmm2{1to16}", 22, "expected a broadcast {1toN} only after a memory operand"},
                     ErrorCase{"kmovw k1{k2},eax", 9, "expected no mask: this instruction takes none"},
