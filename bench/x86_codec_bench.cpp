@@ -1,5 +1,6 @@
 // Throughput of the x86 codec against its peers, on the same inputs:
-//  - decode + format of the real code of mingw-w64's libraries: ours, Zydis, Capstone;
+//  - decode + format of the real code of mingw-w64's libraries, and of AVX-512 code compiled here:
+//    ours, Zydis, Capstone;
 //  - assembling the same statements: ours (in process), GNU as and NASM (whole runs).
 #include <Zydis/Zydis.h>
 #include <capstone/capstone.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "compiled_corpus.h"
 #include "mingw_corpus.h"
 #include "x86/assembler.h"
 #include "x86/decoder.h"
@@ -186,20 +188,26 @@ void row(const char* name, const Rate& r, const Rate& base)
                 base.perSecond() > 0 ? r.perSecond() / base.perSecond() : 0.0);
 }
 
-} // namespace
-
-int main()
+void decodeAndFormat(const char* what, const std::vector<CodeSection>& corpus)
 {
-    auto corpus = loadMingwCorpus(8u << 20);
     std::size_t bytes = 0;
     for (const auto& s : corpus)
         bytes += s.bytes.size();
-    std::printf("decode + format, %zu bytes of mingw-w64 library code (instructions per second, "
-                "ratio to Zydis):\n", bytes);
+    std::printf("decode + format, %zu bytes of %s (instructions per second, ratio to Zydis):\n", bytes, what);
     Rate z = zydis(corpus);
     row("kodrel x86", ours(corpus), z);
     row("Zydis", z, z);
     row("Capstone", capstone(corpus), z);
+}
+
+} // namespace
+
+int main()
+{
+    decodeAndFormat("mingw-w64 library code", loadMingwCorpus(8u << 20));
+    // The vector loops of the tests, built for Sapphire Rapids at 512 bits, many times over.
+    CodeSection avx512 = compileVectorCode("sapphirerapids", "-mprefer-vector-width=512 -mfpmath=sse");
+    decodeAndFormat("AVX-512 code (GCC -march=sapphirerapids)", std::vector<CodeSection>(400, avx512));
 
     std::printf("assembling %zu statements (statements per second, ratio to GNU as):\n",
                 kRepeats * std::size(kTemplates));

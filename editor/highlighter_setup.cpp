@@ -1,6 +1,7 @@
 #include "highlighter_setup.h"
 
 #include "editor/editor_control.h"
+#include "editor/extension_keywords.h"
 #include "editor/highlighter.h"
 #include "editor/highlighter_text.h"
 #include "editor/keyword_join.h"
@@ -26,6 +27,7 @@ void setUpHighlighter(Highlighter& highlighter, EditorControl& editor, ColourSet
     applyStyleColours(highlighter, colours);
     highlighter.addKeywords(registerNames, kRegisterStyle);
     highlighter.addKeywords(lowerAscii(joinKeywordTable()), kInstructionStyle);
+    highlighter.addKeywords(extensionKeywords, kInstructionStyle);
     editor.gotoPos(editor.getLength());
     editor.clearAll();
 }

@@ -14,6 +14,8 @@ struct Layout {
     bool addr16 = false;
     std::uint8_t vexL = 0;
     bool lSet = false;
+    bool evex = false;                  // zmm registers only in EVEX forms
+    std::uint8_t broadcastElement = 0;  // a {1toN} memory operand's size
 };
 
 bool fitsSigned(std::int64_t v, unsigned bytes)
@@ -36,10 +38,10 @@ bool registerFits(RegSet set, Register reg, Layout& l)
     RegClass c = regClass(reg);
     if (set != RegSet::VecL)
         return set != RegSet::None && c == resolveClass(set, l.opSize16, 0);
-    // xmm or ymm: the first vector register settles VEX.L for the others.
-    if (c != RegClass::Xmm && c != RegClass::Ymm)
+    // xmm, ymm or zmm: the first vector register settles the length for the others.
+    if (c != RegClass::Xmm && c != RegClass::Ymm && (c != RegClass::Zmm || !l.evex))
         return false;
-    std::uint8_t want = c == RegClass::Ymm ? 1 : 0;
+    std::uint8_t want = c == RegClass::Ymm ? 1 : (c == RegClass::Zmm ? 2 : 0);
     if (l.lSet && l.vexL != want)
         return false;
     l.vexL = want;
@@ -61,7 +63,7 @@ bool memoryFits(const OperandKind& k, const ParsedOperand& o, const Layout& l)
                                       : (!isVector(o.index) || l.addr16 ||
                                          regClass(o.index) != (k.vectorIndex == RegSet::Ymm ? RegClass::Ymm : RegClass::Xmm)))
         return false;
-    std::uint8_t size = resolveSize(k.size, l);
+    std::uint8_t size = l.broadcastElement != 0 && k.loc == Loc::Rm ? l.broadcastElement : resolveSize(k.size, l);
     return o.size == 0 || size == 0 || o.size == size;
 }
 
@@ -309,10 +311,45 @@ bool pairOperands(const Form& f, Request& req, Match& m)
     return count == written;
 }
 
+// Whether an EVEX form allows the statement's decorations, and what they settle: a broadcast
+// gives the vector length (N elements) and the memory operand's size (one element), a rounding
+// mode on registers the length 512. A statement with none may still take an EVEX form (zmm
+// registers, a mask destination); other forms take no decoration.
+[[gnu::noinline]] bool evexAllows(const Form& f, const ParsedStatement& s, Layout& l)
+{
+    const Decorations& d = s.decorations;
+    l.evex = isEvexMap(f.map);
+    if (!l.evex)
+        return !s.decorated;
+    if ((d.mask != 0 && (f.evex & kEvexMask) == 0) || (d.zeroing && (f.evex & kEvexZero) == 0))
+        return false;
+    if (d.zeroing && s.operandCount != 0 && s.operands[0].type == OperandType::Memory)
+        return false; // a store does not zero
+    if (d.rounding != Rounding::None) {
+        unsigned allowed = d.rounding == Rounding::SaeOnly ? kEvexSae : kEvexRounding;
+        if ((f.evex & allowed) == 0 || d.broadcast != 0)
+            return false;
+        for (unsigned i = 0; i < s.operandCount; ++i)
+            if (s.operands[i].type == OperandType::Memory)
+                return false; // rounding is for registers only
+    }
+    if (d.broadcast != 0) {
+        unsigned element = f.evex & kEvexElementSize;
+        unsigned bytes = element * d.broadcast;
+        if (element == 0 || (bytes != 16 && bytes != 32 && bytes != 64))
+            return false;
+        l.broadcastElement = static_cast<std::uint8_t>(element);
+        l.vexL = static_cast<std::uint8_t>(bytes == 16 ? 0 : bytes == 32 ? 1 : 2);
+    }
+    return true;
+}
+
 // Whether form `f` suits the statement at this operand size, and what that settles.
 bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
 {
     const ParsedStatement& s = req.statement;
+    if ((isEvexMap(f.map) || s.decorated) && !evexAllows(f, s, m.l))
+        return false;
     if ((f.opSize != kAnyValue && (f.opSize == 16) != opSize16) ||
         (!isStringForm(f) && f.operandCount != s.operandCount && f.operandCount != s.operandCount + 1))
         return false;
@@ -326,10 +363,14 @@ bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
             ((o.base != Register::None && regClass(o.base) == RegClass::Gpr16) ||
              (o.index != Register::None && regClass(o.index) == RegClass::Gpr16)))
             l.addr16 = true;
-        // VEX.L follows any ymm register or 32-byte memory operand, wherever it stands.
+        // VEX.L follows any ymm register or 32-byte memory operand, wherever it stands; EVEX's
+        // length any zmm register or 64-byte memory operand too.
         if ((o.type == OperandType::Register && regClass(o.reg) == RegClass::Ymm) ||
-            (o.type == OperandType::Memory && o.size == 32))
-            l.vexL = 1;
+            (o.type == OperandType::Memory && o.size == 32 && l.broadcastElement == 0))
+            l.vexL = l.vexL > 1 ? l.vexL : 1;
+        if ((o.type == OperandType::Register && regClass(o.reg) == RegClass::Zmm) ||
+            (o.type == OperandType::Memory && o.size == 64))
+            l.vexL = 2;
     }
     if (f.addrSize != kAnyValue && (f.addrSize == 16) != l.addr16)
         return false;
@@ -337,6 +378,11 @@ bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
     for (unsigned i = 0; i < m.count; ++i)
         if (!operandFits(kOperandKinds[m.kinds[i]], *m.ops[i], l, req.branch))
             return false;
+    // The registers agree with the length a broadcast or a packed rounding mode says.
+    const Decorations& d = s.decorations;
+    if (s.decorated && ((d.broadcast != 0 && (16u << l.vexL) != l.broadcastElement * d.broadcast) ||
+                        (d.rounding != Rounding::None && f.vexL == kVexLBoth && l.vexL != 2)))
+        return false;
     if (s.lock) {
         bool memoryDestination = m.count != 0 && m.ops[0]->type == OperandType::Memory;
         if ((f.flags & kFormLock) == 0 || !memoryDestination)
@@ -410,6 +456,10 @@ Placement place(const Form& f, const Match& m)
         if (f.map == kMapVex0F && w == 0) {
             b.put(0xC5);
             b.put(static_cast<std::uint8_t>(0x80 | (notV << 3) | (lBit << 2) | pp));
+        } else if (isXopMap(f.map)) {
+            b.put(0x8F);
+            b.put(static_cast<std::uint8_t>(0xE0 | (f.map - kMapXop8 + 8)));
+            b.put(static_cast<std::uint8_t>((w << 7) | (notV << 3) | (lBit << 2) | pp));
         } else {
             b.put(0xC4);
             b.put(static_cast<std::uint8_t>(0xE0 | (f.map - kMapVex0F + 1)));
@@ -424,12 +474,49 @@ Placement place(const Form& f, const Match& m)
             b.put(0xF2);
         if (f.map != kMapOne)
             b.put(0x0F);
+        if (f.map == kMap3DNow) { // the operation byte follows the operands
+            b.put(0x0F);
+            return;
+        }
         if (f.map == kMap0F38)
             b.put(0x38);
         if (f.map == kMap0F3A)
             b.put(0x3A);
     }
     b.put(static_cast<std::uint8_t>(f.opcode + p.opcodeReg));
+}
+
+// The EVEX prefix and the opcode. With registers, a rounding mode takes L'L and sets b.
+void emitEvexOpcode(Bytes& b, const Form& f, const Layout& l, const Placement& p, const Decorations& d)
+{
+    unsigned pp = f.prefix == MandatoryPrefix::P66 ? 1 : f.prefix == MandatoryPrefix::PF3 ? 2 : f.prefix == MandatoryPrefix::PF2 ? 3 : 0;
+    unsigned length = f.vexL == kVexLBoth || f.vexL <= 2 ? l.vexL : 0;
+    bool bBit = d.broadcast != 0;
+    if (d.rounding != Rounding::None) {
+        length = d.rounding == Rounding::SaeOnly ? 0 : static_cast<unsigned>(d.rounding) - 1;
+        bBit = true;
+    }
+    unsigned w = f.vexW == 1 ? 1 : 0;
+    b.put(0x62);
+    b.put(static_cast<std::uint8_t>(0xF0 | (f.map - kMapEvex0F + 1)));
+    b.put(static_cast<std::uint8_t>((w << 7) | (((~p.vvvv) & 0xF) << 3) | 4 | pp));
+    b.put(static_cast<std::uint8_t>((d.zeroing ? 0x80 : 0) | (length << 5) | (bBit ? 0x10 : 0) | 8 | d.mask));
+    b.put(f.opcode);
+}
+
+// An EVEX memory operand with its displacement in units of N, the operand's size or one
+// broadcast element (disp8*N): a byte where the distance is a multiple of N that a byte holds,
+// else the whole field.
+ParsedOperand compressedDisplacement(const ParsedOperand& o, unsigned n)
+{
+    ParsedOperand c = o;
+    bool exact = n != 0 && o.value % static_cast<std::int64_t>(n) == 0 && !o.relocatable && !o.pending &&
+                 !o.wideDisplacement;
+    if (exact && fitsSigned(o.value / static_cast<std::int64_t>(n), 1))
+        c.value = o.value / static_cast<std::int64_t>(n);
+    else if (o.value != 0 || o.displacementWritten)
+        c.wideDisplacement = true;
+    return c;
 }
 
 // ModRM, SIB and displacement; returns the displacement's offset, or -1 without one.
@@ -532,8 +619,26 @@ bool layOut(const Form& f, Request& req, bool opSize16, Candidate& out)
     Encoding& e = out.encoding;
     Bytes b(e.bytes);
     emitPrefixes(b, req.statement, f, m.l, p.segment);
-    emitOpcode(b, f, m.l, p);
-    int dispAt = emitModrm(b, f, p, m.l.addr16);
+    int dispAt;
+    if (m.l.evex) {
+        emitEvexOpcode(b, f, m.l, p, req.statement.decorations);
+        Placement scaled = p;
+        ParsedOperand memory;
+        if (p.rm != nullptr && p.rm->type == OperandType::Memory) {
+            unsigned n = m.l.broadcastElement;
+            for (unsigned i = 0; i < m.count && n == 0; ++i)
+                if (kOperandKinds[m.kinds[i]].loc == Loc::Rm)
+                    n = resolveSize(kOperandKinds[m.kinds[i]].size, m.l);
+            memory = compressedDisplacement(*p.rm, n);
+            scaled.rm = &memory;
+        }
+        dispAt = emitModrm(b, f, scaled, m.l.addr16);
+    } else {
+        emitOpcode(b, f, m.l, p);
+        dispAt = emitModrm(b, f, p, m.l.addr16);
+    }
+    if (f.map == kMap3DNow)
+        b.put(f.opcode);
     const Fields fields = emitImmediates(b, m, p);
     if (b.length() > kMaxInstructionLength)
         return false;
@@ -614,6 +719,37 @@ AssembleResult fail(std::uint32_t column, const char* message)
     return r;
 }
 
+// Why no form takes the statement, where a decoration is the reason: the decoration's column and
+// a message; a zero column when the decorations are not to blame.
+Error decorationError(const ParsedStatement& s, FormRange forms)
+{
+    const Decorations& d = s.decorations;
+    unsigned allowed = 0;
+    for (std::uint32_t i = 0; i < forms.count; ++i) {
+        const Form& f = kForms[forms.first[i]];
+        allowed |= f.evex & (kEvexMask | kEvexZero | kEvexRounding | kEvexSae);
+        if ((f.evex & kEvexElementSize) != 0)
+            allowed |= kEvexElementSize;
+    }
+    if (d.zeroing && s.operandCount != 0 && s.operands[0].type == OperandType::Memory)
+        return {s.zeroingColumn, "expected no {z} on a store, which leaves the masked elements"};
+    if (d.mask != 0 && (allowed & kEvexMask) == 0)
+        return {s.maskColumn, "expected no mask: this instruction takes none"};
+    if (d.zeroing && (allowed & kEvexZero) == 0)
+        return {s.zeroingColumn, "expected no {z}: this instruction takes none"};
+    if (d.broadcast != 0 && (allowed & kEvexElementSize) == 0)
+        return {s.broadcastColumn, "expected no broadcast: this instruction takes none"};
+    if (d.rounding == Rounding::SaeOnly && (allowed & kEvexSae) == 0)
+        return {s.roundingColumn, "expected no {sae}: this instruction takes none"};
+    if (d.rounding != Rounding::None && d.rounding != Rounding::SaeOnly && (allowed & kEvexRounding) == 0)
+        return {s.roundingColumn, "expected no rounding mode: this instruction takes none"};
+    if (d.broadcast != 0)
+        return {s.broadcastColumn, "expected {1toN} with N elements of the instruction's vector"};
+    if (d.rounding != Rounding::None)
+        return {s.roundingColumn, "expected a rounding mode with zmm registers or scalar operands"};
+    return {};
+}
+
 } // namespace
 
 bool isMnemonic(Text word)
@@ -689,6 +825,7 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
     Candidate best;
     Candidate c;
     bool found = false;
+    bool bestEvex = false;
     bool ambiguous = false;
     std::uint8_t seenMemorySize = 0;
     unsigned hints = wordHints(s);
@@ -711,14 +848,21 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
                     ambiguous = true;
                 seenMemorySize = c.memorySize;
             }
-            if (!found || c.encoding.length < best.encoding.length) {
+            // VEX wherever a VEX form suits, even where EVEX's disp8*N is shorter.
+            bool evex = isEvexMap(f.map);
+            if (!found || (bestEvex && !evex) ||
+                (bestEvex == evex && c.encoding.length < best.encoding.length)) {
                 best = c;
                 found = true;
+                bestEvex = evex;
             }
         }
     }
     std::uint32_t operandColumn = s.operandCount != 0 ? s.operands[0].column : s.mnemonicColumn;
     if (!found) {
+        Error e = decorationError(s, forms);
+        if (e.column != 0)
+            return fail(e.column, e.message);
         if (shortWritten)
             return fail(operandColumn, "expected a target within reach of a short jump");
         return fail(operandColumn, "expected operands that suit this instruction");

@@ -41,13 +41,21 @@ constexpr ByteKinds findByteKinds()
 
 constexpr ByteKinds kByteKinds = findByteKinds();
 
+// VEX, XOP and EVEX fields; l is EVEX's L'L, up to 3. Whether there is a VEX, XOP or EVEX prefix
+// follows from the map. Five bytes: the decoder clears them for every instruction.
 struct Vex {
-    bool present = false;
     std::uint8_t pp = 0; // 0 none, 1 66, 2 F3, 3 F2
     std::uint8_t vvvv = 0; // as encoded (inverted)
     std::uint8_t l = 0;
     std::uint8_t w = 0;
+    std::uint8_t p2 = 0; // EVEX's last prefix byte (z, L'L, b, V' = 1, aaa); 0 without EVEX
+    bool evex() const { return p2 != 0; }
+    bool b() const { return (p2 & 0x10) != 0; } // broadcast, or rounding with registers
+    bool z() const { return (p2 & 0x80) != 0; } // zeroing
+    unsigned aaa() const { return p2 & 7u; }    // the opmask register
 };
+
+constexpr bool hasVexPrefix(unsigned map) { return map >= kMapVex0F && map < kMap3DNow; }
 
 struct Modrm {
     std::uint8_t mod = 0, reg = 0, rm = 0, byte = 0;
@@ -222,9 +230,10 @@ constexpr bool registerExists(RegClass regs, unsigned number, bool destination)
     return number == 0 || (number >= 2 && number <= 4);
 }
 
-// By opSize16 + 2 * VEX.L.
-constexpr DecodedKinds kDecodedKinds[4] = {decodedKinds(false, 0), decodedKinds(true, 0),
-                                           decodedKinds(false, 1), decodedKinds(true, 1)};
+// By opSize16 + 2 * vector length (VEX.L, EVEX.L'L).
+constexpr DecodedKinds kDecodedKinds[6] = {decodedKinds(false, 0), decodedKinds(true, 0),
+                                           decodedKinds(false, 1), decodedKinds(true, 1),
+                                           decodedKinds(false, 2), decodedKinds(true, 2)};
 
 // Where a 32-bit ModRM byte (mod 0 to 2) puts the address, and where a SIB byte does under
 // mod 0 and under mod 1 or 2: worked out while compiling, so reading an address is a few lookups.
@@ -353,19 +362,30 @@ DecodeStatus unknown(Instruction& out, const std::uint8_t* bytes, Reader in, uns
     return DecodeStatus::Unknown;
 }
 
-// EVEX (62) and XOP (8F) instructions: only their length is worked out.
-[[gnu::cold, gnu::noinline]]
-DecodeStatus skipOtherEncoding(Instruction& out, const std::uint8_t* bytes, Reader in,
-                               unsigned prefixBytes, unsigned map, bool xop)
+// The immediate bytes after ModRM of an EVEX opcode the table lacks: every opcode of map 0F3A
+// has one, and in map 0F the shuffles, shifts by a constant, compares and word inserts.
+constexpr unsigned evexImmediateBytes(unsigned map, unsigned opcode)
 {
-    if (!in.has(prefixBytes + 2))
-        return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
-    in.little(prefixBytes + 1); // prefix and opcode
+    if (map == 3)
+        return 1;
+    if (map == 1)
+        return (opcode >= 0x70 && opcode <= 0x73) || opcode == 0xC2 || opcode == 0xC4 ||
+                       opcode == 0xC5 || opcode == 0xC6
+                   ? 1
+                   : 0;
+    return 0;
+}
+
+// An EVEX (62) instruction of maps 05 and 06, which the table has no forms of: its length.
+[[gnu::cold, gnu::noinline]]
+DecodeStatus skipEvex(Instruction& out, const std::uint8_t* bytes, Reader in, bool addr16)
+{
+    unsigned opcode = in.at()[3];
+    in.skip(4);
     Modrm m;
-    if (!readModrm(in, m, false))
+    if (!readModrm(in, m, addr16))
         return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
-    unsigned imm = xop ? (map == 8 ? 1 : (map == 0xA ? 4 : 0)) : (map == 3 ? 1 : 0);
-    return unknown(out, bytes, in, imm);
+    return unknown(out, bytes, in, evexImmediateBytes(5, opcode));
 }
 
 // The form for bytes that the plain lookup does not cover (prefixes, 0F 38, 0F 3A, VEX).
@@ -379,11 +399,12 @@ std::uint16_t findFormIndex(unsigned map, unsigned opcode, Prefixes p, Vex vex,
     facts.opSize = p.opSize();
     facts.addrSize = p.addrSize();
     facts.rep = p.rep;
-    facts.vex = vex.present;
+    facts.vex = hasVexPrefix(map);
     facts.vexPp = vex.pp;
     facts.vexL = vex.l;
     facts.vexW = vex.w;
     facts.vexVvvvUsed = vex.vvvv != 0xF;
+    facts.evexRegisterB = vex.b() && hasModrm && modrm >= 0xC0;
     facts.hasModrm = hasModrm;
     facts.modrm = modrm;
     return findForm(facts);
@@ -397,11 +418,15 @@ DecodeStatus unknownForm(Instruction& out, const std::uint8_t* bytes, Reader in,
 {
     unsigned tail = 0;
     FormRange candidates = formsForOpcode(map, opcode);
-    if (candidates.count != 0) {
+    if (isEvexMap(map)) {
+        tail = evexImmediateBytes(map - kMapEvex0F + 1, opcode);
+    } else if (candidates.count != 0) {
         const Form& f = kForms[candidates.first[0]];
         tail = immediateBytes(f, p.opSize() && f.prefix != MandatoryPrefix::P66, p.addrSize());
-    } else if (map == kMap0F3A || map == kMapVex0F3A) {
+    } else if (map == kMap0F3A || map == kMapVex0F3A || map == kMapXop8) {
         tail = 1;
+    } else if (map == kMapXopA) {
+        tail = 4;
     }
     return unknown(out, bytes, in, tail);
 }
@@ -474,25 +499,31 @@ struct Decoding {
     return true;
 }
 
-// The rest of a VEX prefix (C4 or C5 read) and the opcode after it.
+// The rest of a VEX prefix (C4 or C5 read) or of an XOP prefix (8F read), and the opcode after
+// it. XOP has VEX's three-byte layout with maps 08 to 0A.
 [[gnu::noinline]] DecodeStatus readVex(Decoding& d)
 {
     if ((d.p.bits & (kPrefixOpSize | kPrefixLock)) != 0 || d.p.rep != 0)
         return DecodeStatus::Invalid;
-    bool threeBytes = d.opcode == 0xC4;
+    bool threeBytes = d.opcode != 0xC5;
     if (!d.in.has(threeBytes ? 3 : 2)) // the rest of the prefix and the opcode
         return d.cutOff;
     std::uint8_t last = d.in.byte();
     d.map = kMapVex0F;
     if (threeBytes) {
         unsigned mmmmm = last & 0x1F;
-        if (mmmmm < 1 || mmmmm > 3)
-            return DecodeStatus::Invalid;
-        d.map = kMapVex0F + mmmmm - 1;
+        if (d.opcode == 0x8F) {
+            if (mmmmm < 8 || mmmmm > 0xA)
+                return DecodeStatus::Invalid;
+            d.map = kMapXop8 + mmmmm - 8;
+        } else {
+            if (mmmmm < 1 || mmmmm > 3)
+                return DecodeStatus::Invalid;
+            d.map = kMapVex0F + mmmmm - 1;
+        }
         last = d.in.byte();
         d.vex.w = last >> 7;
     }
-    d.vex.present = true;
     d.vex.vvvv = (last >> 3) & 0xF;
     d.vex.l = (last >> 2) & 1;
     d.vex.pp = last & 3;
@@ -500,9 +531,46 @@ struct Decoding {
     return DecodeStatus::Ok;
 }
 
-// What follows an escape byte: 0F and the maps it opens, or VEX, into the map and the opcode.
-// EVEX, XOP and 3DNow! instructions are finished here, by their length alone; Ok means decoding
-// goes on with the opcode.
+// The rest of an EVEX prefix (62 read) and the opcode after it. Maps 05 and 06 are only measured.
+[[gnu::noinline]] DecodeStatus readEvex(Decoding& d)
+{
+    Reader& in = d.in;
+    if (!in.has(5)) // P0, P1, P2, the opcode and ModRM
+        return fail(d.out, d.bytes, d.cutOff);
+    const std::uint8_t* p = in.at();
+    unsigned map = p[0] & 7;
+    // 66, F2, F3 and LOCK belong in the prefix; the reserved bits have their fixed values.
+    if ((d.p.bits & (kPrefixOpSize | kPrefixLock)) != 0 || d.p.rep != 0 || (p[0] & 0x08) != 0 ||
+        (p[1] & 0x04) == 0 || map == 0 || map == 4 || map == 7)
+        return fail(d.out, d.bytes, DecodeStatus::Invalid);
+    if (map > 3)
+        return skipEvex(d.out, d.bytes, in, d.p.addrSize());
+    if ((p[2] & 0x08) == 0) // V' names registers 16 to 31, which 32-bit mode has not
+        return fail(d.out, d.bytes, DecodeStatus::Invalid);
+    d.map = kMapEvex0F + map - 1;
+    d.vex.w = p[1] >> 7;
+    d.vex.vvvv = (p[1] >> 3) & 0xF;
+    d.vex.pp = p[1] & 3;
+    d.vex.l = (p[2] >> 5) & 3;
+    d.vex.p2 = p[2];
+    d.opcode = p[3];
+    in.skip(4);
+    return DecodeStatus::Ok;
+}
+
+// 3DNow! (0F 0F read): ModRM and the address, then the operation byte, which stands as the opcode
+// of its own map.
+[[gnu::noinline]] DecodeStatus readThreeDNow(Decoding& d)
+{
+    if (!readModrm(d.in, d.m, d.p.addrSize()) || !d.in.has(1))
+        return fail(d.out, d.bytes, d.cutOff);
+    d.map = kMap3DNow;
+    d.opcode = d.in.byte();
+    return DecodeStatus::Ok;
+}
+
+// What follows an escape byte: 0F and the maps it opens, 3DNow!, VEX, XOP or EVEX, into the map
+// and the opcode; Ok means decoding goes on with the opcode.
 [[gnu::always_inline]] inline DecodeStatus readEscape(Decoding& d)
 {
     Reader& in = d.in;
@@ -517,12 +585,7 @@ struct Decoding {
             d.map = d.opcode == 0x38 ? kMap0F38 : kMap0F3A;
             d.opcode = in.byte();
         } else if (d.opcode == 0x0F) {
-            // 3DNow!: ModRM, then the operation as an immediate byte.
-            Reader rest = in;
-            Modrm m;
-            if (!readModrm(rest, m, d.p.addrSize()))
-                return fail(d.out, d.bytes, d.cutOff);
-            return unknown(d.out, d.bytes, rest, 1);
+            return readThreeDNow(d);
         }
         return DecodeStatus::Ok;
     }
@@ -535,12 +598,10 @@ struct Decoding {
         return status == DecodeStatus::Ok ? status : fail(d.out, d.bytes, status);
     }
     if (d.opcode == 0x62 && (next & 0xC0) == 0xC0)
-        return skipOtherEncoding(d.out, d.bytes, in, 3, next & 3, false);
+        return readEvex(d);
     if (d.opcode == 0x8F && (next & 0x38) != 0) {
-        unsigned mm = next & 0x1F;
-        if (mm < 8 || mm > 0xA)
-            return fail(d.out, d.bytes, DecodeStatus::Invalid);
-        return skipOtherEncoding(d.out, d.bytes, in, 2, mm, true);
+        DecodeStatus status = readVex(d);
+        return status == DecodeStatus::Ok ? status : fail(d.out, d.bytes, status);
     }
     return DecodeStatus::Ok;
 }
@@ -558,6 +619,43 @@ struct Decoding {
     m.reg = (m.byte >> 3) & 7;
     m.rm = m.byte & 7;
     return m.mod == 3 || (opcodeFlags & kOpcodeRmAnyMod) != 0 || readAddress(d.in, m, d.p.addrSize());
+}
+
+// What EVEX says beside the operands, checked against what the form allows. With registers,
+// EVEX.b makes L'L the rounding mode and the length 512; with memory it broadcasts one element.
+[[gnu::noinline]] bool readEvexDecorations(Decoding& d, const Form& form)
+{
+    Vex& v = d.vex;
+    bool registerB = v.b() && d.m.mod == 3;
+    // A store does not zero what it leaves.
+    bool store = d.m.mod != 3 && kOperandKinds[form.operands[0]].loc == Loc::Rm;
+    if ((v.l == 3 && !registerB) || (v.aaa() != 0 && (form.evex & kEvexMask) == 0) ||
+        (v.z() && ((form.evex & kEvexZero) == 0 || store)))
+        return false;
+    Decorations& dec = d.out.decorations;
+    dec = Decorations{};
+    dec.mask = static_cast<std::uint8_t>(v.aaa());
+    dec.zeroing = v.z();
+    if (registerB) {
+        dec.rounding = (form.evex & kEvexRounding) != 0 ? static_cast<Rounding>(1 + v.l) : Rounding::SaeOnly;
+        v.l = 2;
+    } else if (v.b()) {
+        unsigned element = form.evex & kEvexElementSize;
+        if (element == 0)
+            return false;
+        dec.broadcast = static_cast<std::uint8_t>((16u << v.l) / element);
+    }
+    return true;
+}
+
+// An EVEX memory operand: one broadcast element, and a one-byte displacement counted in units of
+// the operand's size (disp8*N).
+[[gnu::noinline]] void scaleEvexMemory(Operand& o, const Form& form, const Decorations& dec)
+{
+    if (dec.broadcast != 0)
+        o.size = form.evex & kEvexElementSize;
+    if (o.mem.dispSize == 1)
+        o.mem.disp *= o.size;
 }
 
 // The form's operands, read from ModRM, the opcode, VEX and the bytes after them (whose length
@@ -592,6 +690,8 @@ struct Decoding {
             o.type = OperandType::Memory;
             o.mem = m.mem;
             o.mem.segment = d.p.segment;
+            if (d.vex.evex())
+                scaleEvexMemory(o, form, out.decorations);
             if (k.vectorIndex != RegClass::None) {
                 // VSIB: the index is a vector register, and there must be one.
                 if (!m.hasSib || addr16)
@@ -686,6 +786,8 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
     if (formIndex == kNoForm)
         return unknownForm(out, bytes, d.in, d.map, d.opcode, p);
     const Form& form = kForms[formIndex];
+    if (d.vex.evex() && !readEvexDecorations(d, form))
+        return fail(out, bytes, DecodeStatus::Invalid);
 
     bool opSize16 = p.opSize() && form.prefix != MandatoryPrefix::P66;
     if (!d.in.has(immediateBytes(form, opSize16, p.addrSize())))
@@ -697,7 +799,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         return fail(out, bytes, DecodeStatus::Invalid);
 
     std::uint8_t prefixes = p.bits;
-    if (p.rep != 0 && !d.vex.present && form.prefix != MandatoryPrefix::PF3 &&
+    if (p.rep != 0 && !hasVexPrefix(d.map) && form.prefix != MandatoryPrefix::PF3 &&
         form.prefix != MandatoryPrefix::PF2)
         prefixes |= p.rep == 0xF3 ? kPrefixRep : kPrefixRepne;
     out.prefixes = prefixes;

@@ -172,7 +172,7 @@ bool parsePostfix(ExpressionContext& c, LinearValue& out)
     return true;
 }
 
-bool parseUnary(ExpressionContext& c, LinearValue& out)
+bool parseUnaryOnce(ExpressionContext& c, LinearValue& out)
 {
     Lexer& lex = c.lexer;
     std::uint32_t column = lex.column();
@@ -208,6 +208,20 @@ bool parseUnary(ExpressionContext& c, LinearValue& out)
         }
     }
     return parsePostfix(c, out);
+}
+
+// Operators and brackets nest by recursion: a bound keeps a statement of a thousand '[' or '-'
+// from running the stack out (the built-in engine's above all).
+constexpr unsigned kMaxNesting = 32;
+
+bool parseUnary(ExpressionContext& c, LinearValue& out)
+{
+    if (c.depth == kMaxNesting)
+        return failAt(c, c.lexer.column(), "expected at most 32 nested operators and brackets");
+    ++c.depth;
+    bool ok = parseUnaryOnce(c, out);
+    --c.depth;
+    return ok;
 }
 
 bool requirePlain(ExpressionContext& c, const LinearValue& v, std::uint32_t column)
@@ -381,7 +395,15 @@ std::uint8_t sizeKeyword(Text word)
         const char* name;
         std::uint8_t size;
     } kSizes[] = {{"BYTE", 1},  {"WORD", 2},   {"DWORD", 4},    {"FWORD", 6},    {"QWORD", 8},
-                  {"TBYTE", 10}, {"OWORD", 16}, {"XMMWORD", 16}, {"YMMWORD", 32}};
+                  {"TBYTE", 10}, {"OWORD", 16}, {"XMMWORD", 16}, {"YMMWORD", 32},
+                  {"ZMMWORD", 64}};
+    // Every size keyword ends in WORD or BYTE: most words (registers, names) are turned away by
+    // their length or last letter.
+    if (word.size < 4 || word.size > 7)
+        return 0;
+    char last = static_cast<char>(word.data[word.size - 1] | 0x20);
+    if (last != 'd' && last != 'e')
+        return 0;
     for (const auto& s : kSizes)
         if (wordIs(word, s.name))
             return s.size;

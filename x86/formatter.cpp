@@ -113,7 +113,7 @@ private:
 };
 
 // "DWORD PTR " and its kin, padded for block copies; by size in bytes, then letter case.
-constexpr unsigned kLargestSize = 32;
+constexpr unsigned kLargestSize = 64;
 
 struct SizeName {
     char text[16];
@@ -141,7 +141,8 @@ constexpr SizeNames makeSizeNames()
         const char* name;
     } kSizes[] = {{1, "byte ptr "},   {2, "word ptr "},     {4, "dword ptr "},
                   {6, "fword ptr "},  {8, "qword ptr "},    {10, "tbyte ptr "},
-                  {16, "xmmword ptr "}, {32, "ymmword ptr "}};
+                  {16, "xmmword ptr "}, {32, "ymmword ptr "},
+                  {64, "zmmword ptr "}};
     for (const auto& s : kSizes)
         for (unsigned upper = 0; upper < 2; ++upper)
             t.names[s.size][upper] = sizeName(s.name, upper != 0);
@@ -284,6 +285,45 @@ bool saysNear(const Instruction& insn, const Form& form, const Operand& o, const
     return shortDistance >= -128 && shortDistance <= 127;
 }
 
+// An EVEX instruction: the mask and zeroing after the destination ({k1}{z}), a broadcast after
+// its memory operand ({1to16}), the rounding mode as an operand after the registers ({rn-sae}),
+// before an immediate.
+[[gnu::noinline]] void writeEvexOperands(Writer& w, const Instruction& insn)
+{
+    static constexpr const char* kRounding[] = {"", "{rn-sae}", "{rd-sae}", "{ru-sae}", "{rz-sae}", "{sae}"};
+    const Decorations& dec = insn.decorations;
+    unsigned roundingAt = insn.operandCount;
+    while (roundingAt > 0 && insn.operands[roundingAt - 1].type == OperandType::Immediate)
+        --roundingAt;
+    for (unsigned i = 0; i < insn.operandCount; ++i) {
+        i == 0 ? w.put(' ') : w.separator();
+        if (i == roundingAt && dec.rounding != Rounding::None) {
+            w.word(kRounding[static_cast<unsigned>(dec.rounding)]);
+            w.separator();
+        }
+        const Operand& o = insn.operands[i];
+        writeOperand(w, o);
+        if (i == 0 && dec.mask != 0) {
+            w.put('{');
+            w.reg(makeRegister(RegClass::Mask, dec.mask));
+            w.put('}');
+        }
+        if (i == 0 && dec.zeroing)
+            w.word("{z}");
+        if (o.type == OperandType::Memory && dec.broadcast != 0) {
+            w.word("{1to");
+            if (dec.broadcast >= 10)
+                w.put(static_cast<char>('0' + dec.broadcast / 10));
+            w.put(static_cast<char>('0' + dec.broadcast % 10));
+            w.put('}');
+        }
+    }
+    if (dec.rounding != Rounding::None && roundingAt == insn.operandCount) {
+        w.separator();
+        w.word(kRounding[static_cast<unsigned>(dec.rounding)]);
+    }
+}
+
 // The whole text into a buffer of at least kMaxInstructionText bytes.
 std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, char* out)
 {
@@ -293,7 +333,12 @@ std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, cha
         return w.finish();
     }
     const Form& form = kForms[insn.form];
-    if ((insn.prefixes & kPrefixLock) != 0 || isStringForm(form)) {
+    if ((insn.prefixes & kPrefixLock) != 0 || (form.flags & (kFormRep | kFormRepe | kFormEvex)) != 0) {
+        if ((form.flags & kFormEvex) != 0) {
+            w.mnemonic(form);
+            writeEvexOperands(w, insn);
+            return w.finish();
+        }
         writePrefixes(w, insn, form);
         if (isStringForm(form)) {
             writeStringInstruction(w, insn, form);

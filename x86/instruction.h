@@ -54,6 +54,16 @@ enum PrefixBits : std::uint8_t {
 inline constexpr std::uint16_t kNoForm = 0xFFFF;
 inline constexpr unsigned kMaxInstructionLength = 15;
 
+// The decorations of an EVEX instruction.
+enum class Rounding : std::uint8_t { None, Nearest, Down, Up, Zero, SaeOnly }; // {rn-sae}..{sae}
+
+struct Decorations {
+    std::uint8_t mask = 0;      // the opmask register of {k1} to {k7}; 0: none
+    bool zeroing = false;       // {z}
+    std::uint8_t broadcast = 0; // N of {1toN} on the memory operand; 0: none
+    Rounding rounding = Rounding::None;
+};
+
 struct Instruction {
     std::uint32_t address = 0;
     std::uint16_t form = kNoForm; // row of the instruction table; kNoForm unless status is Ok
@@ -63,6 +73,7 @@ struct Instruction {
     std::uint8_t operandCount = 0;
     std::uint8_t bytes[16] = {}; // the first `length` bytes of the instruction
     Operand operands[4];
+    Decorations decorations; // EVEX forms only: left as they were for others
 };
 
 // The mnemonic of a table row, upper case ("MOV"); "" for kNoForm.

@@ -10,10 +10,14 @@
 //   NP, 66, F3, F2 mandatory prefix (NP: none of the three may be present)
 //   VEX.L.pp.map.W L is 128/L0, 256/L1, LIG (ignored), LZ (must be 0) or Lx (either; the
 //                  Vx/Wx/Hx/Ux/Lx operands are xmm or ymm by L); pp is omitted for none
+//   XOP.L.map.W    the same fields in AMD's 8F prefix, with its maps 08, 09 and 0A
+//   EVEX.L.pp.map.W  the same in the 62 prefix; L also 512/L2. What an EVEX form allows beside
+//                  its operands follows the CPU (see the AVX-512 rows)
 //   hex bytes      0F, 0F 38, 0F 3A select the map; the next byte is the opcode; a further byte
 //                  is a fixed ModRM byte (D9 E8)
 //   +r, +cc        the opcode's low bits hold a register / a condition (cc in the mnemonic)
 //   /r             ModRM, reg is an operand;  /0../7 ModRM with reg fixed;  /x ModRM, reg ignored
+//   0F 0F /r xx    3DNow!: the byte xx after ModRM and the address names the operation
 //
 // OPERANDS use the operand abbreviations of the Intel opcode maps (E, G, M, I, J, O, V, W, H, ...);
 // operand_kinds.h lists each one. Immediate fields follow from the operands.
@@ -812,8 +816,8 @@ CVTPI2PS          | NP 0F 2A /r               | Vdq,Qq          | SSE
 CVTPI2PD          | 66 0F 2A /r               | Vdq,Qq          | SSE2
 CVTSI2SS          | F3 0F 2A /r               | Vdq,Ed          | SSE
 CVTSI2SD          | F2 0F 2A /r               | Vdq,Ed          | SSE2
-VCVTSI2SS         | VEX.LIG.F3.0F.W0 2A /r    | Vdq,Hdq,Ed      | AVX
-VCVTSI2SD         | VEX.LIG.F2.0F.W0 2A /r    | Vdq,Hdq,Ed      | AVX
+VCVTSI2SS         | VEX.LIG.F3.0F.WIG 2A /r   | Vdq,Hdq,Ed      | AVX
+VCVTSI2SD         | VEX.LIG.F2.0F.WIG 2A /r   | Vdq,Hdq,Ed      | AVX
 CVTTPS2PI         | NP 0F 2C /r               | Pq,Wsd          | SSE
 CVTTPD2PI         | 66 0F 2C /r               | Pq,Wdq          | SSE2
 CVTTSS2SI         | F3 0F 2C /r               | Gd,Wss          | SSE
@@ -840,6 +844,8 @@ VMOVMSKPS         | VEX.Lx.0F.WIG 50 /r       | Gd,Ux           | AVX
 VMOVMSKPD         | VEX.Lx.66.0F.WIG 50 /r    | Gd,Ux           | AVX
 CVTPS2PD          | NP 0F 5A /r               | Vdq,Wsd         | SSE2
 CVTPD2PS          | 66 0F 5A /r               | Vdq,Wdq         | SSE2
+VCVTPD2PS         | VEX.L0.66.0F.WIG 5A /r    | Vdq,Wdq         | AVX
+VCVTPD2PS         | VEX.L1.66.0F.WIG 5A /r    | Vdq,Wqq         | AVX
 CVTSS2SD          | F3 0F 5A /r               | Vdq,Wss         | SSE2
 CVTSD2SS          | F2 0F 5A /r               | Vdq,Wsd         | SSE2
 VCVTPS2PD         | VEX.L0.0F.WIG 5A /r       | Vdq,Wsd         | AVX
@@ -887,8 +893,12 @@ MOVNTSS           | F3 0F 2B /r               | Md,Vdq          | SSE4A
 MOVNTSD           | F2 0F 2B /r               | Mq,Vdq          | SSE4A
 VLDDQU            | VEX.Lx.F2.0F.WIG F0 /r    | Vx,Mx           | AVX
 CVTTPD2DQ         | 66 0F E6 /r               | Vdq,Wdq         | SSE2
+VCVTTPD2DQ        | VEX.L0.66.0F.WIG E6 /r    | Vdq,Wdq         | AVX
+VCVTTPD2DQ        | VEX.L1.66.0F.WIG E6 /r    | Vdq,Wqq         | AVX
 CVTDQ2PD          | F3 0F E6 /r               | Vdq,Wsd         | SSE2
 CVTPD2DQ          | F2 0F E6 /r               | Vdq,Wdq         | SSE2
+VCVTPD2DQ         | VEX.L0.F2.0F.WIG E6 /r    | Vdq,Wdq         | AVX
+VCVTPD2DQ         | VEX.L1.F2.0F.WIG E6 /r    | Vdq,Wqq         | AVX
 VCVTDQ2PD         | VEX.L0.F3.0F.WIG E6 /r    | Vdq,Wsd         | AVX
 VCVTDQ2PD         | VEX.L1.F3.0F.WIG E6 /r    | Vqq,Wdq         | AVX
 MOVNTQ            | NP 0F E7 /r               | Mq,Pq           | SSE
@@ -1132,7 +1142,7 @@ PADDD             | 66 0F FE /r               | Vx,Wx           | SSE2
 VPADDD            | VEX.Lx.66.0F.WIG FE /r    | Vx,Hx,Wx        | AVX
 PINSRW            | NP 0F C4 /r               | Pq,Ewd,Ib       | SSE
 PINSRW            | 66 0F C4 /r               | Vdq,Ewd,Ib      | SSE2
-VPINSRW           | VEX.L0.66.0F.W0 C4 /r     | Vdq,Hdq,Ewd,Ib  | AVX
+VPINSRW           | VEX.L0.66.0F.WIG C4 /r    | Vdq,Hdq,Ewd,Ib  | AVX
 PEXTRW            | NP 0F C5 /r               | Gd,Nq,Ib        | SSE
 PEXTRW            | 66 0F C5 /r               | Gd,Udq,Ib       | SSE2
 VPEXTRW           | VEX.L0.66.0F.W0 C5 /r     | Gd,Udq,Ib       | AVX
@@ -1290,7 +1300,7 @@ VPEXTRB           | VEX.L0.66.0F3A.WIG 14 /r  | Ebd,Vdq,Ib      | AVX
 PEXTRW            | 66 0F 3A 15 /r            | Ewd,Vdq,Ib      | SSE41
 VPEXTRW           | VEX.L0.66.0F3A.WIG 15 /r  | Ewd,Vdq,Ib      | AVX
 PEXTRD            | 66 0F 3A 16 /r            | Ed,Vdq,Ib       | SSE41
-VPEXTRD           | VEX.L0.66.0F3A.W0 16 /r   | Ed,Vdq,Ib       | AVX
+VPEXTRD           | VEX.L0.66.0F3A.WIG 16 /r  | Ed,Vdq,Ib       | AVX
 EXTRACTPS         | 66 0F 3A 17 /r            | Ed,Vdq,Ib       | SSE41
 VEXTRACTPS        | VEX.L0.66.0F3A.WIG 17 /r  | Ed,Vdq,Ib       | AVX
 PINSRB            | 66 0F 3A 20 /r            | Vdq,Ebd,Ib      | SSE41
@@ -1298,7 +1308,7 @@ VPINSRB           | VEX.L0.66.0F3A.WIG 20 /r  | Vdq,Hdq,Ebd,Ib  | AVX
 INSERTPS          | 66 0F 3A 21 /r            | Vdq,Wss,Ib      | SSE41
 VINSERTPS         | VEX.L0.66.0F3A.WIG 21 /r  | Vdq,Hdq,Wss,Ib  | AVX
 PINSRD            | 66 0F 3A 22 /r            | Vdq,Ed,Ib       | SSE41
-VPINSRD           | VEX.L0.66.0F3A.W0 22 /r   | Vdq,Hdq,Ed,Ib   | AVX
+VPINSRD           | VEX.L0.66.0F3A.WIG 22 /r  | Vdq,Hdq,Ed,Ib   | AVX
 AESIMC            | 66 0F 38 DB /r            | Vdq,Wdq         | AES
 VAESIMC           | VEX.L0.66.0F38.WIG DB /r  | Vdq,Wdq         | AVX
 AESENC            | 66 0F 38 DC /r            | Vdq,Wdq         | AES
@@ -1456,20 +1466,420 @@ VFNMSUB231PD      | VEX.Lx.66.0F38.W1 BE /r   | Vx,Hx,Wx        | FMA
 VFNMSUB231SS      | VEX.LIG.66.0F38.W0 BF /r  | Vdq,Hdq,Wss     | FMA
 VFNMSUB231SD      | VEX.LIG.66.0F38.W1 BF /r  | Vdq,Hdq,Wsd     | FMA
 
-# BMI1, BMI2
-ANDN              | VEX.LZ.0F38.W0 F2 /r      | Gd,By,Ed        | BMI1
-BEXTR             | VEX.LZ.0F38.W0 F7 /r      | Gd,Ed,By        | BMI1
-BLSR              | VEX.LZ.0F38.W0 F3 /1      | By,Ed           | BMI1
-BLSMSK            | VEX.LZ.0F38.W0 F3 /2      | By,Ed           | BMI1
-BLSI              | VEX.LZ.0F38.W0 F3 /3      | By,Ed           | BMI1
-BZHI              | VEX.LZ.0F38.W0 F5 /r      | Gd,Ed,By        | BMI2
-PDEP              | VEX.LZ.F2.0F38.W0 F5 /r   | Gd,By,Ed        | BMI2
-PEXT              | VEX.LZ.F3.0F38.W0 F5 /r   | Gd,By,Ed        | BMI2
-MULX              | VEX.LZ.F2.0F38.W0 F6 /r   | Gd,By,Ed        | BMI2
-RORX              | VEX.LZ.F2.0F3A.W0 F0 /r   | Gd,Ed,Ib        | BMI2
-SARX              | VEX.LZ.F3.0F38.W0 F7 /r   | Gd,Ed,By        | BMI2
-SHLX              | VEX.LZ.66.0F38.W0 F7 /r   | Gd,Ed,By        | BMI2
-SHRX              | VEX.LZ.F2.0F38.W0 F7 /r   | Gd,Ed,By        | BMI2
+# BMI1, BMI2 (W1, their 64-bit form, reads as W0 in 32-bit mode: WIG)
+ANDN              | VEX.LZ.0F38.WIG F2 /r     | Gd,By,Ed        | BMI1
+BEXTR             | VEX.LZ.0F38.WIG F7 /r     | Gd,Ed,By        | BMI1
+BLSR              | VEX.LZ.0F38.WIG F3 /1     | By,Ed           | BMI1
+BLSMSK            | VEX.LZ.0F38.WIG F3 /2     | By,Ed           | BMI1
+BLSI              | VEX.LZ.0F38.WIG F3 /3     | By,Ed           | BMI1
+BZHI              | VEX.LZ.0F38.WIG F5 /r     | Gd,Ed,By        | BMI2
+PDEP              | VEX.LZ.F2.0F38.WIG F5 /r  | Gd,By,Ed        | BMI2
+PEXT              | VEX.LZ.F3.0F38.WIG F5 /r  | Gd,By,Ed        | BMI2
+MULX              | VEX.LZ.F2.0F38.WIG F6 /r  | Gd,By,Ed        | BMI2
+RORX              | VEX.LZ.F2.0F3A.WIG F0 /r  | Gd,Ed,Ib        | BMI2
+SARX              | VEX.LZ.F3.0F38.WIG F7 /r  | Gd,Ed,By        | BMI2
+SHLX              | VEX.LZ.66.0F38.WIG F7 /r  | Gd,Ed,By        | BMI2
+SHRX              | VEX.LZ.F2.0F38.WIG F7 /r  | Gd,Ed,By        | BMI2
+
+# Opmask registers (AVX-512): b, w, d, q by pp and W as the manuals give them
+KANDW             | VEX.L1.0F.W0 41 /r        | KG,KH,KR        | AVX512F
+KANDB             | VEX.L1.66.0F.W0 41 /r     | KG,KH,KR        | AVX512DQ
+KANDQ             | VEX.L1.0F.W1 41 /r        | KG,KH,KR        | AVX512BW
+KANDD             | VEX.L1.66.0F.W1 41 /r     | KG,KH,KR        | AVX512BW
+KANDNW            | VEX.L1.0F.W0 42 /r        | KG,KH,KR        | AVX512F
+KANDNB            | VEX.L1.66.0F.W0 42 /r     | KG,KH,KR        | AVX512DQ
+KANDNQ            | VEX.L1.0F.W1 42 /r        | KG,KH,KR        | AVX512BW
+KANDND            | VEX.L1.66.0F.W1 42 /r     | KG,KH,KR        | AVX512BW
+KORW              | VEX.L1.0F.W0 45 /r        | KG,KH,KR        | AVX512F
+KORB              | VEX.L1.66.0F.W0 45 /r     | KG,KH,KR        | AVX512DQ
+KORQ              | VEX.L1.0F.W1 45 /r        | KG,KH,KR        | AVX512BW
+KORD              | VEX.L1.66.0F.W1 45 /r     | KG,KH,KR        | AVX512BW
+KXNORW            | VEX.L1.0F.W0 46 /r        | KG,KH,KR        | AVX512F
+KXNORB            | VEX.L1.66.0F.W0 46 /r     | KG,KH,KR        | AVX512DQ
+KXNORQ            | VEX.L1.0F.W1 46 /r        | KG,KH,KR        | AVX512BW
+KXNORD            | VEX.L1.66.0F.W1 46 /r     | KG,KH,KR        | AVX512BW
+KXORW             | VEX.L1.0F.W0 47 /r        | KG,KH,KR        | AVX512F
+KXORB             | VEX.L1.66.0F.W0 47 /r     | KG,KH,KR        | AVX512DQ
+KXORQ             | VEX.L1.0F.W1 47 /r        | KG,KH,KR        | AVX512BW
+KXORD             | VEX.L1.66.0F.W1 47 /r     | KG,KH,KR        | AVX512BW
+KADDW             | VEX.L1.0F.W0 4A /r        | KG,KH,KR        | AVX512DQ
+KADDB             | VEX.L1.66.0F.W0 4A /r     | KG,KH,KR        | AVX512DQ
+KADDQ             | VEX.L1.0F.W1 4A /r        | KG,KH,KR        | AVX512BW
+KADDD             | VEX.L1.66.0F.W1 4A /r     | KG,KH,KR        | AVX512BW
+KUNPCKBW          | VEX.L1.66.0F.W0 4B /r     | KG,KH,KR        | AVX512F
+KUNPCKWD          | VEX.L1.0F.W0 4B /r        | KG,KH,KR        | AVX512BW
+KUNPCKDQ          | VEX.L1.0F.W1 4B /r        | KG,KH,KR        | AVX512BW
+KNOTW             | VEX.L0.0F.W0 44 /r        | KG,KR           | AVX512F
+KNOTB             | VEX.L0.66.0F.W0 44 /r     | KG,KR           | AVX512DQ
+KNOTQ             | VEX.L0.0F.W1 44 /r        | KG,KR           | AVX512BW
+KNOTD             | VEX.L0.66.0F.W1 44 /r     | KG,KR           | AVX512BW
+KORTESTW          | VEX.L0.0F.W0 98 /r        | KG,KR           | AVX512F
+KORTESTB          | VEX.L0.66.0F.W0 98 /r     | KG,KR           | AVX512DQ
+KORTESTQ          | VEX.L0.0F.W1 98 /r        | KG,KR           | AVX512BW
+KORTESTD          | VEX.L0.66.0F.W1 98 /r     | KG,KR           | AVX512BW
+KTESTW            | VEX.L0.0F.W0 99 /r        | KG,KR           | AVX512DQ
+KTESTB            | VEX.L0.66.0F.W0 99 /r     | KG,KR           | AVX512DQ
+KTESTQ            | VEX.L0.0F.W1 99 /r        | KG,KR           | AVX512BW
+KTESTD            | VEX.L0.66.0F.W1 99 /r     | KG,KR           | AVX512BW
+KMOVW             | VEX.L0.0F.W0 90 /r        | KG,KEw          | AVX512F
+KMOVW             | VEX.L0.0F.W0 91 /r        | Mw,KG           | AVX512F
+KMOVB             | VEX.L0.66.0F.W0 90 /r     | KG,KEb          | AVX512DQ
+KMOVB             | VEX.L0.66.0F.W0 91 /r     | Mb,KG           | AVX512DQ
+KMOVQ             | VEX.L0.0F.W1 90 /r        | KG,KEq          | AVX512BW
+KMOVQ             | VEX.L0.0F.W1 91 /r        | Mq,KG           | AVX512BW
+KMOVD             | VEX.L0.66.0F.W1 90 /r     | KG,KEd          | AVX512BW
+KMOVD             | VEX.L0.66.0F.W1 91 /r     | Md,KG           | AVX512BW
+KMOVW             | VEX.L0.0F.W0 92 /r        | KG,Rd           | AVX512F
+KMOVW             | VEX.L0.0F.W0 93 /r        | Gd,KR           | AVX512F
+KMOVB             | VEX.L0.66.0F.W0 92 /r     | KG,Rd           | AVX512DQ
+KMOVB             | VEX.L0.66.0F.W0 93 /r     | Gd,KR           | AVX512DQ
+KMOVD             | VEX.L0.F2.0F.W0 92 /r     | KG,Rd           | AVX512BW
+KMOVD             | VEX.L0.F2.0F.W0 93 /r     | Gd,KR           | AVX512BW
+KSHIFTRB          | VEX.L0.66.0F3A.W0 30 /r   | KG,KR,Ib        | AVX512DQ
+KSHIFTRW          | VEX.L0.66.0F3A.W1 30 /r   | KG,KR,Ib        | AVX512F
+KSHIFTRD          | VEX.L0.66.0F3A.W0 31 /r   | KG,KR,Ib        | AVX512BW
+KSHIFTRQ          | VEX.L0.66.0F3A.W1 31 /r   | KG,KR,Ib        | AVX512BW
+KSHIFTLB          | VEX.L0.66.0F3A.W0 32 /r   | KG,KR,Ib        | AVX512DQ
+KSHIFTLW          | VEX.L0.66.0F3A.W1 32 /r   | KG,KR,Ib        | AVX512F
+KSHIFTLD          | VEX.L0.66.0F3A.W0 33 /r   | KG,KR,Ib        | AVX512BW
+KSHIFTLQ          | VEX.L0.66.0F3A.W1 33 /r   | KG,KR,Ib        | AVX512BW
+
+# 3DNow!: the operation byte follows the operands
+PI2FW             | 0F 0F /r 0C               | Pq,Qq           | 3DNOWA
+PI2FD             | 0F 0F /r 0D               | Pq,Qq           | 3DNOW
+PF2IW             | 0F 0F /r 1C               | Pq,Qq           | 3DNOWA
+PF2ID             | 0F 0F /r 1D               | Pq,Qq           | 3DNOW
+PFNACC            | 0F 0F /r 8A               | Pq,Qq           | 3DNOWA
+PFPNACC           | 0F 0F /r 8E               | Pq,Qq           | 3DNOWA
+PFCMPGE           | 0F 0F /r 90               | Pq,Qq           | 3DNOW
+PFMIN             | 0F 0F /r 94               | Pq,Qq           | 3DNOW
+PFRCP             | 0F 0F /r 96               | Pq,Qq           | 3DNOW
+PFRSQRT           | 0F 0F /r 97               | Pq,Qq           | 3DNOW
+PFSUB             | 0F 0F /r 9A               | Pq,Qq           | 3DNOW
+PFADD             | 0F 0F /r 9E               | Pq,Qq           | 3DNOW
+PFCMPGT           | 0F 0F /r A0               | Pq,Qq           | 3DNOW
+PFMAX             | 0F 0F /r A4               | Pq,Qq           | 3DNOW
+PFRCPIT1          | 0F 0F /r A6               | Pq,Qq           | 3DNOW
+PFRSQIT1          | 0F 0F /r A7               | Pq,Qq           | 3DNOW
+PFSUBR            | 0F 0F /r AA               | Pq,Qq           | 3DNOW
+PFACC             | 0F 0F /r AE               | Pq,Qq           | 3DNOW
+PFCMPEQ           | 0F 0F /r B0               | Pq,Qq           | 3DNOW
+PFMUL             | 0F 0F /r B4               | Pq,Qq           | 3DNOW
+PFRCPIT2          | 0F 0F /r B6               | Pq,Qq           | 3DNOW
+PMULHRW           | 0F 0F /r B7               | Pq,Qq           | 3DNOW
+PSWAPD            | 0F 0F /r BB               | Pq,Qq           | 3DNOWA
+PAVGUSB           | 0F 0F /r BF               | Pq,Qq           | 3DNOW
+
+# FMA4: the fourth register in the immediate byte's high bits; W1 swaps it with r/m
+VFMADDSUBPS       | VEX.Lx.66.0F3A.W0 5C /r   | Vx,Hx,Wx,Lx     | FMA4
+VFMADDSUBPS       | VEX.Lx.66.0F3A.W1 5C /r   | Vx,Hx,Lx,Wx     | FMA4
+VFMADDSUBPD       | VEX.Lx.66.0F3A.W0 5D /r   | Vx,Hx,Wx,Lx     | FMA4
+VFMADDSUBPD       | VEX.Lx.66.0F3A.W1 5D /r   | Vx,Hx,Lx,Wx     | FMA4
+VFMSUBADDPS       | VEX.Lx.66.0F3A.W0 5E /r   | Vx,Hx,Wx,Lx     | FMA4
+VFMSUBADDPS       | VEX.Lx.66.0F3A.W1 5E /r   | Vx,Hx,Lx,Wx     | FMA4
+VFMSUBADDPD       | VEX.Lx.66.0F3A.W0 5F /r   | Vx,Hx,Wx,Lx     | FMA4
+VFMSUBADDPD       | VEX.Lx.66.0F3A.W1 5F /r   | Vx,Hx,Lx,Wx     | FMA4
+VFMADDPS          | VEX.Lx.66.0F3A.W0 68 /r   | Vx,Hx,Wx,Lx     | FMA4
+VFMADDPS          | VEX.Lx.66.0F3A.W1 68 /r   | Vx,Hx,Lx,Wx     | FMA4
+VFMADDPD          | VEX.Lx.66.0F3A.W0 69 /r   | Vx,Hx,Wx,Lx     | FMA4
+VFMADDPD          | VEX.Lx.66.0F3A.W1 69 /r   | Vx,Hx,Lx,Wx     | FMA4
+VFMADDSS          | VEX.LIG.66.0F3A.W0 6A /r  | Vdq,Hdq,Wss,Ldq | FMA4
+VFMADDSS          | VEX.LIG.66.0F3A.W1 6A /r  | Vdq,Hdq,Ldq,Wss | FMA4
+VFMADDSD          | VEX.LIG.66.0F3A.W0 6B /r  | Vdq,Hdq,Wsd,Ldq | FMA4
+VFMADDSD          | VEX.LIG.66.0F3A.W1 6B /r  | Vdq,Hdq,Ldq,Wsd | FMA4
+VFMSUBPS          | VEX.Lx.66.0F3A.W0 6C /r   | Vx,Hx,Wx,Lx     | FMA4
+VFMSUBPS          | VEX.Lx.66.0F3A.W1 6C /r   | Vx,Hx,Lx,Wx     | FMA4
+VFMSUBPD          | VEX.Lx.66.0F3A.W0 6D /r   | Vx,Hx,Wx,Lx     | FMA4
+VFMSUBPD          | VEX.Lx.66.0F3A.W1 6D /r   | Vx,Hx,Lx,Wx     | FMA4
+VFMSUBSS          | VEX.LIG.66.0F3A.W0 6E /r  | Vdq,Hdq,Wss,Ldq | FMA4
+VFMSUBSS          | VEX.LIG.66.0F3A.W1 6E /r  | Vdq,Hdq,Ldq,Wss | FMA4
+VFMSUBSD          | VEX.LIG.66.0F3A.W0 6F /r  | Vdq,Hdq,Wsd,Ldq | FMA4
+VFMSUBSD          | VEX.LIG.66.0F3A.W1 6F /r  | Vdq,Hdq,Ldq,Wsd | FMA4
+VFNMADDPS         | VEX.Lx.66.0F3A.W0 78 /r   | Vx,Hx,Wx,Lx     | FMA4
+VFNMADDPS         | VEX.Lx.66.0F3A.W1 78 /r   | Vx,Hx,Lx,Wx     | FMA4
+VFNMADDPD         | VEX.Lx.66.0F3A.W0 79 /r   | Vx,Hx,Wx,Lx     | FMA4
+VFNMADDPD         | VEX.Lx.66.0F3A.W1 79 /r   | Vx,Hx,Lx,Wx     | FMA4
+VFNMADDSS         | VEX.LIG.66.0F3A.W0 7A /r  | Vdq,Hdq,Wss,Ldq | FMA4
+VFNMADDSS         | VEX.LIG.66.0F3A.W1 7A /r  | Vdq,Hdq,Ldq,Wss | FMA4
+VFNMADDSD         | VEX.LIG.66.0F3A.W0 7B /r  | Vdq,Hdq,Wsd,Ldq | FMA4
+VFNMADDSD         | VEX.LIG.66.0F3A.W1 7B /r  | Vdq,Hdq,Ldq,Wsd | FMA4
+VFNMSUBPS         | VEX.Lx.66.0F3A.W0 7C /r   | Vx,Hx,Wx,Lx     | FMA4
+VFNMSUBPS         | VEX.Lx.66.0F3A.W1 7C /r   | Vx,Hx,Lx,Wx     | FMA4
+VFNMSUBPD         | VEX.Lx.66.0F3A.W0 7D /r   | Vx,Hx,Wx,Lx     | FMA4
+VFNMSUBPD         | VEX.Lx.66.0F3A.W1 7D /r   | Vx,Hx,Lx,Wx     | FMA4
+VFNMSUBSS         | VEX.LIG.66.0F3A.W0 7E /r  | Vdq,Hdq,Wss,Ldq | FMA4
+VFNMSUBSS         | VEX.LIG.66.0F3A.W1 7E /r  | Vdq,Hdq,Ldq,Wss | FMA4
+VFNMSUBSD         | VEX.LIG.66.0F3A.W0 7F /r  | Vdq,Hdq,Wsd,Ldq | FMA4
+VFNMSUBSD         | VEX.LIG.66.0F3A.W1 7F /r  | Vdq,Hdq,Ldq,Wsd | FMA4
+
+# XOP
+VPMACSSWW         | XOP.L0.08.W0 85 /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMACSSWD         | XOP.L0.08.W0 86 /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMACSSDQL        | XOP.L0.08.W0 87 /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMACSSDD         | XOP.L0.08.W0 8E /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMACSSDQH        | XOP.L0.08.W0 8F /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMACSWW          | XOP.L0.08.W0 95 /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMACSWD          | XOP.L0.08.W0 96 /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMACSDQL         | XOP.L0.08.W0 97 /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMACSDD          | XOP.L0.08.W0 9E /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMACSDQH         | XOP.L0.08.W0 9F /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMADCSSWD        | XOP.L0.08.W0 A6 /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPMADCSWD         | XOP.L0.08.W0 B6 /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPCMOV            | XOP.Lx.08.W0 A2 /r        | Vx,Hx,Wx,Lx     | XOP
+VPCMOV            | XOP.Lx.08.W1 A2 /r        | Vx,Hx,Lx,Wx     | XOP
+VPPERM            | XOP.L0.08.W0 A3 /r        | Vdq,Hdq,Wdq,Ldq | XOP
+VPPERM            | XOP.L0.08.W1 A3 /r        | Vdq,Hdq,Ldq,Wdq | XOP
+VPROTB            | XOP.L0.08.W0 C0 /r        | Vdq,Wdq,Ib      | XOP
+VPROTW            | XOP.L0.08.W0 C1 /r        | Vdq,Wdq,Ib      | XOP
+VPROTD            | XOP.L0.08.W0 C2 /r        | Vdq,Wdq,Ib      | XOP
+VPROTQ            | XOP.L0.08.W0 C3 /r        | Vdq,Wdq,Ib      | XOP
+VPCOMB            | XOP.L0.08.W0 CC /r        | Vdq,Hdq,Wdq,Ib  | XOP
+VPCOMW            | XOP.L0.08.W0 CD /r        | Vdq,Hdq,Wdq,Ib  | XOP
+VPCOMD            | XOP.L0.08.W0 CE /r        | Vdq,Hdq,Wdq,Ib  | XOP
+VPCOMQ            | XOP.L0.08.W0 CF /r        | Vdq,Hdq,Wdq,Ib  | XOP
+VPCOMUB           | XOP.L0.08.W0 EC /r        | Vdq,Hdq,Wdq,Ib  | XOP
+VPCOMUW           | XOP.L0.08.W0 ED /r        | Vdq,Hdq,Wdq,Ib  | XOP
+VPCOMUD           | XOP.L0.08.W0 EE /r        | Vdq,Hdq,Wdq,Ib  | XOP
+VPCOMUQ           | XOP.L0.08.W0 EF /r        | Vdq,Hdq,Wdq,Ib  | XOP
+VFRCZPS           | XOP.Lx.09.W0 80 /r        | Vx,Wx           | XOP
+VFRCZPD           | XOP.Lx.09.W0 81 /r        | Vx,Wx           | XOP
+VFRCZSS           | XOP.L0.09.W0 82 /r        | Vdq,Wss         | XOP
+VFRCZSD           | XOP.L0.09.W0 83 /r        | Vdq,Wsd         | XOP
+VPROTB            | XOP.L0.09.W0 90 /r        | Vdq,Wdq,Hdq     | XOP
+VPROTB            | XOP.L0.09.W1 90 /r        | Vdq,Hdq,Wdq     | XOP
+VPROTW            | XOP.L0.09.W0 91 /r        | Vdq,Wdq,Hdq     | XOP
+VPROTW            | XOP.L0.09.W1 91 /r        | Vdq,Hdq,Wdq     | XOP
+VPROTD            | XOP.L0.09.W0 92 /r        | Vdq,Wdq,Hdq     | XOP
+VPROTD            | XOP.L0.09.W1 92 /r        | Vdq,Hdq,Wdq     | XOP
+VPROTQ            | XOP.L0.09.W0 93 /r        | Vdq,Wdq,Hdq     | XOP
+VPROTQ            | XOP.L0.09.W1 93 /r        | Vdq,Hdq,Wdq     | XOP
+VPSHLB            | XOP.L0.09.W0 94 /r        | Vdq,Wdq,Hdq     | XOP
+VPSHLB            | XOP.L0.09.W1 94 /r        | Vdq,Hdq,Wdq     | XOP
+VPSHLW            | XOP.L0.09.W0 95 /r        | Vdq,Wdq,Hdq     | XOP
+VPSHLW            | XOP.L0.09.W1 95 /r        | Vdq,Hdq,Wdq     | XOP
+VPSHLD            | XOP.L0.09.W0 96 /r        | Vdq,Wdq,Hdq     | XOP
+VPSHLD            | XOP.L0.09.W1 96 /r        | Vdq,Hdq,Wdq     | XOP
+VPSHLQ            | XOP.L0.09.W0 97 /r        | Vdq,Wdq,Hdq     | XOP
+VPSHLQ            | XOP.L0.09.W1 97 /r        | Vdq,Hdq,Wdq     | XOP
+VPSHAB            | XOP.L0.09.W0 98 /r        | Vdq,Wdq,Hdq     | XOP
+VPSHAB            | XOP.L0.09.W1 98 /r        | Vdq,Hdq,Wdq     | XOP
+VPSHAW            | XOP.L0.09.W0 99 /r        | Vdq,Wdq,Hdq     | XOP
+VPSHAW            | XOP.L0.09.W1 99 /r        | Vdq,Hdq,Wdq     | XOP
+VPSHAD            | XOP.L0.09.W0 9A /r        | Vdq,Wdq,Hdq     | XOP
+VPSHAD            | XOP.L0.09.W1 9A /r        | Vdq,Hdq,Wdq     | XOP
+VPSHAQ            | XOP.L0.09.W0 9B /r        | Vdq,Wdq,Hdq     | XOP
+VPSHAQ            | XOP.L0.09.W1 9B /r        | Vdq,Hdq,Wdq     | XOP
+VPHADDBW          | XOP.L0.09.W0 C1 /r        | Vdq,Wdq         | XOP
+VPHADDBD          | XOP.L0.09.W0 C2 /r        | Vdq,Wdq         | XOP
+VPHADDBQ          | XOP.L0.09.W0 C3 /r        | Vdq,Wdq         | XOP
+VPHADDWD          | XOP.L0.09.W0 C6 /r        | Vdq,Wdq         | XOP
+VPHADDWQ          | XOP.L0.09.W0 C7 /r        | Vdq,Wdq         | XOP
+VPHADDDQ          | XOP.L0.09.W0 CB /r        | Vdq,Wdq         | XOP
+VPHADDUBW         | XOP.L0.09.W0 D1 /r        | Vdq,Wdq         | XOP
+VPHADDUBD         | XOP.L0.09.W0 D2 /r        | Vdq,Wdq         | XOP
+VPHADDUBQ         | XOP.L0.09.W0 D3 /r        | Vdq,Wdq         | XOP
+VPHADDUWD         | XOP.L0.09.W0 D6 /r        | Vdq,Wdq         | XOP
+VPHADDUWQ         | XOP.L0.09.W0 D7 /r        | Vdq,Wdq         | XOP
+VPHADDUDQ         | XOP.L0.09.W0 DB /r        | Vdq,Wdq         | XOP
+VPHSUBBW          | XOP.L0.09.W0 E1 /r        | Vdq,Wdq         | XOP
+VPHSUBWD          | XOP.L0.09.W0 E2 /r        | Vdq,Wdq         | XOP
+VPHSUBDQ          | XOP.L0.09.W0 E3 /r        | Vdq,Wdq         | XOP
+
+# TBM and LWP
+BLCFILL           | XOP.LZ.09.WIG 01 /1       | By,Ed           | TBM
+BLSFILL           | XOP.LZ.09.WIG 01 /2       | By,Ed           | TBM
+BLCS              | XOP.LZ.09.WIG 01 /3       | By,Ed           | TBM
+TZMSK             | XOP.LZ.09.WIG 01 /4       | By,Ed           | TBM
+BLCIC             | XOP.LZ.09.WIG 01 /5       | By,Ed           | TBM
+BLSIC             | XOP.LZ.09.WIG 01 /6       | By,Ed           | TBM
+T1MSKC            | XOP.LZ.09.WIG 01 /7       | By,Ed           | TBM
+BLCMSK            | XOP.LZ.09.WIG 02 /1       | By,Ed           | TBM
+BLCI              | XOP.LZ.09.WIG 02 /6       | By,Ed           | TBM
+BEXTR             | XOP.LZ.0A.WIG 10 /r       | Gd,Ed,Id        | TBM
+LLWPCB            | XOP.LZ.09.WIG 12 /0       | Rd              | LWP
+SLWPCB            | XOP.LZ.09.WIG 12 /1       | Rd              | LWP
+LWPINS            | XOP.LZ.0A.WIG 12 /0       | By,Ed,Id        | LWP
+LWPVAL            | XOP.LZ.0A.WIG 12 /1       | By,Ed,Id        | LWP
+
+# PadLock: REP may stand before XSTORE; the others have F3 as part of the opcode
+XSTORE            | 0F A7 C0                  |                 | PADLOCK rep
+XCRYPTECB         | F3 0F A7 C8               |                 | PADLOCK
+XCRYPTCBC         | F3 0F A7 D0               |                 | PADLOCK
+XCRYPTCTR         | F3 0F A7 D8               |                 | PADLOCK
+XCRYPTCFB         | F3 0F A7 E0               |                 | PADLOCK
+XCRYPTOFB         | F3 0F A7 E8               |                 | PADLOCK
+MONTMUL           | F3 0F A6 C0               |                 | PADLOCK
+XSHA1             | F3 0F A6 C8               |                 | PADLOCK
+XSHA256           | F3 0F A6 D0               |                 | PADLOCK
+
+# AVX-512 (EVEX). After the CPU: k (a mask {k1}), z (zeroing {z}), b4/b8 (a broadcast of
+# 4- or 8-byte elements {1toN}), er (rounding {rn-sae}) or sae ({sae}); L2 or 512 is the 512-bit
+# length, Lx any of the three. A one-byte displacement counts in units of the memory operand's size,
+# or of one element when it broadcasts.
+VADDPS            | EVEX.Lx.0F.W0 58 /r       | Vx,Hx,Wx        | AVX512F k z b4 er
+VADDPD            | EVEX.Lx.66.0F.W1 58 /r    | Vx,Hx,Wx        | AVX512F k z b8 er
+VADDSS            | EVEX.LIG.F3.0F.W0 58 /r   | Vdq,Hdq,Wss     | AVX512F k z er
+VADDSD            | EVEX.LIG.F2.0F.W1 58 /r   | Vdq,Hdq,Wsd     | AVX512F k z er
+VMULPS            | EVEX.Lx.0F.W0 59 /r       | Vx,Hx,Wx        | AVX512F k z b4 er
+VMULPD            | EVEX.Lx.66.0F.W1 59 /r    | Vx,Hx,Wx        | AVX512F k z b8 er
+VMULSS            | EVEX.LIG.F3.0F.W0 59 /r   | Vdq,Hdq,Wss     | AVX512F k z er
+VMULSD            | EVEX.LIG.F2.0F.W1 59 /r   | Vdq,Hdq,Wsd     | AVX512F k z er
+VSUBPS            | EVEX.Lx.0F.W0 5C /r       | Vx,Hx,Wx        | AVX512F k z b4 er
+VSUBPD            | EVEX.Lx.66.0F.W1 5C /r    | Vx,Hx,Wx        | AVX512F k z b8 er
+VSUBSS            | EVEX.LIG.F3.0F.W0 5C /r   | Vdq,Hdq,Wss     | AVX512F k z er
+VSUBSD            | EVEX.LIG.F2.0F.W1 5C /r   | Vdq,Hdq,Wsd     | AVX512F k z er
+VMINPS            | EVEX.Lx.0F.W0 5D /r       | Vx,Hx,Wx        | AVX512F k z b4 sae
+VMINPD            | EVEX.Lx.66.0F.W1 5D /r    | Vx,Hx,Wx        | AVX512F k z b8 sae
+VMINSS            | EVEX.LIG.F3.0F.W0 5D /r   | Vdq,Hdq,Wss     | AVX512F k z sae
+VMINSD            | EVEX.LIG.F2.0F.W1 5D /r   | Vdq,Hdq,Wsd     | AVX512F k z sae
+VDIVPS            | EVEX.Lx.0F.W0 5E /r       | Vx,Hx,Wx        | AVX512F k z b4 er
+VDIVPD            | EVEX.Lx.66.0F.W1 5E /r    | Vx,Hx,Wx        | AVX512F k z b8 er
+VDIVSS            | EVEX.LIG.F3.0F.W0 5E /r   | Vdq,Hdq,Wss     | AVX512F k z er
+VDIVSD            | EVEX.LIG.F2.0F.W1 5E /r   | Vdq,Hdq,Wsd     | AVX512F k z er
+VMAXPS            | EVEX.Lx.0F.W0 5F /r       | Vx,Hx,Wx        | AVX512F k z b4 sae
+VMAXPD            | EVEX.Lx.66.0F.W1 5F /r    | Vx,Hx,Wx        | AVX512F k z b8 sae
+VMAXSS            | EVEX.LIG.F3.0F.W0 5F /r   | Vdq,Hdq,Wss     | AVX512F k z sae
+VMAXSD            | EVEX.LIG.F2.0F.W1 5F /r   | Vdq,Hdq,Wsd     | AVX512F k z sae
+VSQRTPS           | EVEX.Lx.0F.W0 51 /r       | Vx,Wx           | AVX512F k z b4 er
+VSQRTPD           | EVEX.Lx.66.0F.W1 51 /r    | Vx,Wx           | AVX512F k z b8 er
+VSQRTSS           | EVEX.LIG.F3.0F.W0 51 /r   | Vdq,Hdq,Wss     | AVX512F k z er
+VSQRTSD           | EVEX.LIG.F2.0F.W1 51 /r   | Vdq,Hdq,Wsd     | AVX512F k z er
+VMOVUPS           | EVEX.Lx.0F.W0 10 /r       | Vx,Wx           | AVX512F k z
+VMOVUPS           | EVEX.Lx.0F.W0 11 /r       | Wx,Vx           | AVX512F k z
+VMOVUPD           | EVEX.Lx.66.0F.W1 10 /r    | Vx,Wx           | AVX512F k z
+VMOVUPD           | EVEX.Lx.66.0F.W1 11 /r    | Wx,Vx           | AVX512F k z
+VMOVAPS           | EVEX.Lx.0F.W0 28 /r       | Vx,Wx           | AVX512F k z
+VMOVAPS           | EVEX.Lx.0F.W0 29 /r       | Wx,Vx           | AVX512F k z
+VMOVAPD           | EVEX.Lx.66.0F.W1 28 /r    | Vx,Wx           | AVX512F k z
+VMOVAPD           | EVEX.Lx.66.0F.W1 29 /r    | Wx,Vx           | AVX512F k z
+VMOVDQA32         | EVEX.Lx.66.0F.W0 6F /r    | Vx,Wx           | AVX512F k z
+VMOVDQA32         | EVEX.Lx.66.0F.W0 7F /r    | Wx,Vx           | AVX512F k z
+VMOVDQA64         | EVEX.Lx.66.0F.W1 6F /r    | Vx,Wx           | AVX512F k z
+VMOVDQA64         | EVEX.Lx.66.0F.W1 7F /r    | Wx,Vx           | AVX512F k z
+VMOVDQU32         | EVEX.Lx.F3.0F.W0 6F /r    | Vx,Wx           | AVX512F k z
+VMOVDQU32         | EVEX.Lx.F3.0F.W0 7F /r    | Wx,Vx           | AVX512F k z
+VMOVDQU64         | EVEX.Lx.F3.0F.W1 6F /r    | Vx,Wx           | AVX512F k z
+VMOVDQU64         | EVEX.Lx.F3.0F.W1 7F /r    | Wx,Vx           | AVX512F k z
+VPADDD            | EVEX.Lx.66.0F.W0 FE /r    | Vx,Hx,Wx        | AVX512F k z b4
+VPADDQ            | EVEX.Lx.66.0F.W1 D4 /r    | Vx,Hx,Wx        | AVX512F k z b8
+VPSUBD            | EVEX.Lx.66.0F.W0 FA /r    | Vx,Hx,Wx        | AVX512F k z b4
+VPSUBQ            | EVEX.Lx.66.0F.W1 FB /r    | Vx,Hx,Wx        | AVX512F k z b8
+VPANDD            | EVEX.Lx.66.0F.W0 DB /r    | Vx,Hx,Wx        | AVX512F k z b4
+VPANDQ            | EVEX.Lx.66.0F.W1 DB /r    | Vx,Hx,Wx        | AVX512F k z b8
+VPANDND           | EVEX.Lx.66.0F.W0 DF /r    | Vx,Hx,Wx        | AVX512F k z b4
+VPANDNQ           | EVEX.Lx.66.0F.W1 DF /r    | Vx,Hx,Wx        | AVX512F k z b8
+VPORD             | EVEX.Lx.66.0F.W0 EB /r    | Vx,Hx,Wx        | AVX512F k z b4
+VPORQ             | EVEX.Lx.66.0F.W1 EB /r    | Vx,Hx,Wx        | AVX512F k z b8
+VPXORD            | EVEX.Lx.66.0F.W0 EF /r    | Vx,Hx,Wx        | AVX512F k z b4
+VPXORQ            | EVEX.Lx.66.0F.W1 EF /r    | Vx,Hx,Wx        | AVX512F k z b8
+VPMULUDQ          | EVEX.Lx.66.0F.W1 F4 /r    | Vx,Hx,Wx        | AVX512F k z b8
+VPMULLD           | EVEX.Lx.66.0F38.W0 40 /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPMAXSD           | EVEX.Lx.66.0F38.W0 3D /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPMINSD           | EVEX.Lx.66.0F38.W0 39 /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPMAXUD           | EVEX.Lx.66.0F38.W0 3F /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPMINUD           | EVEX.Lx.66.0F38.W0 3B /r  | Vx,Hx,Wx        | AVX512F k z b4
+VSHUFPS           | EVEX.Lx.0F.W0 C6 /r       | Vx,Hx,Wx,Ib     | AVX512F k z b4
+VSHUFPD           | EVEX.Lx.66.0F.W1 C6 /r    | Vx,Hx,Wx,Ib     | AVX512F k z b8
+VCMPPS            | EVEX.Lx.0F.W0 C2 /r       | KG,Hx,Wx,Ib     | AVX512F k b4 sae
+VCMPPD            | EVEX.Lx.66.0F.W1 C2 /r    | KG,Hx,Wx,Ib     | AVX512F k b8 sae
+VCMPSS            | EVEX.LIG.F3.0F.W0 C2 /r   | KG,Hdq,Wss,Ib   | AVX512F k sae
+VCMPSD            | EVEX.LIG.F2.0F.W1 C2 /r   | KG,Hdq,Wsd,Ib   | AVX512F k sae
+VPCMPEQD          | EVEX.Lx.66.0F.W0 76 /r    | KG,Hx,Wx        | AVX512F k b4
+VPCMPGTD          | EVEX.Lx.66.0F.W0 66 /r    | KG,Hx,Wx        | AVX512F k b4
+VPCMPEQQ          | EVEX.Lx.66.0F38.W1 29 /r  | KG,Hx,Wx        | AVX512F k b8
+VPCMPGTQ          | EVEX.Lx.66.0F38.W1 37 /r  | KG,Hx,Wx        | AVX512F k b8
+VPCMPD            | EVEX.Lx.66.0F3A.W0 1F /r  | KG,Hx,Wx,Ib     | AVX512F k b4
+VPCMPUD           | EVEX.Lx.66.0F3A.W0 1E /r  | KG,Hx,Wx,Ib     | AVX512F k b4
+VPCMPQ            | EVEX.Lx.66.0F3A.W1 1F /r  | KG,Hx,Wx,Ib     | AVX512F k b8
+VPCMPUQ           | EVEX.Lx.66.0F3A.W1 1E /r  | KG,Hx,Wx,Ib     | AVX512F k b8
+VFMADD132PS       | EVEX.Lx.66.0F38.W0 98 /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFMADD132PD       | EVEX.Lx.66.0F38.W1 98 /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFMADD132SS       | EVEX.LIG.66.0F38.W0 99 /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFMADD132SD       | EVEX.LIG.66.0F38.W1 99 /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFMADD213PS       | EVEX.Lx.66.0F38.W0 A8 /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFMADD213PD       | EVEX.Lx.66.0F38.W1 A8 /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFMADD213SS       | EVEX.LIG.66.0F38.W0 A9 /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFMADD213SD       | EVEX.LIG.66.0F38.W1 A9 /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFMADD231PS       | EVEX.Lx.66.0F38.W0 B8 /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFMADD231PD       | EVEX.Lx.66.0F38.W1 B8 /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFMADD231SS       | EVEX.LIG.66.0F38.W0 B9 /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFMADD231SD       | EVEX.LIG.66.0F38.W1 B9 /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFMSUB132PS       | EVEX.Lx.66.0F38.W0 9A /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFMSUB132PD       | EVEX.Lx.66.0F38.W1 9A /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFMSUB132SS       | EVEX.LIG.66.0F38.W0 9B /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFMSUB132SD       | EVEX.LIG.66.0F38.W1 9B /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFMSUB213PS       | EVEX.Lx.66.0F38.W0 AA /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFMSUB213PD       | EVEX.Lx.66.0F38.W1 AA /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFMSUB213SS       | EVEX.LIG.66.0F38.W0 AB /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFMSUB213SD       | EVEX.LIG.66.0F38.W1 AB /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFMSUB231PS       | EVEX.Lx.66.0F38.W0 BA /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFMSUB231PD       | EVEX.Lx.66.0F38.W1 BA /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFMSUB231SS       | EVEX.LIG.66.0F38.W0 BB /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFMSUB231SD       | EVEX.LIG.66.0F38.W1 BB /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFNMADD132PS      | EVEX.Lx.66.0F38.W0 9C /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFNMADD132PD      | EVEX.Lx.66.0F38.W1 9C /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFNMADD132SS      | EVEX.LIG.66.0F38.W0 9D /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFNMADD132SD      | EVEX.LIG.66.0F38.W1 9D /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFNMADD213PS      | EVEX.Lx.66.0F38.W0 AC /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFNMADD213PD      | EVEX.Lx.66.0F38.W1 AC /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFNMADD213SS      | EVEX.LIG.66.0F38.W0 AD /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFNMADD213SD      | EVEX.LIG.66.0F38.W1 AD /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFNMADD231PS      | EVEX.Lx.66.0F38.W0 BC /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFNMADD231PD      | EVEX.Lx.66.0F38.W1 BC /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFNMADD231SS      | EVEX.LIG.66.0F38.W0 BD /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFNMADD231SD      | EVEX.LIG.66.0F38.W1 BD /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFNMSUB132PS      | EVEX.Lx.66.0F38.W0 9E /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFNMSUB132PD      | EVEX.Lx.66.0F38.W1 9E /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFNMSUB132SS      | EVEX.LIG.66.0F38.W0 9F /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFNMSUB132SD      | EVEX.LIG.66.0F38.W1 9F /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFNMSUB213PS      | EVEX.Lx.66.0F38.W0 AE /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFNMSUB213PD      | EVEX.Lx.66.0F38.W1 AE /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFNMSUB213SS      | EVEX.LIG.66.0F38.W0 AF /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFNMSUB213SD      | EVEX.LIG.66.0F38.W1 AF /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VFNMSUB231PS      | EVEX.Lx.66.0F38.W0 BE /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFNMSUB231PD      | EVEX.Lx.66.0F38.W1 BE /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFNMSUB231SS      | EVEX.LIG.66.0F38.W0 BF /r | Vdq,Hdq,Wss     | AVX512F k z er
+VFNMSUB231SD      | EVEX.LIG.66.0F38.W1 BF /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VMOVDQU8          | EVEX.Lx.F2.0F.W0 6F /r    | Vx,Wx           | AVX512BW k z
+VMOVDQU8          | EVEX.Lx.F2.0F.W0 7F /r    | Wx,Vx           | AVX512BW k z
+VMOVDQU16         | EVEX.Lx.F2.0F.W1 6F /r    | Vx,Wx           | AVX512BW k z
+VMOVDQU16         | EVEX.Lx.F2.0F.W1 7F /r    | Wx,Vx           | AVX512BW k z
+VALIGND           | EVEX.Lx.66.0F3A.W0 03 /r  | Vx,Hx,Wx,Ib     | AVX512F k z b4
+VALIGNQ           | EVEX.Lx.66.0F3A.W1 03 /r  | Vx,Hx,Wx,Ib     | AVX512F k z b8
+VPTERNLOGD        | EVEX.Lx.66.0F3A.W0 25 /r  | Vx,Hx,Wx,Ib     | AVX512F k z b4
+VPTERNLOGQ        | EVEX.Lx.66.0F3A.W1 25 /r  | Vx,Hx,Wx,Ib     | AVX512F k z b8
+VPBROADCASTD      | EVEX.Lx.66.0F38.W0 58 /r  | Vx,Wss          | AVX512F k z
+VPBROADCASTQ      | EVEX.Lx.66.0F38.W1 59 /r  | Vx,Wsd          | AVX512F k z
+VPBROADCASTD      | EVEX.Lx.66.0F38.W0 7C /r  | Vx,Rd           | AVX512F k z
+VBROADCASTSS      | EVEX.256.66.0F38.W0 18 /r | Vqq,Wss         | AVX512F k z
+VBROADCASTSS      | EVEX.512.66.0F38.W0 18 /r | Vzz,Wss         | AVX512F k z
+VBROADCASTSD      | EVEX.256.66.0F38.W1 19 /r | Vqq,Wsd         | AVX512F k z
+VBROADCASTSD      | EVEX.512.66.0F38.W1 19 /r | Vzz,Wsd         | AVX512F k z
+VEXTRACTF32X4     | EVEX.256.66.0F3A.W0 19 /r | Wdq,Vqq,Ib      | AVX512F k z
+VEXTRACTF32X4     | EVEX.512.66.0F3A.W0 19 /r | Wdq,Vzz,Ib      | AVX512F k z
+VEXTRACTI32X4     | EVEX.256.66.0F3A.W0 39 /r | Wdq,Vqq,Ib      | AVX512F k z
+VEXTRACTI32X4     | EVEX.512.66.0F3A.W0 39 /r | Wdq,Vzz,Ib      | AVX512F k z
+VEXTRACTF64X2     | EVEX.256.66.0F3A.W1 19 /r | Wdq,Vqq,Ib      | AVX512DQ k z
+VEXTRACTF64X2     | EVEX.512.66.0F3A.W1 19 /r | Wdq,Vzz,Ib      | AVX512DQ k z
+VEXTRACTI64X2     | EVEX.256.66.0F3A.W1 39 /r | Wdq,Vqq,Ib      | AVX512DQ k z
+VEXTRACTI64X2     | EVEX.512.66.0F3A.W1 39 /r | Wdq,Vzz,Ib      | AVX512DQ k z
+VEXTRACTF32X8     | EVEX.512.66.0F3A.W0 1B /r | Wqq,Vzz,Ib      | AVX512DQ k z
+VEXTRACTF64X4     | EVEX.512.66.0F3A.W1 1B /r | Wqq,Vzz,Ib      | AVX512F k z
+VEXTRACTI32X8     | EVEX.512.66.0F3A.W0 3B /r | Wqq,Vzz,Ib      | AVX512DQ k z
+VEXTRACTI64X4     | EVEX.512.66.0F3A.W1 3B /r | Wqq,Vzz,Ib      | AVX512F k z
+VPMULLQ           | EVEX.Lx.66.0F38.W1 40 /r  | Vx,Hx,Wx        | AVX512DQ k z b8
+VPADDB            | EVEX.Lx.66.0F.WIG FC /r   | Vx,Hx,Wx        | AVX512BW k z
+VPADDW            | EVEX.Lx.66.0F.WIG FD /r   | Vx,Hx,Wx        | AVX512BW k z
+VPSUBB            | EVEX.Lx.66.0F.WIG F8 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPSUBW            | EVEX.Lx.66.0F.WIG F9 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPMULLW           | EVEX.Lx.66.0F.WIG D5 /r   | Vx,Hx,Wx        | AVX512BW k z
+VCVTDQ2PS         | EVEX.Lx.0F.W0 5B /r       | Vx,Wx           | AVX512F k z b4 er
+VPSRLD            | EVEX.Lx.66.0F.W0 72 /2    | Hx,Wx,Ib        | AVX512F k z b4
+VPSRAD            | EVEX.Lx.66.0F.W0 72 /4    | Hx,Wx,Ib        | AVX512F k z b4
+VPSLLD            | EVEX.Lx.66.0F.W0 72 /6    | Hx,Wx,Ib        | AVX512F k z b4
+VPSRLQ            | EVEX.Lx.66.0F.W1 73 /2    | Hx,Wx,Ib        | AVX512F k z b8
+VPSRAQ            | EVEX.Lx.66.0F.W1 72 /4    | Hx,Wx,Ib        | AVX512F k z b8
+VPSLLQ            | EVEX.Lx.66.0F.W1 73 /6    | Hx,Wx,Ib        | AVX512F k z b8
 )ROWS";
 
 } // namespace x86

@@ -78,7 +78,9 @@ bool writtenWide(Text number)
         return n - 2 > 2; // 0x00000008
     if (n != 0 && digitValue(number.data[n - 1]) > 15)
         --n; // H, O, Q, Y or T
-    return n > 2 && number.data[0] == '0';
+    // The 0 before a number that begins with a letter digit (0C0h) only tells it from a name.
+    std::uint32_t first = n > 1 && number.data[0] == '0' && digitValue(number.data[1]) >= 10 ? 1 : 0;
+    return n - first > 2 && number.data[first] == '0';
 }
 
 bool wordAsNumber(Text word, const Dialect& dialect, std::uint64_t& value)
@@ -102,6 +104,25 @@ bool Lexer::accept(char punct)
 {
     if (current_.type != TokenType::Punct || current_.punct != punct)
         return false;
+    scan();
+    return true;
+}
+
+bool Lexer::braced(Text& inside)
+{
+    std::uint32_t start = pos_;
+    std::uint32_t end = start;
+    while (end < source_.size && source_.data[end] != '}')
+        ++end;
+    if (end >= source_.size)
+        return false;
+    std::uint32_t first = start, last = end;
+    while (first < last && source_.data[first] == ' ')
+        ++first;
+    while (last > first && source_.data[last - 1] == ' ')
+        --last;
+    inside = {source_.data + first, last - first};
+    pos_ = end + 1;
     scan();
     return true;
 }

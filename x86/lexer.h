@@ -30,6 +30,9 @@ public:
     bool accept(char punct);
     inline bool acceptWord(const char* upperCaseWord);
     std::uint32_t column() const { return current_.column; }
+    // At a '{': the text up to the next '}' ("k1", "1to16", "rn-sae") as written, without the
+    // spaces around it, and the lexer moves past the '}'. False when no '}' follows.
+    bool braced(Text& inside);
     const Dialect& dialect() const { return dialect_; }
 
 private:

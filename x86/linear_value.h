@@ -39,6 +39,7 @@ struct ExpressionContext {
     const SymbolResolver& symbols;
     bool allowRegisters;
     Error error;
+    unsigned depth = 0; // unary operators and brackets open around the current one
 };
 
 // Parses one expression from the lexer into `out`, which must be as a LinearValue is constructed
@@ -46,7 +47,7 @@ struct ExpressionContext {
 // context.error set on failure.
 bool parseExpression(ExpressionContext& context, LinearValue& out);
 
-// Item size named by a size keyword (BYTE ... YMMWORD), 0 when the word is none.
+// Item size named by a size keyword (BYTE ... ZMMWORD), 0 when the word is none.
 std::uint8_t sizeKeyword(Text word);
 
 } // namespace x86

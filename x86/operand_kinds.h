@@ -24,8 +24,9 @@ enum class Loc : std::uint8_t {
 };
 
 enum class RegSet : std::uint8_t {
-    None, Gpr8, Gpr16, Gpr32, GprV, Seg, Cr, Dr, St, Mmx, Xmm, Ymm,
-    VecL, // xmm or ymm by VEX.L
+    None, Gpr8, Gpr16, Gpr32, GprV, Seg, Cr, Dr, St, Mmx, Xmm, Ymm, Zmm,
+    VecL, // xmm, ymm or zmm by VEX.L or EVEX.L'L
+    Mask, // k0 to k7
 };
 
 // What an operand, and so the form's ModRM.rm, may name.
@@ -38,8 +39,8 @@ enum class Access : std::uint8_t {
 
 // Size codes beside plain byte counts.
 inline constexpr std::uint8_t kSizeV = 0x81;     // 2 or 4 by operand size
-inline constexpr std::uint8_t kSizeL = 0x82;     // 16 or 32 by VEX.L
-inline constexpr std::uint8_t kSizeHalfL = 0x83; // 8 or 16 by VEX.L
+inline constexpr std::uint8_t kSizeL = 0x82;     // 16, 32 or 64 by VEX.L or EVEX.L'L
+inline constexpr std::uint8_t kSizeHalfL = 0x83; // 8, 16 or 32 by VEX.L or EVEX.L'L
 inline constexpr std::uint8_t kSizeA = 0x84;     // BOUND's pair: 4 or 8 by operand size
 inline constexpr std::uint8_t kSizeP = 0x85;     // far pointer: 4 or 6 by operand size
 
@@ -85,6 +86,7 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"Mv", Loc::Rm, RegSet::None, Access::MemOnly, kSizeV},
     {"Ib", Loc::Imm, RegSet::None, Access::RegOnly, 1},
     {"Iw", Loc::Imm, RegSet::None, Access::RegOnly, 2},
+    {"Id", Loc::Imm, RegSet::None, Access::RegOnly, 4},
     {"Iz", Loc::Imm, RegSet::None, Access::RegOnly, kSizeV},
     {"Ibs", Loc::Imm, RegSet::None, Access::RegOnly, 1, 0, true},
     {"Ib10", Loc::Imm, RegSet::None, Access::RegOnly, 1, 10},
@@ -127,6 +129,7 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"Vx", Loc::Reg, RegSet::VecL, Access::RegOnly, kSizeL},
     {"Vdq", Loc::Reg, RegSet::Xmm, Access::RegOnly, 16},
     {"Vqq", Loc::Reg, RegSet::Ymm, Access::RegOnly, 32},
+    {"Vzz", Loc::Reg, RegSet::Zmm, Access::RegOnly, 64},
     {"Wx", Loc::Rm, RegSet::VecL, Access::RegOrMem, kSizeL},
     {"Wdq", Loc::Rm, RegSet::Xmm, Access::RegOrMem, 16},
     {"Wqq", Loc::Rm, RegSet::Ymm, Access::RegOrMem, 32},
@@ -141,8 +144,17 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"Hdq", Loc::Vvvv, RegSet::Xmm, Access::RegOnly, 16},
     {"Hqq", Loc::Vvvv, RegSet::Ymm, Access::RegOnly, 32},
     {"Lx", Loc::Is4, RegSet::VecL, Access::RegOnly, kSizeL},
+    {"Ldq", Loc::Is4, RegSet::Xmm, Access::RegOnly, 16},
     {"By", Loc::Vvvv, RegSet::Gpr32, Access::RegOnly, 4},
     {"XMM0", Loc::Fixed, RegSet::Xmm, Access::RegOnly, 16, 0},
+    // Opmask registers: in ModRM.reg, in VEX.vvvv, in ModRM.rm alone, or beside memory of a size.
+    {"KG", Loc::Reg, RegSet::Mask, Access::RegOnly, 8},
+    {"KH", Loc::Vvvv, RegSet::Mask, Access::RegOnly, 8},
+    {"KR", Loc::Rm, RegSet::Mask, Access::RegOnly, 8},
+    {"KEb", Loc::Rm, RegSet::Mask, Access::RegOrMem, 1},
+    {"KEw", Loc::Rm, RegSet::Mask, Access::RegOrMem, 2},
+    {"KEd", Loc::Rm, RegSet::Mask, Access::RegOrMem, 4},
+    {"KEq", Loc::Rm, RegSet::Mask, Access::RegOrMem, 8},
     // Gathers address one element per lane of a vector index (VSIB).
     {"VMxd", Loc::Rm, RegSet::None, Access::MemOnly, 4, 0, false, RegSet::Xmm},
     {"VMxq", Loc::Rm, RegSet::None, Access::MemOnly, 8, 0, false, RegSet::Xmm},
@@ -152,20 +164,21 @@ inline constexpr OperandKind kOperandKinds[] = {
 
 inline constexpr unsigned kOperandKindCount = sizeof(kOperandKinds) / sizeof(kOperandKinds[0]);
 
-// Bytes of a size code for an instruction's operand size and VEX.L.
+// Bytes of a size code for an instruction's operand size and vector length (VEX.L or EVEX.L'L:
+// 0 to 2).
 constexpr std::uint8_t resolveSize(std::uint8_t code, bool opSize16, unsigned vexL)
 {
     switch (code) {
     case kSizeV: return opSize16 ? 2 : 4;
-    case kSizeL: return vexL != 0 ? 32 : 16;
-    case kSizeHalfL: return vexL != 0 ? 16 : 8;
+    case kSizeL: return static_cast<std::uint8_t>(16u << vexL);
+    case kSizeHalfL: return static_cast<std::uint8_t>(8u << vexL);
     case kSizeA: return opSize16 ? 4 : 8;
     case kSizeP: return opSize16 ? 4 : 6;
     default: return code;
     }
 }
 
-// The register class a register set names for an instruction's operand size and VEX.L.
+// The register class a register set names for an instruction's operand size and vector length.
 constexpr RegClass resolveClass(RegSet set, bool opSize16, unsigned vexL)
 {
     switch (set) {
@@ -180,7 +193,9 @@ constexpr RegClass resolveClass(RegSet set, bool opSize16, unsigned vexL)
     case RegSet::Mmx: return RegClass::Mmx;
     case RegSet::Xmm: return RegClass::Xmm;
     case RegSet::Ymm: return RegClass::Ymm;
-    case RegSet::VecL: return vexL != 0 ? RegClass::Ymm : RegClass::Xmm;
+    case RegSet::Zmm: return RegClass::Zmm;
+    case RegSet::Mask: return RegClass::Mask;
+    case RegSet::VecL: return vexL == 0 ? RegClass::Xmm : (vexL == 1 ? RegClass::Ymm : RegClass::Zmm);
     case RegSet::None: break;
     }
     return RegClass::None;

@@ -23,6 +23,19 @@ std::uint8_t immediateKind(std::uint32_t v)
 // A displacement: none written, a byte, or more.
 std::uint8_t displacementKind(std::int32_t v) { return static_cast<std::uint8_t>((v == 0 ? 1 : 0) | (fitsInt8(v) ? 2 : 0)); }
 
+// A displacement as EVEX's disp8*N can hold it: for N = 1, 2, 4 ... 64, whether it is a multiple of
+// N whose quotient fits a byte.
+std::uint8_t compressionKind(std::int32_t v)
+{
+    std::uint8_t kind = 0;
+    for (unsigned bit = 0; bit < 7; ++bit) {
+        const std::int32_t n = 1 << bit;
+        if (v % n == 0 && fitsInt8(v / n))
+            kind = static_cast<std::uint8_t>(kind | (1u << bit));
+    }
+    return kind;
+}
+
 // A branch: which of the lengths a branch instruction can have would reach the target with a byte.
 std::uint8_t reachKind(const Instruction& insn, std::uint32_t target)
 {
@@ -34,7 +47,7 @@ std::uint8_t reachKind(const Instruction& insn, std::uint32_t target)
 }
 
 struct Key {
-    std::uint64_t words[3] = {};
+    std::uint64_t words[4] = {};
 };
 
 // The instruction's shape; false when its answer depends on more than the shape (a branch whose
@@ -53,6 +66,7 @@ bool shapeOf(const Instruction& insn, const ListingStyle& style, Key& key)
         case OperandType::Memory:
             tail += o.mem.dispSize;
             kind = displacementKind(o.mem.disp);
+            key.words[3] |= static_cast<std::uint64_t>(compressionKind(o.mem.disp)) << 16;
             break;
         case OperandType::Immediate:
             tail += o.immSize;
@@ -83,13 +97,15 @@ bool shapeOf(const Instruction& insn, const ListingStyle& style, Key& key)
                                     static_cast<std::uint64_t>(d.defaultRadix) << 8;
     key.words[2] = styleBits | static_cast<std::uint64_t>(insn.length) << 16 | static_cast<std::uint64_t>(head) << 24 |
                    kinds << 32;
+    // The form, for encodings whose last byte names it (3DNow!'s operation after the operands).
+    key.words[3] |= insn.form;
     return true;
 }
 
 std::uint32_t slotOf(const Key& key)
 {
     std::uint64_t h = (key.words[0] * 0x9E3779B97F4A7C15ull) ^ (key.words[1] * 0xC2B2AE3D27D4EB4Full) ^
-                      (key.words[2] * 0x165667B19E3779F9ull);
+                      (key.words[2] * 0x165667B19E3779F9ull) ^ (key.words[3] * 0x27D4EB2F165667C5ull);
     return static_cast<std::uint32_t>(h >> 40) & (ReadBackMemo::kSlots - 1);
 }
 
@@ -101,11 +117,12 @@ bool readsBackAlikeMemo(const Instruction& insn, const ListingStyle& style, Read
     if (insn.status != DecodeStatus::Ok || !shapeOf(insn, style, key))
         return readsBackAlike(insn, style);
     ReadBackMemo::Slot& slot = memo.slots[slotOf(key)];
-    if (slot.used && slot.key[0] == key.words[0] && slot.key[1] == key.words[1] && slot.key[2] == key.words[2])
+    if (slot.used && slot.key[0] == key.words[0] && slot.key[1] == key.words[1] && slot.key[2] == key.words[2] &&
+        slot.key[3] == key.words[3])
         return slot.alike;
     slot.alike = readsBackAlike(insn, style);
     slot.used = true;
-    for (unsigned i = 0; i < 3; ++i)
+    for (unsigned i = 0; i < 4; ++i)
         slot.key[i] = key.words[i];
     return slot.alike;
 }

@@ -16,10 +16,10 @@ struct ListingStyle;
 // it, depend on nothing else. A fixed table: a shape that meets another in its slot replaces it.
 struct ReadBackMemo {
     static constexpr unsigned kSlots = 1u << 14;
-    // The shape as three words: the head bytes (up to 15, the rest zero), then the style, the
-    // lengths and the kinds of the fields.
+    // The shape as four words: the head bytes (up to 15, the rest zero), then the style, the
+    // lengths and the kinds of the fields, then the form and how a displacement compresses.
     struct Slot {
-        std::uint64_t key[3];
+        std::uint64_t key[4];
         bool used;
         bool alike;
     };

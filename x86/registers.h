@@ -5,7 +5,8 @@
 namespace x86 {
 
 enum class RegClass : std::uint8_t {
-    None, Gpr8, Gpr16, Gpr32, Segment, Control, Debug, St, Mmx, Xmm, Ymm,
+    None, Gpr8, Gpr16, Gpr32, Segment, Control, Debug, St, Mmx, Xmm, Ymm, Zmm,
+    Mask, // the opmask registers k0 to k7
 };
 
 enum class Register : std::uint8_t { None = 0 };
@@ -18,7 +19,7 @@ constexpr RegClass regClass(Register r) { return static_cast<RegClass>(static_ca
 constexpr unsigned regNumber(Register r) { return static_cast<unsigned>(r) & 7; }
 
 // Size in bytes of a register of class c (0 for None).
-inline constexpr std::uint8_t kRegClassSizes[] = {0, 1, 2, 4, 2, 4, 4, 10, 8, 16, 32};
+inline constexpr std::uint8_t kRegClassSizes[] = {0, 1, 2, 4, 2, 4, 4, 10, 8, 16, 32, 64, 8};
 constexpr unsigned regClassSize(RegClass c)
 {
     unsigned i = static_cast<unsigned>(c);
@@ -31,7 +32,7 @@ struct RegisterText {
 };
 // Every register's name in one letter case, indexed by the register's value (below
 // kRegisterValues).
-inline constexpr unsigned kRegisterValues = 11 * 8;
+inline constexpr unsigned kRegisterValues = 13 * 8;
 const RegisterText* registerTexts(bool upperCase);
 // Lower-case name ("eax", "st(3)", "xmm7"); "" for None.
 const char* registerName(Register r);

@@ -36,6 +36,14 @@ struct ParsedStatement {
     bool waitPrefix = false;     // FINIT and the like: FWAIT, then the FN form
     std::uint8_t operandCount = 0;
     ParsedOperand operands[4];
+    // EVEX: {k1}{z} after the first operand, {1toN} after a memory operand, {rn-sae} or {sae}
+    // last; each with its column.
+    Decorations decorations;
+    bool decorated = false;      // any of them written
+    std::uint32_t maskColumn = 0;
+    std::uint32_t zeroingColumn = 0;
+    std::uint32_t broadcastColumn = 0;
+    std::uint32_t roundingColumn = 0;
     bool dataBytes = false;      // DB: the operands are byte values
     std::uint8_t byteCount = 0;
     std::uint8_t bytes[16] = {};

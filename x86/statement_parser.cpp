@@ -201,6 +201,55 @@ bool parseOperand(Lexer& lex, std::uint32_t address, const SymbolResolver& symbo
     return true;
 }
 
+// The decorations in braces after operand `index` (or, as an operand of its own after the
+// registers, a rounding mode).
+bool parseDecorations(Lexer& lex, ParsedStatement& out, unsigned index, ParseResult& r)
+{
+    static constexpr const char* kRounding[] = {"RN-SAE", "RD-SAE", "RU-SAE", "RZ-SAE", "SAE"};
+    while (lex.peek().type == TokenType::Punct && lex.peek().punct == '{') {
+        std::uint32_t column = lex.column();
+        Text d;
+        if (!lex.braced(d))
+            return failAt(r, column, "expected '}'");
+        Decorations& dec = out.decorations;
+        out.decorated = true;
+        const ParsedOperand* op = index < out.operandCount ? &out.operands[index] : nullptr;
+        if (d.size == 2 && (d.data[0] == 'k' || d.data[0] == 'K') && d.data[1] >= '1' && d.data[1] <= '7') {
+            if (index != 0 || dec.mask != 0)
+                return failAt(r, column, "expected a mask {k1} to {k7} only after the first operand");
+            dec.mask = static_cast<std::uint8_t>(d.data[1] - '0');
+            out.maskColumn = column;
+        } else if (wordIs(d, "Z")) {
+            if (index != 0 || dec.zeroing)
+                return failAt(r, column, "expected {z} only after the first operand");
+            dec.zeroing = true;
+            out.zeroingColumn = column;
+        } else if (d.size >= 4 && d.data[0] == '1' && (d.data[1] == 't' || d.data[1] == 'T') &&
+                   (d.data[2] == 'o' || d.data[2] == 'O')) {
+            unsigned n = 0;
+            for (std::uint32_t i = 3; i < d.size && n < 100; ++i)
+                n = d.data[i] >= '0' && d.data[i] <= '9' ? n * 10 + (d.data[i] - '0') : 100;
+            if (n != 2 && n != 4 && n != 8 && n != 16 && n != 32)
+                return failAt(r, column, "expected {1to2}, {1to4}, {1to8}, {1to16} or {1to32}");
+            if (op == nullptr || op->type != OperandType::Memory || dec.broadcast != 0)
+                return failAt(r, column, "expected a broadcast {1toN} only after a memory operand");
+            dec.broadcast = static_cast<std::uint8_t>(n);
+            out.broadcastColumn = column;
+        } else {
+            unsigned mode = 0;
+            while (mode < 5 && !wordIs(d, kRounding[mode]))
+                ++mode;
+            if (mode == 5)
+                return failAt(r, column, "expected {k1} to {k7}, {z}, {1toN}, {rn-sae}, {rd-sae}, {ru-sae}, {rz-sae} or {sae}");
+            if (op != nullptr || dec.rounding != Rounding::None)
+                return failAt(r, column, "expected a rounding mode once, as an operand of its own");
+            dec.rounding = static_cast<Rounding>(mode + 1);
+            out.roundingColumn = column;
+        }
+    }
+    return true;
+}
+
 bool parseDataBytes(Lexer& lex, std::uint32_t address, const SymbolResolver& symbols,
                     ParsedStatement& out, ParseResult& r)
 {
@@ -284,11 +333,20 @@ ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dial
             return r;
     } else if (lex.peek().type != TokenType::End) {
         do {
+            // A rounding mode stands where an operand would, after the registers.
+            if (lex.peek().type == TokenType::Punct && lex.peek().punct == '{') {
+                if (!parseDecorations(lex, out, out.operandCount, r))
+                    return r;
+                continue;
+            }
             if (out.operandCount == 4) {
                 failAt(r, lex.column(), "expected at most four operands");
                 return r;
             }
             if (!parseOperand(lex, address, symbols, out.operands[out.operandCount++], r))
+                return r;
+            if (lex.peek().type == TokenType::Punct && lex.peek().punct == '{' &&
+                !parseDecorations(lex, out, out.operandCount - 1u, r))
                 return r;
         } while (lex.accept(','));
     }

@@ -16,7 +16,8 @@ constexpr const char* kConditionNames[16] = {
 constexpr const char* kCpuNames[] = {
     "386", "486", "586", "686", "X87", "MMX", "SSE", "SSE2", "SSE3", "SSSE3", "SSE41", "SSE42",
     "POPCNT", "LZCNT", "MOVBE", "AES", "CLMUL", "AVX", "AVX2", "FMA", "BMI1", "BMI2", "RDRAND",
-    "RDSEED", "RTM", "SSE4A", "VMX", "CLWB", "RDPID",
+    "RDSEED", "RTM", "SSE4A", "VMX", "CLWB", "RDPID", "AVX512F", "AVX512BW", "AVX512DQ", "3DNOW",
+    "3DNOWA", "XOP", "FMA4", "TBM", "LWP", "PADLOCK",
 };
 
 struct Span {
@@ -165,11 +166,19 @@ constexpr std::uint8_t operandKindIndex(Span name, Row& row)
     return 0;
 }
 
+// VEX.L.pp.map.W, EVEX.L.pp.map.W, and XOP.L.map.W with XOP's maps 08, 09 and 0A.
 constexpr void parseVex(Span token, Row& row)
 {
     Form& f = row.f;
     f.flags |= kFormVex;
-    Span rest{token.p + 4, token.n - 4}; // after "VEX."
+    bool xop = token.startsWith("XOP.");
+    bool evex = token.startsWith("EVEX.");
+    if (evex) {
+        f.flags |= kFormEvex;
+        ++token.p;
+        --token.n;
+    }
+    Span rest{token.p + 4, token.n - 4}; // after "VEX.", "EVEX." or "XOP."
     f.prefix = MandatoryPrefix::None;
     while (rest.n > 0) {
         Span part = take(rest, '.');
@@ -187,12 +196,16 @@ constexpr void parseVex(Span token, Row& row)
             f.prefix = MandatoryPrefix::PF3;
         else if (part.is("F2"))
             f.prefix = MandatoryPrefix::PF2;
-        else if (part.is("0F"))
-            f.map = kMapVex0F;
-        else if (part.is("0F38"))
-            f.map = kMapVex0F38;
-        else if (part.is("0F3A"))
-            f.map = kMapVex0F3A;
+        else if (part.is("512") || part.is("L2"))
+            f.vexL = 2;
+        else if (part.is("0F") && !xop)
+            f.map = evex ? kMapEvex0F : kMapVex0F;
+        else if (part.is("0F38") && !xop)
+            f.map = evex ? kMapEvex0F38 : kMapVex0F38;
+        else if (part.is("0F3A") && !xop)
+            f.map = evex ? kMapEvex0F3A : kMapVex0F3A;
+        else if (xop && (part.is("08") || part.is("09") || part.is("0A")))
+            f.map = static_cast<std::uint8_t>(kMapXop8 + (part.p[1] == '8' ? 0 : part.p[1] == '9' ? 1 : 2));
         else if (part.is("W0"))
             f.vexW = 0;
         else if (part.is("W1"))
@@ -219,7 +232,7 @@ constexpr void parseOpcode(Span s, Row& row)
             f.addrSize = w.p[1] == '1' ? 16 : 32;
         else if (w.is("NP"))
             f.prefix = MandatoryPrefix::None;
-        else if (w.startsWith("VEX.")) {
+        else if (w.startsWith("VEX.") || w.startsWith("XOP.") || w.startsWith("EVEX.")) {
             parseVex(w, row);
             haveOpcode = false;
         } else if (w.is("/r"))
@@ -254,6 +267,10 @@ constexpr void parseOpcode(Span s, Row& row)
                     f.flags |= kFormPlusReg;
                 else if (!plusCc && w.n != 2)
                     row.bad = true;
+            } else if (f.map == kMap0F && f.opcode == 0x0F && f.modrm == ModrmUse::RegOperand) {
+                // 3DNow!: the operation byte after the operands names the instruction.
+                f.map = kMap3DNow;
+                f.opcode = static_cast<std::uint8_t>(b);
             } else {
                 // A fixed ModRM byte names registers (x87, 0F 01): the plain lookup counts on it.
                 f.modrm = ModrmUse::Fixed;
@@ -337,6 +354,16 @@ constexpr void parseAttributes(Span s, Row& row)
             f.flags |= kFormDestTwice;
         else if (w.is("call"))
             f.flags |= kFormCall;
+        else if (w.is("k"))
+            f.evex |= kEvexMask;
+        else if (w.is("z"))
+            f.evex |= kEvexZero;
+        else if (w.is("er"))
+            f.evex |= kEvexRounding;
+        else if (w.is("sae"))
+            f.evex |= kEvexSae;
+        else if (w.is("b2") || w.is("b4") || w.is("b8"))
+            f.evex = static_cast<std::uint8_t>(f.evex | (w.p[1] - '0'));
         else
             row.bad = true;
     }
@@ -578,7 +605,11 @@ constexpr bool formMatches(const Form& f, const EncodingFacts& e)
     if (f.addrSize != kAnyValue && (f.addrSize == 16) != e.addrSize)
         return false;
     if (e.vex) {
-        if (f.vexL <= 1 && f.vexL != e.vexL)
+        // EVEX.b on registers makes L'L the rounding mode and the length 512, which only forms
+        // with rounding or SAE accept.
+        if (e.evexRegisterB && (f.evex & (kEvexRounding | kEvexSae)) == 0)
+            return false;
+        if (f.vexL <= 2 && f.vexL != (e.evexRegisterB ? 2 : e.vexL))
             return false;
         if (f.vexW != kAnyValue && f.vexW != e.vexW)
             return false;
@@ -649,6 +680,8 @@ constexpr bool twoByteOpcodeHasModrm(unsigned op)
 // What the decoder needs to know of an opcode before it has named the form.
 constexpr std::uint8_t opcodeFlags(unsigned map, unsigned opcode)
 {
+    if (map == kMap3DNow) // its reader has read ModRM before the operation byte
+        return 0;
     FormRange candidates = opcodeForms(map, opcode);
     if (candidates.count == 0) {
         bool legacyLike = map == kMapOne || map == kMap0F || map == kMapVex0F;

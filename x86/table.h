@@ -9,8 +9,15 @@
 namespace x86 {
 
 enum Map : std::uint8_t {
-    kMapOne, kMap0F, kMap0F38, kMap0F3A, kMapVex0F, kMapVex0F38, kMapVex0F3A, kMapCount,
+    kMapOne, kMap0F, kMap0F38, kMap0F3A, kMapVex0F, kMapVex0F38, kMapVex0F3A,
+    kMapXop8, kMapXop9, kMapXopA, // XOP (8F): maps 08, 09 and 0A, read like VEX
+    kMapEvex0F, kMapEvex0F38, kMapEvex0F3A, // EVEX (62)
+    kMap3DNow, // 0F 0F: the operation byte after the operands stands as the opcode
+    kMapCount,
 };
+
+constexpr bool isXopMap(unsigned map) { return map >= kMapXop8 && map <= kMapXopA; }
+constexpr bool isEvexMap(unsigned map) { return map >= kMapEvex0F && map <= kMapEvex0F3A; }
 
 enum class MandatoryPrefix : std::uint8_t { None, P66, PF3, PF2, Any };
 
@@ -38,6 +45,17 @@ enum FormFlags : std::uint16_t {
     kFormNearRel = 512,   // a branch with a 16- or 32-bit displacement
     kFormDestTwice = 1024, // "IMUL reg,imm" writes the first operand once for the first two
     kFormCall = 2048,      // a relative CALL
+    kFormEvex = 4096,      // an EVEX form, which may carry decorations
+};
+
+// What an EVEX form allows beside its operands: a mask {k1}, zeroing {z}, a broadcast of its
+// elements {1toN} (the element size in the low bits), rounding {rn-sae} or only {sae}.
+enum EvexFlags : std::uint8_t {
+    kEvexElementSize = 0x0F, // bytes of a broadcast element; 0: no broadcast
+    kEvexMask = 0x10,
+    kEvexZero = 0x20,
+    kEvexRounding = 0x40,
+    kEvexSae = 0x80,
 };
 
 struct Form {
@@ -50,9 +68,10 @@ struct Form {
     std::uint8_t modrmValue;
     std::uint8_t opSize;   // 16, 32 or kAnyValue
     std::uint8_t addrSize; // 16, 32 or kAnyValue
-    std::uint8_t vexL;     // 0, 1, kAnyValue (LIG) or kVexLBoth
+    std::uint8_t vexL;     // 0, 1, 2 (EVEX 512), kAnyValue (LIG) or kVexLBoth
     std::uint8_t vexW;     // 0, 1 or kAnyValue
     std::uint16_t flags;
+    std::uint8_t evex;    // EvexFlags: the decorations an EVEX form allows
     std::uint8_t operandCount;
     std::uint8_t operands[4]; // indices into kOperandKinds
     // Derived from the operands, for the decoder's inner loop:
@@ -88,6 +107,7 @@ struct EncodingFacts {
     std::uint8_t vexL = 0;
     std::uint8_t vexW = 0;
     bool vexVvvvUsed = false; // VEX.vvvv is not 1111
+    bool evexRegisterB = false; // EVEX.b with a register operand: L'L is rounding, the length 512
     bool hasModrm = false;
     std::uint8_t modrm = 0;
 };

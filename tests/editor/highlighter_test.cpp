@@ -1,5 +1,6 @@
 #include "editor/code_editor.h"
 #include "editor/colour_settings.h"
+#include "editor/extension_keywords.h"
 #include "editor/highlighter.h"
 #include "editor/highlighter_setup.h"
 
@@ -197,7 +198,9 @@ TEST_F(HighlighterTest, StartUpWithASettingsFileKeepsTheLoadedColours)
 TEST_F(HighlighterTest, StartUpKeywords)
 {
     const auto& keywords = highlighter.keywords();
-    ASSERT_EQ(keywords.size(), 9u + 786u);
+    // The register names, the keyword table's 786 words, then the codec's later families.
+    const auto extension = static_cast<std::size_t>(std::count(extensionKeywords.begin(), extensionKeywords.end(), ' ') + 1);
+    ASSERT_EQ(keywords.size(), 9u + 786u + extension);
     EXPECT_EQ(std::count_if(keywords.begin(), keywords.end(), [](const KeywordEntry& e) { return e.style == kRegister; }), 9);
     int largest = 0;
     unsigned char largestKey = 0;
@@ -207,8 +210,9 @@ TEST_F(HighlighterTest, StartUpKeywords)
             largestKey = static_cast<unsigned char>(c);
         }
     }
-    EXPECT_EQ(largestKey, 'f');
-    EXPECT_EQ(largest, 94);
+    // The keyword table alone has most words under 'f' (94); the vector mnemonics put more under 'v'.
+    EXPECT_EQ(largestKey, 'v');
+    EXPECT_EQ(largest, 107);
 
     struct Case {
         const char* word;
@@ -218,6 +222,7 @@ TEST_F(HighlighterTest, StartUpKeywords)
         {"eax", kRegister}, {"EAX", kRegister}, {"eip", kRegister}, {"ax", kInstruction},
         {"AX", kInstruction}, {"ptr", kInstruction}, {"byte", kInstruction}, {"st", kInstruction},
         {".data", kInstruction}, {"mm7", kInstruction}, {"__nasm_major__", kInstruction},
+        {"zmm3", kInstruction}, {"K1", kInstruction}, {"vpternlogd", kInstruction}, {"pfadd", kInstruction},
         {"data", std::nullopt}, {"byte ptr", std::nullopt}
     };
     for (const Case& c : cases)

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "compiled_corpus.h"
 #include "mingw_corpus.h"
 #include "zydis_reference.h"
 
@@ -112,8 +113,99 @@ TEST(DecoderOracle, EveryOpcodeOfEveryMapWithVariants)
                     }
     t.print("every opcode");
     EXPECT_EQ(t.disagreements(), 0u);
-    t.expectCounts({{Agreement::Same, 190241}, {Agreement::BothInvalid, 398809}, {Agreement::LengthOnly, 2008},
-                    {Agreement::PrefixReadDifferently, 814}});
+    t.expectCounts({{Agreement::Same, 191507}, {Agreement::BothInvalid, 398808}, {Agreement::LengthOnly, 742},
+                    {Agreement::PrefixReadDifferently, 815}});
+}
+
+// EVEX: every map, pp and W, vector lengths with and without masking, zeroing and broadcast, every
+// opcode, register and memory operands with disp8 (compressed) and disp32, with and without 67.
+TEST(DecoderOracle, EveryEvexOpcodeWithVariants)
+{
+    const std::uint8_t p2s[] = {0x08, 0x28, 0x48, 0x1D, 0xA9, 0xCA, 0x68, 0x00};
+    const std::uint8_t modrms[][2] = {{0x00, 0}, {0x0C, 0}, {0x44, 0x24}, {0x84, 0x88}, {0x4D, 0}, {0xC1, 0}, {0xD3, 0}};
+    Tally t;
+    for (unsigned map : {1u, 2u, 3u, 5u, 6u})
+        for (unsigned pp = 0; pp < 4; ++pp)
+            for (unsigned w = 0; w < 2; ++w)
+                for (std::uint8_t p2 : p2s)
+                    for (unsigned op = 0; op < 256; ++op)
+                        for (const auto& m : modrms) {
+                            std::vector<std::uint8_t> b = {0x62, static_cast<std::uint8_t>(0xF0 | map),
+                                                           static_cast<std::uint8_t>((w << 7) | 0x7C | pp), p2,
+                                                           static_cast<std::uint8_t>(op), m[0]};
+                            if ((m[0] & 7) == 4 && m[0] < 0xC0)
+                                b.push_back(m[1]);
+                            compareVariant(t, b);
+                            if (p2 == 0x48 && m[0] < 0xC0) {
+                                b.insert(b.begin(), 0x67);
+                                compareVariant(t, b);
+                            }
+                        }
+    t.print("every EVEX opcode");
+    EXPECT_EQ(t.disagreements(), 0u);
+    t.expectCounts({{Agreement::Same, 6338}, {Agreement::BothInvalid, 597304}, {Agreement::LengthOnly, 20998}});
+}
+
+// disp8*N at its edges: the one-byte displacement scaled by the memory operand's size, or by one
+// element under a broadcast, for packed and scalar forms, loads, stores and compares, every
+// vector length, with 16- and 32-bit addresses.
+TEST(DecoderOracle, EvexCompressedDisplacementEdges)
+{
+    // P0 and P1 (map, W, pp) and the opcode of VADDPS, VADDPD, VADDSS, VADDSD, VMOVUPS load and
+    // store, VCMPPS, VFMADD231PD and VPADDQ.
+    const std::uint8_t forms[][3] = {{0xF1, 0x7C, 0x58}, {0xF1, 0xFD, 0x58}, {0xF1, 0x7E, 0x58}, {0xF1, 0xFF, 0x58},
+                                     {0xF1, 0x7C, 0x10}, {0xF1, 0x7C, 0x11}, {0xF1, 0x7C, 0xC2}, {0xF2, 0xFD, 0xB8},
+                                     {0xF1, 0xFD, 0xD4}};
+    Tally t;
+    for (const auto& f : forms)
+        for (unsigned l = 0; l < 3; ++l)
+            for (unsigned b = 0; b < 2; ++b)
+                for (std::uint8_t disp : {0x01, 0x7F, 0x80, 0xFF})
+                    for (bool addr16 : {false, true}) {
+                        std::uint8_t p2 = static_cast<std::uint8_t>((l << 5) | (b << 4) | 0x08 | 0x01);
+                        std::vector<std::uint8_t> bytes = {0x62, f[0], f[1], p2, f[2], 0x4C, 0x24, disp};
+                        if (addr16)
+                            bytes = {0x67, 0x62, f[0], f[1], p2, f[2], 0x4E, disp};
+                        compareVariant(t, bytes);
+                    }
+    t.print("EVEX disp8*N");
+    EXPECT_EQ(t.disagreements(), 0u);
+    t.expectCounts({{Agreement::Same, 336}, {Agreement::BothInvalid, 96}});
+}
+
+// XOP: the three maps, W, L, vvvv used or not, every opcode, register and memory operands.
+TEST(DecoderOracle, EveryXopOpcodeWithVariants)
+{
+    Tally t;
+    for (unsigned map = 8; map <= 0xA; ++map)
+        for (unsigned wl = 0; wl < 4; ++wl)
+            for (unsigned vvvv : {0x0Bu, 0x0Fu})
+                for (unsigned op = 0; op < 256; ++op)
+                    for (std::uint8_t modrm : {0x00, 0x0C, 0x44, 0xC1, 0xD9}) {
+                        unsigned l = wl & 1, w = wl >> 1;
+                        compareVariant(t, {0x8F, static_cast<std::uint8_t>(0xE0 | map),
+                                           static_cast<std::uint8_t>((w << 7) | (vvvv << 3) | (l << 2)),
+                                           static_cast<std::uint8_t>(op), modrm});
+                    }
+    t.print("every XOP opcode");
+    EXPECT_EQ(t.disagreements(), 0u);
+    t.expectCounts({{Agreement::Same, 665}, {Agreement::BothInvalid, 30055}});
+}
+
+// 3DNow!: every operation byte after register and memory operands.
+TEST(DecoderOracle, Every3DNowOperation)
+{
+    Tally t;
+    for (unsigned op = 0; op < 256; ++op)
+        for (std::vector<std::uint8_t> modrm : {std::vector<std::uint8_t>{0xC1}, {0x08}, {0x44, 0x24, 0x10}, {0x8D, 0x00, 0x01, 0x00, 0x00}}) {
+            std::vector<std::uint8_t> b = {0x0F, 0x0F};
+            b.insert(b.end(), modrm.begin(), modrm.end());
+            b.push_back(static_cast<std::uint8_t>(op));
+            compareVariant(t, b);
+        }
+    t.print("every 3DNow! operation");
+    EXPECT_EQ(t.disagreements(), 0u);
+    t.expectCounts({{Agreement::Same, 96}, {Agreement::BothInvalid, 928}});
 }
 
 TEST(DecoderOracle, AMillionRandomByteStrings)
@@ -128,15 +220,13 @@ TEST(DecoderOracle, AMillionRandomByteStrings)
     }
     t.print("random");
     EXPECT_EQ(t.disagreements(), 0u);
-    t.expectCounts({{Agreement::Same, 971948}, {Agreement::BothInvalid, 28042}, {Agreement::LengthOnly, 10}});
+    t.expectCounts({{Agreement::Same, 971955}, {Agreement::BothInvalid, 28042}, {Agreement::LengthOnly, 3}});
 }
 
-TEST(DecoderOracle, RealCodeOfMingwLibraries)
+// Every instruction of the sections, from one instruction start to the next as Zydis reads them.
+void tallyCode(Tally& t, const std::vector<CodeSection>& sections)
 {
-    auto corpus = loadMingwCorpus(6u << 20);
-    ASSERT_FALSE(corpus.empty()) << "install g++-mingw-w64-i686 (scripts/install-deps)";
-    Tally t;
-    for (const auto& section : corpus) {
+    for (const auto& section : sections) {
         const auto& b = section.bytes;
         for (std::size_t pos = 0; pos < b.size();) {
             auto c = compareWithZydis(b.data() + pos, static_cast<std::uint32_t>(b.size() - pos),
@@ -145,9 +235,42 @@ TEST(DecoderOracle, RealCodeOfMingwLibraries)
             pos += c.referenceLength != 0 ? c.referenceLength : c.ourLength;
         }
     }
+}
+
+TEST(DecoderOracle, RealCodeOfMingwLibraries)
+{
+    auto corpus = loadMingwCorpus(6u << 20);
+    ASSERT_FALSE(corpus.empty()) << "install g++-mingw-w64-i686 (scripts/install-deps)";
+    Tally t;
+    tallyCode(t, corpus);
     t.print("real code");
     EXPECT_EQ(t.disagreements(), 0u);
     t.expectCounts({{Agreement::Same, 635452}, {Agreement::BothInvalid, 7}});
+}
+
+// Vector code compiled here for AVX-512 (at GCC's usual width and at 512 bits) and for XOP/FMA4;
+// the figures are those of the GCC that scripts/install-deps installs.
+TEST(DecoderOracle, CompiledVectorCode)
+{
+    struct Target {
+        const char* march;
+        const char* flags;
+        std::map<Agreement, std::size_t> expected;
+    };
+    const Target targets[] = {
+        {"sapphirerapids", "", {{Agreement::Same, 1710}, {Agreement::LengthOnly, 2}}},
+        {"sapphirerapids", "-mprefer-vector-width=512 -mfpmath=sse", {{Agreement::Same, 2138}, {Agreement::LengthOnly, 4}}},
+        {"bdver2", "-mfpmath=sse", {{Agreement::Same, 1681}}},
+    };
+    for (const Target& target : targets) {
+        CodeSection code = compileVectorCode(target.march, target.flags);
+        ASSERT_FALSE(code.bytes.empty()) << "install gcc and binutils (scripts/install-deps)";
+        Tally t;
+        tallyCode(t, {code});
+        t.print(code.origin.c_str());
+        EXPECT_EQ(t.disagreements(), 0u) << code.origin;
+        t.expectCounts(target.expected);
+    }
 }
 
 } // namespace

@@ -39,6 +39,7 @@ const char* nasmSize(unsigned size)
     case 10: return "tword ";
     case 16: return "oword ";
     case 32: return "yword ";
+    case 64: return "zword ";
     default: return "";
     }
 }
@@ -54,23 +55,24 @@ const char* oursSize(unsigned size)
     case 10: return "tbyte ptr ";
     case 16: return "xmmword ptr ";
     case 32: return "ymmword ptr ";
+    case 64: return "zmmword ptr ";
     default: return "";
     }
 }
 
-unsigned resolve(std::uint8_t code, bool word, bool wide)
+unsigned resolve(std::uint8_t code, bool word, unsigned length)
 {
     switch (code) {
     case x86::kSizeV: return word ? 2 : 4;
-    case x86::kSizeL: return wide ? 32 : 16;
-    case x86::kSizeHalfL: return wide ? 16 : 8;
+    case x86::kSizeL: return 16u << length;
+    case x86::kSizeHalfL: return 8u << length;
     case x86::kSizeA: return word ? 4 : 8;
     case x86::kSizeP: return word ? 4 : 6;
     default: return code;
     }
 }
 
-std::string registerOf(x86::RegSet set, unsigned n, bool word, bool wide)
+std::string registerOf(x86::RegSet set, unsigned n, bool word, unsigned length)
 {
     static const char* const kGpr8[] = {"al", "cl", "dl", "bl", "ah", "ch", "dh", "bh"};
     static const char* const kGpr16[] = {"ax", "cx", "dx", "bx", "sp", "bp", "si", "di"};
@@ -88,20 +90,22 @@ std::string registerOf(x86::RegSet set, unsigned n, bool word, bool wide)
     case x86::RegSet::Mmx: return "mm" + std::to_string(n);
     case x86::RegSet::Xmm: return "xmm" + std::to_string(n);
     case x86::RegSet::Ymm: return "ymm" + std::to_string(n);
-    case x86::RegSet::VecL: return (wide ? "ymm" : "xmm") + std::to_string(n);
+    case x86::RegSet::Zmm: return "zmm" + std::to_string(n);
+    case x86::RegSet::Mask: return "k" + std::to_string(n);
+    case x86::RegSet::VecL: return (length == 0 ? "xmm" : length == 1 ? "ymm" : "zmm") + std::to_string(n);
     case x86::RegSet::None: break;
     }
     return "";
 }
 
 // One operand of the form as both assemblers write it; false when it cannot be written.
-bool sample(const x86::OperandKind& k, unsigned index, bool memory, bool word, bool wide, bool far,
+bool sample(const x86::OperandKind& k, unsigned index, bool memory, bool word, unsigned length, bool far,
             Sample& s)
 {
     unsigned n = index + 1; // distinct registers per operand
-    unsigned size = resolve(k.size, word, wide);
+    unsigned size = resolve(k.size, word, length);
     auto reg = [&](x86::RegSet set, unsigned number) {
-        std::string r = registerOf(set, number, word, wide);
+        std::string r = registerOf(set, number, word, length);
         s.nasm = r;
         s.ours = set == x86::RegSet::St ? "st(" + std::to_string(number) + ")" : r;
     };
@@ -163,6 +167,48 @@ bool hasKind(const x86::Form& f, bool (*test)(const x86::OperandKind&))
     return false;
 }
 
+// An EVEX statement with the decorations its form allows, both assemblers writing them alike:
+// {k3}{z} after the destination, {1toN} on the memory operand, a rounding mode last.
+void addDecorated(const x86::Form& f, const Statement& plain, bool memory, unsigned length,
+                  std::vector<Statement>& out)
+{
+    const auto& first = x86::kOperandKinds[f.operands[0]];
+    auto afterFirst = [](const std::string& text, const std::string& decoration) {
+        std::size_t comma = text.find(',');
+        return comma == std::string::npos ? text : text.substr(0, comma) + decoration + text.substr(comma);
+    };
+    bool store = memory && first.loc == x86::Loc::Rm;
+    if ((f.evex & x86::kEvexMask) != 0) {
+        std::string d = (f.evex & x86::kEvexZero) != 0 && !store ? "{k3}{z}" : "{k3}";
+        out.push_back({afterFirst(plain.ours, d), afterFirst(plain.nasm, d)});
+    }
+    unsigned element = f.evex & x86::kEvexElementSize;
+    if (memory && element != 0 && !store) {
+        std::string n = "{1to" + std::to_string((16u << length) / element) + "}";
+        Statement b = plain;
+        for (std::string* text : {&b.ours, &b.nasm}) {
+            std::size_t open = text->find('[');
+            std::size_t close = text->find(']');
+            std::size_t sizeStart = text->rfind(',', open) + 1;
+            std::string size = text == &b.ours ? oursSize(element) : nasmSize(element);
+            *text = text->substr(0, sizeStart) + size + text->substr(open, close + 1 - open) + n + text->substr(close + 1);
+        }
+        out.push_back(b);
+    }
+    bool rounds = (f.evex & (x86::kEvexRounding | x86::kEvexSae)) != 0 && !memory &&
+                  (length == 2 || f.vexL == x86::kAnyValue);
+    if (rounds) { // after the registers, before an immediate
+        std::string r = (f.evex & x86::kEvexRounding) != 0 ? "{rd-sae}" : "{sae}";
+        Statement s = plain;
+        for (std::string* text : {&s.ours, &s.nasm}) {
+            bool immediate = x86::kOperandKinds[f.operands[f.operandCount - 1]].loc == x86::Loc::Imm;
+            std::size_t last = text->rfind(',');
+            *text = immediate ? text->substr(0, last) + "," + r + text->substr(last) : *text + "," + r;
+        }
+        out.push_back(s);
+    }
+}
+
 std::vector<Statement> statementsOfTable()
 {
     std::vector<Statement> out;
@@ -180,7 +226,7 @@ std::vector<Statement> statementsOfTable()
         });
         for (int memory = 0; memory <= (rm ? 1 : 0); ++memory)
             for (int word = 0; word <= (sized && !string ? 1 : 0); ++word)
-                for (int wide = 0; wide <= (f.vexL == x86::kVexLBoth ? 1 : 0); ++wide) {
+                for (unsigned wide = 0; wide <= (f.vexL == x86::kVexLBoth ? (x86::isEvexMap(f.map) ? 2u : 1u) : 0u); ++wide) {
                     if ((f.opSize == 16 && !word && sized) || (f.opSize == 32 && word))
                         continue;
                     // NASM names the 16-bit forms of these with a W.
@@ -194,7 +240,7 @@ std::vector<Statement> statementsOfTable()
                     for (unsigned k = 0; k < f.operandCount && !string && ok; ++k) {
                         Sample smp;
                         ok = sample(x86::kOperandKinds[f.operands[k]], k, memory == 1, word == 1,
-                                    wide == 1 || f.vexL == 1, mnemonic == "call" || mnemonic == "jmp", smp);
+                                    f.vexL <= 2 ? f.vexL : wide, mnemonic == "call" || mnemonic == "jmp", smp);
                         s.ours += (first ? " " : ",") + smp.ours;
                         s.nasm += (first ? " " : ",") + smp.nasm;
                         first = false;
@@ -204,6 +250,8 @@ std::vector<Statement> statementsOfTable()
                         s.nasm = "int3";
                     if (ok)
                         out.push_back(s);
+                    if (ok && x86::isEvexMap(f.map))
+                        addDecorated(f, s, memory == 1, f.vexL <= 2 ? f.vexL : wide, out);
                 }
     }
     return out;
@@ -346,11 +394,11 @@ TEST(EncoderOracle, EveryTableFormAgainstNasm)
     EXPECT_EQ(differ, 0u);
     EXPECT_EQ(oursRejects, 0u);
     // Pinned: a change to an encoding choice changes these here.
-    EXPECT_EQ(statements.size(), 3188u);
-    EXPECT_EQ(same, 3039u);
-    EXPECT_EQ(equallyShort, 64u);
+    EXPECT_EQ(statements.size(), 5461u);
+    EXPECT_EQ(same, 5308u);
+    EXPECT_EQ(equallyShort, 66u);
     EXPECT_EQ(oursShorter, 16u);
-    EXPECT_EQ(nasmRejects, 63u);
+    EXPECT_EQ(nasmRejects, 65u);
 }
 
 } // namespace

@@ -57,6 +57,10 @@ std::string referenceSpelling(std::string m)
     }
     static const char* const kNames[][2] = {
         {"retf", "ret"},
+        {"pfrsqrt", "pfsqrt"}, // 3DNow! 0F 0F /r 97 and A6
+        {"pfrcpit1", "pfcpit1"},
+        {"xcryptecb", "xcrypt_ecb"}, {"xcryptcbc", "xcrypt_cbc"}, {"xcryptctr", "xcrypt_ctr"},
+        {"xcryptcfb", "xcrypt_cfb"}, {"xcryptofb", "xcrypt_ofb"},
     };
     for (const auto& n : kNames)
         if (m == n[0])
@@ -124,6 +128,37 @@ bool sameOperand(const x86::Operand& o, const ZydisDecodedOperand& z,
     return false;
 }
 
+bool sameDecorations(const x86::Instruction& ours, const ZydisDecodedInstruction& zi)
+{
+    const x86::Decorations& d = ours.decorations;
+    if (zi.encoding != ZYDIS_INSTRUCTION_ENCODING_EVEX)
+        return d.mask == 0 && !d.zeroing && d.broadcast == 0 && d.rounding == x86::Rounding::None;
+    unsigned zmask = zi.avx.mask.reg == ZYDIS_REGISTER_NONE ? 0 : zi.avx.mask.reg - ZYDIS_REGISTER_K0;
+    // A compare into a mask register zeroes the masked-off bits without {z}: Zydis says zeroing.
+    bool maskDestination = ours.operandCount != 0 && ours.operands[0].type == x86::OperandType::Register &&
+                           x86::regClass(ours.operands[0].reg) == x86::RegClass::Mask;
+    bool zzero = zi.avx.mask.mode == ZYDIS_MASK_MODE_ZEROING && !maskDestination;
+    unsigned zbcst = 0;
+    // VBROADCASTSS and its kin broadcast by their nature, which Zydis counts as a broadcast too.
+    switch (zi.avx.broadcast.is_static ? ZYDIS_BROADCAST_MODE_INVALID : zi.avx.broadcast.mode) {
+    case ZYDIS_BROADCAST_MODE_1_TO_2: zbcst = 2; break;
+    case ZYDIS_BROADCAST_MODE_1_TO_4: zbcst = 4; break;
+    case ZYDIS_BROADCAST_MODE_1_TO_8: zbcst = 8; break;
+    case ZYDIS_BROADCAST_MODE_1_TO_16: zbcst = 16; break;
+    case ZYDIS_BROADCAST_MODE_1_TO_32: zbcst = 32; break;
+    default: break;
+    }
+    x86::Rounding zround = x86::Rounding::None;
+    switch (zi.avx.rounding.mode) {
+    case ZYDIS_ROUNDING_MODE_RN: zround = x86::Rounding::Nearest; break;
+    case ZYDIS_ROUNDING_MODE_RD: zround = x86::Rounding::Down; break;
+    case ZYDIS_ROUNDING_MODE_RU: zround = x86::Rounding::Up; break;
+    case ZYDIS_ROUNDING_MODE_RZ: zround = x86::Rounding::Zero; break;
+    default: zround = zi.avx.has_sae ? x86::Rounding::SaeOnly : x86::Rounding::None; break;
+    }
+    return d.mask == zmask && d.zeroing == zzero && d.broadcast == zbcst && d.rounding == zround;
+}
+
 } // namespace
 
 const char* agreementName(Agreement a)
@@ -154,7 +189,8 @@ Comparison compareWithZydis(const std::uint8_t* bytes, std::uint32_t size, std::
 
     Reference& ref = reference();
     ZydisDecodedInstruction zi;
-    ZydisDecodedOperand zo[ZYDIS_MAX_OPERAND_COUNT];
+    ZydisDecodedOperand decoded[ZYDIS_MAX_OPERAND_COUNT];
+    ZydisDecodedOperand* zo = decoded;
     bool valid = ZYAN_SUCCESS(ZydisDecoderDecodeFull(&ref.decoder, bytes, size, &zi, zo));
     if (valid) {
         char buf[256];
@@ -197,7 +233,18 @@ Comparison compareWithZydis(const std::uint8_t* bytes, std::uint32_t size, std::
     // String instructions: Zydis hides their memory operands.
     if ((form.flags & (x86::kFormRep | x86::kFormRepe)) != 0)
         return c;
-    unsigned visible = zi.operand_count_visible;
+    // EVEX: Zydis lists the mask as an operand; we keep it, the zeroing, the broadcast and the
+    // rounding as the instruction's decorations.
+    if (!sameDecorations(ours, zi)) {
+        c.agreement = Agreement::OperandsDiffer;
+        return c;
+    }
+    ZydisDecodedOperand shown[ZYDIS_MAX_OPERAND_COUNT];
+    unsigned visible = 0;
+    for (unsigned i = 0; i < zi.operand_count_visible; ++i)
+        if (zo[i].encoding != ZYDIS_OPERAND_ENCODING_MASK)
+            shown[visible++] = zo[i];
+    zo = shown;
     // Zydis writes the implied ST(0) of some x87 compares ("fucomp st0, st3").
     unsigned skip = visible == ours.operandCount + 1u && zo[0].type == ZYDIS_OPERAND_TYPE_REGISTER &&
                             zo[0].reg.value == ZYDIS_REGISTER_ST0

@@ -86,6 +86,31 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"crc32 eax,byte ptr [ecx]", 0, "F2 0F 38 F0 01"},
                     EncodeCase{"jmp far 0008:00401000", 0, "EA 00 10 40 00 08 00"},
                     EncodeCase{"vgatherdps xmm0,dword ptr [eax+xmm1*4],xmm2", 0, "C4 E2 69 92 04 88"},
+                    EncodeCase{"kmovw k1,eax", 0, "C5 F8 92 C8"},
+                    EncodeCase{"kmovw eax,k1", 0, "C5 F8 93 C1"},
+                    EncodeCase{"kmovq k1,qword ptr [eax]", 0, "C4 E1 F8 90 08"},
+                    EncodeCase{"kshiftlw k1,k2,3", 0, "C4 E3 F9 32 CA 03"},
+                    EncodeCase{"pfadd mm0,mm1", 0, "0F 0F C1 9E"},
+                    EncodeCase{"pfmul mm1,[esp+10]", 0, "0F 0F 4C 24 10 B4"},
+                    EncodeCase{"vpcmov xmm0,xmm0,xmm0,xmm3", 0, "8F E8 78 A2 C0 30"},
+                    EncodeCase{"vpcmov ymm0,ymm1,ymm2,[eax]", 0, "8F E8 F4 A2 00 20"},
+                    EncodeCase{"vfmaddss xmm0,xmm1,xmm2,xmm3", 0, "C4 E3 71 6A C2 30"},
+                    EncodeCase{"bextr eax,ecx,1234", 0, "8F EA 78 10 C1 34 12 00 00"},
+                    EncodeCase{"vaddps zmm0{k1}{z},zmm1,zmmword ptr [eax+40]", 0, "62 F1 74 C9 58 40 01"},
+                    EncodeCase{"vaddps zmm0,zmm1,dword ptr [eax]{1to16}", 0, "62 F1 74 58 58 00"},
+                    EncodeCase{"vaddps xmm0,xmm1,dword ptr [eax+8]{1to4}", 0, "62 F1 74 18 58 40 02"},
+                    EncodeCase{"vaddpd zmm0,zmm1,zmm2,{rz-sae}", 0, "62 F1 F5 78 58 C2"},
+                    EncodeCase{"vmaxps zmm0,zmm1,zmm2,{sae}", 0, "62 F1 74 18 5F C2"},
+                    EncodeCase{"vcmpps k1,zmm0,zmmword ptr [esp+C0],1", 0, "62 F1 7C 48 C2 4C 24 03 01"},
+                    EncodeCase{"vaddps zmm0,zmm1,[eax+41]", 0, "62 F1 74 48 58 80 41 00 00 00"},
+                    EncodeCase{"vaddps zmm0,zmm1,[eax+2000]", 0, "62 F1 74 48 58 80 00 20 00 00"},
+                    EncodeCase{"vaddps zmm0,zmm1,[eax-2000]", 0, "62 F1 74 48 58 40 80"},
+                    EncodeCase{"vaddps ymm0,ymm1,[eax+800]", 0, "C5 F4 58 80 00 08 00 00"},
+                    EncodeCase{"vaddps xmm0{k1},xmm1,xmm2", 0, "62 F1 74 09 58 C2"},
+                    EncodeCase{"vmovups [eax]{k1},zmm0", 0, "62 F1 7C 49 11 00"},
+                    EncodeCase{"vpord zmm0,zmm1,zmm2", 0, "62 F1 75 48 EB C2"},
+                    EncodeCase{"vaddps zmm0,zmm1,[eax+00000040]", 0, "62 F1 74 48 58 80 40 00 00 00"},
+                    EncodeCase{"vcmpps k0,zmm0,zmm1,{sae},1", 0, "62 F1 7C 18 C2 C1 01"},
                     EncodeCase{"DB E8", 0, "E8"}, EncodeCase{"", 0, ""}));
 
 class MasmDialect : public testing::TestWithParam<EncodeCase> {};
@@ -105,7 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"mov ecx,lbl[ebx]", 0, "8B 8B 00 10 00 00"},
                     EncodeCase{"jmp code", 0x1FF0, "EB 0E"}, EncodeCase{"call code", 0x1000, "E8 FB 0F 00 00"},
                     EncodeCase{"jmp fwd", 0, "E9 FB FF FF FF"}, EncodeCase{"jmp short fwd", 0, "EB 00"},
-                    EncodeCase{"loop fwd", 0, "E2 00"}, EncodeCase{"jmp $", 0x10, "EB FE"}));
+                    EncodeCase{"loop fwd", 0, "E2 00"}, EncodeCase{"jmp $", 0x10, "EB FE"},
+                    // disp8*N: the 0 before a letter digit does not ask for a wide field; 00C0h does.
+                    EncodeCase{"vcmpps k1,zmm0,zmmword ptr [esp+0C0h],01h", 0, "62 F1 7C 48 C2 4C 24 03 01"},
+                    EncodeCase{"vaddps zmm0,zmm1,[eax+00C0h]", 0, "62 F1 74 48 58 80 C0 00 00 00"},
+                    EncodeCase{"add eax,[ebx+0C0h]", 0, "03 83 C0 00 00 00"}));
 
 // Where encodings of the same length compete, both dialects pick MASM's; and what a statement
 // writes of its encoding (a zero or wide displacement, *1, NEAR) is kept. Numbers here read alike
@@ -191,6 +220,19 @@ TEST_P(AssemblerErrors, NameColumnAndExpectation)
 INSTANTIATE_TEST_SUITE_P(
     Cases, AssemblerErrors,
     testing::Values(ErrorCase{"mov eax,", 9, "expected an expression"},
+                    ErrorCase{"mov eax,(((((((((((((((((((((((((((((((((1)))))))))))))))))))))))))))))))))", 41,
+                              "expected at most 32 nested operators and brackets"},
+                    ErrorCase{"vmovups [eax]{k1}{z},zmm0", 18, "expected no {z} on a store, which leaves the masked elements"},
+                    ErrorCase{"vaddps zmm0,zmm1,zmm2{1to16}", 22, "expected a broadcast {1toN} only after a memory operand"},
+                    ErrorCase{"kmovw k1{k2},eax", 9, "expected no mask: this instruction takes none"},
+                    ErrorCase{"vpcmpeqd k1{z},zmm0,zmm1", 12, "expected no {z}: this instruction takes none"},
+                    ErrorCase{"vaddps xmm0,xmm1,xmm2,{sae}", 23, "expected no {sae}: this instruction takes none"},
+                    ErrorCase{"vpord zmm0,zmm1,zmm2,{rn-sae}", 22, "expected no rounding mode: this instruction takes none"},
+                    ErrorCase{"vaddps zmm0,zmm1,dword ptr [eax]{1to8}", 33, "expected {1toN} with N elements of the instruction's vector"},
+                    ErrorCase{"vaddps xmm0,xmm1,xmm2,{rn-sae}", 23, "expected a rounding mode with zmm registers or scalar operands"},
+                    ErrorCase{"vaddps zmm0{k8},zmm1,zmm2", 12, "expected {k1} to {k7}, {z}, {1toN}, {rn-sae}, {rd-sae}, {ru-sae}, {rz-sae} or {sae}"},
+                    ErrorCase{"vaddps zmm0{k1,zmm1,zmm2", 12, "expected '}'"},
+                    ErrorCase{"vaddps zmm0,zmm1{k1},zmm2", 17, "expected a mask {k1} to {k7} only after the first operand"},
                     ErrorCase{"mov eax,[ebx", 13, "expected ']'"},
                     ErrorCase{"frob eax", 1, "expected a known instruction"},
                     ErrorCase{"inc [eax]", 5, "expected an operand size (byte ptr, word ptr, dword ptr ...)"},

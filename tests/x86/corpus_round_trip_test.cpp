@@ -5,12 +5,14 @@
 
 #include <cstdio>
 
+#include "compiled_corpus.h"
 #include "mingw_corpus.h"
 #include "test_bytes.h"
 #include "x86/assembler.h"
 #include "x86/decoder.h"
 #include "x86/formatter.h"
 #include "x86/listing.h"
+#include "x86/table.h"
 
 namespace {
 
@@ -19,6 +21,11 @@ bool sameInstruction(const x86::Instruction& a, const x86::Instruction& b)
 {
     if (std::string(x86::formMnemonic(a.form)) != x86::formMnemonic(b.form) || a.operandCount != b.operandCount ||
         (a.prefixes & ~x86::kPrefixOpSize) != (b.prefixes & ~x86::kPrefixOpSize))
+        return false;
+    const x86::Decorations& p = a.decorations;
+    const x86::Decorations& q = b.decorations;
+    if (x86::isEvexMap(x86::kForms[a.form].map) &&
+        (p.mask != q.mask || p.zeroing != q.zeroing || p.broadcast != q.broadcast || p.rounding != q.rounding))
         return false;
     for (unsigned i = 0; i < a.operandCount; ++i) {
         const x86::Operand& x = a.operands[i];
@@ -40,10 +47,8 @@ struct RoundTrip {
     std::vector<std::string> failures;
 };
 
-void checkStyle(const x86::ListingStyle& style, RoundTrip& t)
+void checkStyle(const std::vector<CodeSection>& corpus, const x86::ListingStyle& style, RoundTrip& t)
 {
-    auto corpus = loadMingwCorpus(2u << 20);
-    ASSERT_FALSE(corpus.empty()) << "install g++-mingw-w64-i686 (scripts/install-deps)";
     char text[x86::kMaxListingLineText];
     for (const auto& section : corpus) {
         const auto& b = section.bytes;
@@ -100,10 +105,17 @@ void expectFigures(const RoundTrip& t, const RoundTrip& expected)
     EXPECT_EQ(t.sameInstruction, expected.sameInstruction);
 }
 
+std::vector<CodeSection> mingwCorpus()
+{
+    auto corpus = loadMingwCorpus(2u << 20);
+    EXPECT_FALSE(corpus.empty()) << "install g++-mingw-w64-i686 (scripts/install-deps)";
+    return corpus;
+}
+
 TEST(RoundTrip, BuiltinListingKeepsItsLayoutInTheBuiltinDialect)
 {
     RoundTrip t;
-    checkStyle(x86::kBuiltinListing, t);
+    checkStyle(mingwCorpus(), x86::kBuiltinListing, t);
     report("builtin", t);
     expectFigures(t, {.lines = 611068, .sameBytes = 522636, .sameInstruction = 88432, .dataLines = 8863});
 }
@@ -111,9 +123,36 @@ TEST(RoundTrip, BuiltinListingKeepsItsLayoutInTheBuiltinDialect)
 TEST(RoundTrip, BeaListingKeepsItsLayoutInTheMasmDialect)
 {
     RoundTrip t;
-    checkStyle(x86::kBeaListing, t);
+    checkStyle(mingwCorpus(), x86::kBeaListing, t);
     report("bea", t);
     expectFigures(t, {.lines = 611068, .sameBytes = 522636, .sameInstruction = 88432, .dataLines = 8863});
+}
+
+// Vector code compiled here for AVX-512 and for XOP and FMA4: both listings keep every line's length.
+// The figures are those of the GCC that scripts/install-deps installs.
+TEST(RoundTrip, CompiledVectorCodeKeepsItsLayoutInBothStyles)
+{
+    struct Target {
+        const char* march;
+        const char* flags;
+        RoundTrip expected;
+    };
+    const Target targets[] = {
+        {"sapphirerapids", "", {.lines = 1712, .sameBytes = 1436, .sameInstruction = 276, .dataLines = 38}},
+        {"sapphirerapids", "-mprefer-vector-width=512 -mfpmath=sse",
+         {.lines = 2142, .sameBytes = 1799, .sameInstruction = 343, .dataLines = 54}},
+        {"bdver2", "-mfpmath=sse", {.lines = 1681, .sameBytes = 1427, .sameInstruction = 254, .dataLines = 16}},
+    };
+    for (const Target& target : targets) {
+        CodeSection code = compileVectorCode(target.march, target.flags);
+        ASSERT_FALSE(code.bytes.empty()) << "install gcc and binutils (scripts/install-deps)";
+        for (const x86::ListingStyle* style : {&x86::kBuiltinListing, &x86::kBeaListing}) {
+            RoundTrip t;
+            checkStyle({code}, *style, t);
+            report(code.origin.c_str(), t);
+            expectFigures(t, target.expected);
+        }
+    }
 }
 
 } // namespace

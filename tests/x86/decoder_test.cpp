@@ -52,9 +52,22 @@ INSTANTIATE_TEST_SUITE_P(
                     LengthCase{"0F 3A 0F C1 08", 5, S::Ok},              // PALIGNR
                     LengthCase{"C4 E3 71 4A C2 30", 6, S::Ok},           // VBLENDVPS with is4
                     LengthCase{"C5 FC 58 44 24 10", 6, S::Ok},
-                    LengthCase{"62 F1 7C 48 58 C1", 6, S::Unknown},      // EVEX: length only
-                    LengthCase{"62 F3 7D 48 03 C1 05", 7, S::Unknown},
-                    LengthCase{"0F 0F C1 B4", 4, S::Unknown},            // 3DNow!
+                    LengthCase{"62 F1 7C 48 58 C1", 6, S::Ok},           // EVEX VADDPS
+                    LengthCase{"62 F3 7D 48 08 C1 05", 7, S::Unknown},   // EVEX: length only
+                    LengthCase{"62 F1 7C 48 C2 4C 24 03 01", 9, S::Ok},  // VCMPPS: imm in map 0F
+                    LengthCase{"67 62 F1 7C 48 10 46 01", 8, S::Ok},     // 16-bit address
+                    LengthCase{"62 F1 7C 40 58 C1", 1, S::Invalid},      // V' names zmm16 and up
+                    LengthCase{"62 F1 7C 69 58 C1", 1, S::Invalid},      // L'L 3
+                    LengthCase{"62 F5 7C 48 C2 C1", 6, S::Unknown},      // map 5 takes no immediate
+                    LengthCase{"66 62 F1 7C 48 58 C1", 1, S::Invalid},   // 66 belongs in EVEX
+                    LengthCase{"0F 0F C1 B4", 4, S::Ok},                 // 3DNow! PFMUL
+                    LengthCase{"0F 0F 44 24 10 9E", 6, S::Ok},           // ... the operation last
+                    LengthCase{"0F 0F C1 FF", 4, S::Unknown},            // an operation none has
+                    LengthCase{"8F E8 78 A2 C0 30", 6, S::Ok},           // XOP VPCMOV with is4
+                    LengthCase{"8F EA 78 10 C0 01 00 00 00", 9, S::Ok},  // TBM BEXTR imm32
+                    LengthCase{"8F E9 78 FF C0", 5, S::Unknown},         // XOP map 09, no form
+                    LengthCase{"C4 E3 71 6A C2 30", 6, S::Ok},           // FMA4 VFMADDSS
+                    LengthCase{"C5 F8 93 C1", 4, S::Ok},                 // KMOVW EAX,K1
                     LengthCase{"C7", 1, S::Truncated}, LengthCase{"E8 00 00", 1, S::Truncated},
                     LengthCase{"F0 90", 1, S::Invalid},                  // LOCK NOP
                     LengthCase{"F0 01 C0", 1, S::Invalid},               // LOCK with a register

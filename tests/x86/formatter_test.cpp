@@ -52,8 +52,22 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"DC C1", "FADD ST(1),ST(0)", "fadd st(1), st(0)"},
         FormatCase{"C5 FC 58 C1", "VADDPS YMM0,YMM0,YMM1", "vaddps ymm0, ymm0, ymm1"},
         FormatCase{"66 0F 6F 04 24", "MOVDQA XMM0,XMMWORD PTR [ESP]", "movdqa xmm0, xmmword ptr [esp]"},
+        FormatCase{"C5 F8 93 C1", "KMOVW EAX,K1", "kmovw eax, k1"},
+        FormatCase{"C5 F8 90 4C 24 02", "KMOVW K1,WORD PTR [ESP+2]", "kmovw k1, word ptr [esp+02h]"},
+        FormatCase{"0F 0F C1 9E", "PFADD MM0,MM1", "pfadd mm0, mm1"},
+        FormatCase{"8F E8 78 A2 C0 30", "VPCMOV XMM0,XMM0,XMM0,XMM3", "vpcmov xmm0, xmm0, xmm0, xmm3"},
+        FormatCase{"C4 E3 71 6A C2 30", "VFMADDSS XMM0,XMM1,XMM2,XMM3", "vfmaddss xmm0, xmm1, xmm2, xmm3"},
+        FormatCase{"62 F1 74 C9 58 40 01", "VADDPS ZMM0{K1}{Z},ZMM1,ZMMWORD PTR [EAX+40]",
+                   "vaddps zmm0{k1}{z}, zmm1, zmmword ptr [eax+40h]"},
+        FormatCase{"62 F1 74 58 58 00", "VADDPS ZMM0,ZMM1,DWORD PTR [EAX]{1TO16}",
+                   "vaddps zmm0, zmm1, dword ptr [eax]{1to16}"},
+        FormatCase{"62 F1 F5 78 58 C2", "VADDPD ZMM0,ZMM1,ZMM2,{RZ-SAE}", "vaddpd zmm0, zmm1, zmm2, {rz-sae}"},
+        FormatCase{"62 F1 74 18 5F C2", "VMAXPS ZMM0,ZMM1,ZMM2,{SAE}", "vmaxps zmm0, zmm1, zmm2, {sae}"},
+        FormatCase{"62 F1 7C 48 C2 4C 24 03 01", "VCMPPS K1,ZMM0,ZMMWORD PTR [ESP+C0],1",
+                   "vcmpps k1, zmm0, zmmword ptr [esp+0C0h], 01h"},
+        FormatCase{"62 F1 7C 18 C2 C1 01", "VCMPPS K0,ZMM0,ZMM1,{SAE},1", "vcmpps k0, zmm0, zmm1, {sae}, 01h"},
         FormatCase{"C7", "DB C7", "db 0C7h"},
-        FormatCase{"62 F1 7C 48 58 C1", "DB 62,F1,7C,48,58,C1", "db 62h, 0F1h, 7Ch, 48h, 58h, 0C1h"}));
+        FormatCase{"62 F5 7C 48 58 C1", "DB 62,F5,7C,48,58,C1", "db 62h, 0F5h, 7Ch, 48h, 58h, 0C1h"}));
 
 TEST(Formatter, CutsAtTheCapacityAndTerminates)
 {

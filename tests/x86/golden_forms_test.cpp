@@ -49,6 +49,7 @@ const char* sizeKeyword(unsigned size)
     case 10: return "tbyte ptr ";
     case 16: return "xmmword ptr ";
     case 32: return "ymmword ptr ";
+    case 64: return "zmmword ptr ";
     default: return "";
     }
 }
@@ -108,7 +109,7 @@ std::string statementText(const x86::Form& f, const Variant& v)
 }
 
 // The variants a form has: both operand sizes where a size follows it, a register and a memory
-// operand where rm may be either, both vector lengths where VEX.L chooses.
+// operand where rm may be either, every vector length where VEX.L or EVEX.L'L chooses.
 std::vector<Variant> variantsOf(const x86::Form& f)
 {
     bool sized = false, rmRegister = false, rmMemory = false;
@@ -126,7 +127,9 @@ std::vector<Variant> variantsOf(const x86::Form& f)
                                                         : std::vector<bool>{false};
     std::vector<bool> places = rmRegister && rmMemory ? std::vector<bool>{false, true} : std::vector<bool>{rmMemory};
     std::vector<unsigned> lengths = f.vexL == x86::kVexLBoth ? std::vector<unsigned>{0, 1}
-                                    : std::vector<unsigned>{f.vexL == 1 ? 1u : 0u};
+                                    : std::vector<unsigned>{f.vexL <= 2 ? f.vexL : 0u};
+    if (f.vexL == x86::kVexLBoth && x86::isEvexMap(f.map))
+        lengths.push_back(2);
     std::vector<Variant> out;
     for (bool word : sizes)
         for (bool memory : places)
@@ -150,7 +153,7 @@ std::string variantName(const Variant& v, const std::vector<Variant>& all)
     if (places)
         name += v.memory ? " mem" : " reg";
     if (lengths)
-        name += v.vexL != 0 ? " L1" : " L0";
+        name += " L" + std::to_string(v.vexL);
     return name;
 }
 

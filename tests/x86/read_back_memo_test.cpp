@@ -1,10 +1,12 @@
-// The remembered answer of the listing check is the answer itself, for every line of real code and
-// of random bytes, in both styles: an instruction's shape holds all the check turns on.
+// The remembered answer of the listing check is the answer itself, for every line of real code, of
+// vector code compiled here and of random bytes, in both styles: an instruction's shape holds all
+// the check turns on.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <random>
 
+#include "compiled_corpus.h"
 #include "mingw_corpus.h"
 #include "test_bytes.h"
 #include "x86/decoder.h"
@@ -35,8 +37,11 @@ void compare(const std::uint8_t* bytes, std::size_t size, std::uint32_t address,
 
 TEST(ReadBackMemo, GivesTheCheckAnswerOnRealCodeAndRandomBytes)
 {
-    const auto corpus = loadMingwCorpus(2u << 20);
+    auto corpus = loadMingwCorpus(2u << 20);
     ASSERT_FALSE(corpus.empty()) << "install g++-mingw-w64-i686 (scripts/install-deps)";
+    // Vector code too: EVEX's compressed displacements, XOP, FMA4.
+    for (const char* march : {"sapphirerapids", "bdver2"})
+        corpus.push_back(compileVectorCode(march));
     for (const x86::ListingStyle* style : {&x86::kBuiltinListing, &x86::kBeaListing}) {
         auto memo = std::make_unique<x86::ReadBackMemo>();
         Checked c;

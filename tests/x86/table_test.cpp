@@ -1,7 +1,14 @@
 // Properties of the compiled instruction table that the decoder relies on.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "editor/extension_keywords.h"
+#include "x86/assembler.h"
 #include "x86/operand_kinds.h"
+#include "x86/registers.h"
 #include "x86/table.h"
 
 namespace {
@@ -42,6 +49,31 @@ TEST(InstructionTable, MnemonicLookupFindsEveryForm)
             found = found || r.first[k] == i;
         EXPECT_TRUE(found) << name;
     }
+}
+
+// The highlighter's keywords beyond its table name what the codec knows, and every mnemonic that
+// only EVEX, XOP, 3DNow! or opmask forms have is among them.
+TEST(InstructionTable, ExtensionKeywordsFollowTheTable)
+{
+    std::set<std::string> listed;
+    std::istringstream words{std::string(extensionKeywords)};
+    for (std::string w; words >> w;) {
+        listed.insert(w);
+        x86::Text t{w.data(), static_cast<std::uint32_t>(w.size())};
+        EXPECT_TRUE(x86::isMnemonic(t) || x86::findRegister(t.data, t.size) != x86::Register::None) << w;
+    }
+    std::set<std::string> newOnly, older;
+    for (std::uint32_t i = 0; i < x86::kFormCount; ++i) {
+        const x86::Form& f = x86::kForms[i];
+        bool opmask = false;
+        for (unsigned k = 0; k < f.operandCount; ++k)
+            opmask = opmask || x86::kOperandKinds[f.operands[k]].regs == x86::RegSet::Mask;
+        bool extension = x86::isXopMap(f.map) || x86::isEvexMap(f.map) || f.map == x86::kMap3DNow || opmask;
+        (extension ? newOnly : older).insert(x86::lowerMnemonicOf(f));
+    }
+    for (const std::string& m : newOnly)
+        if (older.count(m) == 0)
+            EXPECT_EQ(listed.count(m), 1u) << m;
 }
 
 } // namespace
