@@ -16,7 +16,7 @@
 #include "editor/editor_handlers.h"
 #include "editor/highlighter.h"
 #include "editor/highlighter_setup.h"
-#include "editor/statement_margin.h"
+#include "app/statement_margin.h"
 #include "platform/code_page.h"
 #include "platform/control_place.h"
 #include "platform/message_box.h"

@@ -6,7 +6,7 @@
 #include "assemble/program_assembler.h"
 #include "disassemble_click.h"
 #include "editor/code_editor.h"
-#include "editor/statement_margin.h"
+#include "app/statement_margin.h"
 #include "platform/code_page.h"
 #include "x86/decoder.h"
 #include "x86/listing.h"

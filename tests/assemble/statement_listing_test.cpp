@@ -148,7 +148,14 @@ TEST_F(StatementListing, RejectedLineTakesNoBytes)
         const AssembleOutcome outcome = click(c.text, c.engine);
         EXPECT_EQ(outcome.status, AssembleOutcome::Status::Rejected) << name;
         EXPECT_EQ(outcome.line, c.line) << name;
-        EXPECT_EQ(outcome.message, lines[c.line].reason) << name;
+        // The click's message names the column in front ("第 N 行第 C 列"); the margin's reason,
+        // shown on its own, keeps the engine's "column C: " before the text or "(column C)" after.
+        std::string reason = lines[c.line].reason;
+        if (const size_t trail = reason.rfind(" (column "); trail != std::string::npos && reason.ends_with(')'))
+            reason.erase(trail);
+        if (const size_t colon = reason.find(": "); reason.starts_with("column ") && colon != std::string::npos)
+            reason.erase(0, colon + 2);
+        EXPECT_EQ(outcome.message, reason) << name;
 
         std::vector<std::string_view> statements = splitStatements(c.text);
         std::string without;

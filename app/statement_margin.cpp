@@ -2,7 +2,7 @@
 
 #include "assemble/program_assembler.h"
 #include "editor/code_editor.h"
-#include "editor/margin_text.h"
+#include "app/margin_text.h"
 #include "platform/code_page.h"
 #include "settings/settings_file.h"
 

@@ -2,8 +2,8 @@
 // engine's dialect, rejected statements underlined with their reason, the line being typed left
 // unmarked, and the listing of a disassemble at once.
 #include "editor/code_editor.h"
-#include "editor/margin_text.h"
-#include "editor/statement_margin.h"
+#include "app/margin_text.h"
+#include "app/statement_margin.h"
 #include "settings/settings_file.h"
 
 #include <QCheckBox>
