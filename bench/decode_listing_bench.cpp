@@ -1,5 +1,5 @@
-// kodrel-cli decode against objdump -D on the same bytes: 2.3 MB of real code (the .text of
-// mingw-w64's i686 libraries) written raw to a file, each listed to /dev/null, best of three.
+// kodrel-cli decode against objdump -D on the same bytes: the real code of mingw-w64's i686
+// libraries (their .text, 2.2 MB) written raw to a file, each listed to /dev/null, best of three.
 #include "mingw_corpus.h"
 #include "timing.h"
 
@@ -11,15 +11,13 @@
 
 int main()
 {
-    constexpr std::size_t kBytes = 2300000;
     std::string code;
-    for (const CodeSection& section : loadMingwCorpus(kBytes))
+    for (const CodeSection& section : loadMingwCorpus(8u << 20))
         code.append(reinterpret_cast<const char*>(section.bytes.data()), section.bytes.size());
-    if (code.size() < kBytes) {
-        std::printf("decode listing: no corpus (install g++-mingw-w64-i686)\n");
+    if (code.size() < (1u << 20)) {
+        std::printf("decode listing: %zu bytes of real code, too few (install g++-mingw-w64-i686)\n", code.size());
         return 0;
     }
-    code.resize(kBytes);
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("kodrel-decode-bench-" + std::to_string(getpid()) + ".bin");
     std::ofstream(file, std::ios::binary).write(code.data(), static_cast<std::streamsize>(code.size()));

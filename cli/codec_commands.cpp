@@ -101,21 +101,23 @@ std::optional<std::vector<std::uint8_t>> bytesToDecode(const Arguments& argument
     return bytes;
 }
 
-// OFFSET<TAB>BYTES<TAB> of a decode line, written straight into the output: this runs once per
-// instruction of what may be megabytes of code.
-void appendOffsetAndBytes(std::string& out, std::uint32_t offset, const std::uint8_t* bytes, unsigned length)
+// OFFSET<TAB>BYTES<TAB> of a decode line into `line` (room for 9 + 3 * 15 characters); returns
+// the end. It runs once per instruction of what may be megabytes of code.
+char* writeOffsetAndBytes(char* line, std::uint32_t offset, const std::uint8_t* bytes, unsigned length)
 {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     for (int shift = 28; shift >= 0; shift -= 4)
-        out += kDigits[(offset >> shift) & 0xF];
-    out += '\t';
+        *line++ = kDigits[(offset >> shift) & 0xF];
+    *line++ = '\t';
+    // Each byte as "XX " (an instruction has at least one); the tab takes the last blank's place.
     for (unsigned i = 0; i < length; ++i) {
-        if (i != 0)
-            out += ' ';
-        out += kDigits[bytes[i] >> 4];
-        out += kDigits[bytes[i] & 0xF];
+        line[0] = kDigits[bytes[i] >> 4];
+        line[1] = kDigits[bytes[i] & 0xF];
+        line[2] = ' ';
+        line += 3;
     }
-    out += '\t';
+    line[-1] = '\t';
+    return line;
 }
 
 int runDecode(const Arguments& arguments)
@@ -132,17 +134,18 @@ int runDecode(const Arguments& arguments)
     const auto bytes = bytesToDecode(arguments);
     if (!bytes)
         return kExitRejected;
-    char text[x86::kMaxListingLineText];
+    char line[64 + x86::kMaxListingLineText];
     std::string out;
+    out.reserve(bytes->size() * 16);
     const auto memo = std::make_unique<x86::ReadBackMemo>();
     for (std::size_t pos = 0; pos < bytes->size();) {
         x86::Instruction insn;
         const std::uint32_t at = *address + static_cast<std::uint32_t>(pos);
         x86::decode(bytes->data() + pos, static_cast<std::uint32_t>(bytes->size() - pos), at, insn);
-        const std::uint32_t length = x86::formatListingLine(insn, style, text, sizeof text, memo.get());
-        appendOffsetAndBytes(out, at, insn.bytes, insn.length);
-        out.append(text, length);
-        out += '\n';
+        char* text = writeOffsetAndBytes(line, at, insn.bytes, insn.length);
+        char* end = text + x86::formatListingLine(insn, style, text, x86::kMaxListingLineText, memo.get());
+        *end++ = '\n';
+        out.append(line, end);
         pos += insn.length;
     }
     std::cout << out;

@@ -28,11 +28,9 @@ std::uint8_t displacementKind(std::int32_t v) { return static_cast<std::uint8_t>
 std::uint8_t compressionKind(std::int32_t v)
 {
     std::uint8_t kind = 0;
-    for (unsigned bit = 0; bit < 7; ++bit) {
-        const std::int32_t n = 1 << bit;
-        if (v % n == 0 && fitsInt8(v / n))
+    for (unsigned bit = 0; bit < 7; ++bit)
+        if ((v & ((1 << bit) - 1)) == 0 && fitsInt8(v >> bit)) // a multiple of 2^bit: the shift divides
             kind = static_cast<std::uint8_t>(kind | (1u << bit));
-    }
     return kind;
 }
 
