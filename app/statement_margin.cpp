@@ -4,7 +4,7 @@
 #include "editor/code_editor.h"
 #include "app/margin_text.h"
 #include "platform/code_page.h"
-#include "settings/settings_file.h"
+#include "settings/window_settings.h"
 
 #include <QAction>
 #include <QApplication>

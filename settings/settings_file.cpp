@@ -19,9 +19,6 @@ constexpr const char* kColourSection = "高亮";
 constexpr const char* kSwitchSection = "背景高亮";
 constexpr const char* kSwitchKey = "是否开启";
 constexpr const char* kCaretLineColourKey = "背景高亮";
-// The main window's own settings.
-constexpr const char* kWindowSection = "Window";
-constexpr const char* kMarginKey = "StatementMargin";
 
 struct ColourEntry {
     const char* key;
@@ -94,18 +91,12 @@ bool settingsFileExists()
     return foundSettingsFile().has_value();
 }
 
-// Kept where the window's other settings are: the file the settings are written to.
-bool statementMarginShown()
-{
-    return readValue(settingsPath(), kWindowSection, kMarginKey) != "No";
-}
-
-bool rememberStatementMarginShown(bool shown)
+std::filesystem::path settingsPathToWrite()
 {
     const std::filesystem::path file = settingsPath();
-    std::error_code ignored; // a folder that cannot be made shows as the value not written
+    std::error_code ignored; // a folder that cannot be made shows as the first value not written
     std::filesystem::create_directories(file.parent_path(), ignored);
-    return writeValue(file, kWindowSection, kMarginKey, shown ? "Yes" : "No");
+    return file;
 }
 
 ColourSettings readSettingsFile()
@@ -123,9 +114,7 @@ ColourSettings readSettingsFile()
 
 bool writeSettingsFile(const ColourSettings& settings)
 {
-    const std::filesystem::path file = settingsPath();
-    std::error_code ignored; // a folder that cannot be made shows as the first value not written
-    std::filesystem::create_directories(file.parent_path(), ignored);
+    const std::filesystem::path file = settingsPathToWrite();
     for (const ColourEntry& entry : kColourEntries)
         if (!writeValue(file, kColourSection, entry.key, std::to_string(settings.*entry.colour)))
             return false;

@@ -19,18 +19,15 @@ std::array<std::filesystem::path, 2> settingsPlaces(const std::filesystem::path&
 // Where the file is written: the first of the places for the executable's folder.
 std::filesystem::path settingsPath();
 
+// settingsPath(), its folder made where it is missing, for a writer.
+std::filesystem::path settingsPathToWrite();
+
 // Takes `folder` for the executable's folder (tests).
 void useProgramFolder(const std::filesystem::path& folder);
 
 // Whether a settings file holds the colours (either of their two sections); one that holds only
 // the window's own settings does not.
 bool settingsFileExists();
-
-// Whether the editor shows its margin of offsets and bytes: "StatementMargin" in section
-// "Window", "No" to hide it; shown when the file says nothing.
-bool statementMarginShown();
-// False when the file could not be written.
-bool rememberStatementMarginShown(bool shown);
 
 // The values of the file start-up reads, the first of the places that holds one. A missing entry, or one that holds no number, gives 0; the switch is on
 // only for exactly "Yes". Without a file everything is 0 and off.

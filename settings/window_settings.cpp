@@ -6,11 +6,11 @@
 
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 namespace {
 
 constexpr const char* kSection = "Window";
+constexpr const char* kMarginKey = "StatementMargin";
 
 struct NumberEntry {
     const char* key;
@@ -59,9 +59,7 @@ WindowSettings readWindowSettings()
 
 bool writeWindowSettings(const WindowSettings& settings)
 {
-    const std::filesystem::path file = settingsPath();
-    std::error_code ignored; // a folder that cannot be made shows as the first value not written
-    std::filesystem::create_directories(file.parent_path(), ignored);
+    const std::filesystem::path file = settingsPathToWrite();
     for (const NumberEntry& entry : kNumberEntries)
         if (!writeProfileString(file, kSection, entry.key, std::to_string(settings.*entry.value)))
             return false;
@@ -69,4 +67,14 @@ bool writeWindowSettings(const WindowSettings& settings)
         if (!writeProfileString(file, kSection, entry.key, settings.*entry.value ? entry.on : entry.off))
             return false;
     return true;
+}
+
+bool statementMarginShown()
+{
+    return readProfileString(settingsPath(), kSection, kMarginKey) != "No";
+}
+
+bool rememberStatementMarginShown(bool shown)
+{
+    return writeProfileString(settingsPathToWrite(), kSection, kMarginKey, shown ? "Yes" : "No");
 }

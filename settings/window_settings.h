@@ -24,3 +24,10 @@ WindowSettings readWindowSettings();
 // Writes every value into the section of the file where the settings are written; the colour
 // sections keep their lines. False when the file could not be written.
 bool writeWindowSettings(const WindowSettings& settings);
+
+// Whether the editor shows its margin of offsets and bytes: "StatementMargin" in the same section,
+// "No" to hide it; shown when the file says nothing. Written at once when the user turns it off or
+// on, not with the rest on close.
+bool statementMarginShown();
+// False when the file could not be written.
+bool rememberStatementMarginShown(bool shown);

@@ -5,6 +5,7 @@
 #include "app/margin_text.h"
 #include "app/statement_margin.h"
 #include "settings/settings_file.h"
+#include "settings/window_settings.h"
 
 #include <QCheckBox>
 #include <QTest>

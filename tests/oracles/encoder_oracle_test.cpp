@@ -3,6 +3,8 @@
 // instruction as NASM's where the two choose different, equally short encodings.
 #include <gtest/gtest.h>
 
+#include "tests/x86/size_keywords.h"
+
 #include <Zydis/Zydis.h>
 
 #include <cstdio>
@@ -40,22 +42,6 @@ const char* nasmSize(unsigned size)
     case 16: return "oword ";
     case 32: return "yword ";
     case 64: return "zword ";
-    default: return "";
-    }
-}
-
-const char* oursSize(unsigned size)
-{
-    switch (size) {
-    case 1: return "byte ptr ";
-    case 2: return "word ptr ";
-    case 4: return "dword ptr ";
-    case 6: return "fword ptr ";
-    case 8: return "qword ptr ";
-    case 10: return "tbyte ptr ";
-    case 16: return "xmmword ptr ";
-    case 32: return "ymmword ptr ";
-    case 64: return "zmmword ptr ";
     default: return "";
     }
 }
@@ -113,11 +99,11 @@ bool sample(const x86::OperandKind& k, unsigned index, bool memory, bool word, u
     case x86::Loc::Rm:
         if (memory && k.access != x86::Access::RegOnly && k.access != x86::Access::RegAnyMod) {
             s.nasm = std::string(nasmSize(k.regs == x86::RegSet::None && k.size == 0 ? 0 : size)) + "[ebx+esi*4+0x12]";
-            s.ours = std::string(oursSize(k.regs == x86::RegSet::None && k.size == 0 ? 0 : size)) + "[ebx+esi*4+12h]";
+            s.ours = std::string(sizeKeyword(k.regs == x86::RegSet::None && k.size == 0 ? 0 : size)) + "[ebx+esi*4+12h]";
             if (k.vectorIndex != x86::RegSet::None) { // a gather's vector index
                 std::string index = k.vectorIndex == x86::RegSet::Ymm ? "ymm5" : "xmm5";
                 s.nasm = "[ebx+" + index + "*4+0x12]";
-                s.ours = std::string(oursSize(size)) + "[ebx+" + index + "*4+12h]";
+                s.ours = std::string(sizeKeyword(size)) + "[ebx+" + index + "*4+12h]";
             } else if (k.size == x86::kSizeP && far) { // CALL/JMP through a far pointer
                 s.nasm = "far [ebx+esi*4+0x12]";
                 s.ours = std::string(word ? "dword" : "fword") + " ptr [ebx+esi*4+12h]";
@@ -150,7 +136,7 @@ bool sample(const x86::OperandKind& k, unsigned index, bool memory, bool word, u
         return true;
     case x86::Loc::Far: s.ours = "far 8:12345678h"; s.nasm = "0x8:0x12345678"; return true;
     case x86::Loc::Moffs:
-        s.ours = std::string(oursSize(size)) + "[12345678h]";
+        s.ours = std::string(sizeKeyword(size)) + "[12345678h]";
         s.nasm = std::string(nasmSize(size)) + "[0x12345678]";
         return true;
     case x86::Loc::StrSrc:
@@ -190,7 +176,7 @@ void addDecorated(const x86::Form& f, const Statement& plain, bool memory, unsig
             std::size_t open = text->find('[');
             std::size_t close = text->find(']');
             std::size_t sizeStart = text->rfind(',', open) + 1;
-            std::string size = text == &b.ours ? oursSize(element) : nasmSize(element);
+            std::string size = text == &b.ours ? sizeKeyword(element) : nasmSize(element);
             *text = text->substr(0, sizeStart) + size + text->substr(open, close + 1 - open) + n + text->substr(close + 1);
         }
         out.push_back(b);

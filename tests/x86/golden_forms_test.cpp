@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "size_keywords.h"
 #include "test_bytes.h"
 #include "x86/assembler.h"
 #include "x86/decoder.h"
@@ -36,22 +37,6 @@ std::string hexNumber(std::uint32_t v)
     char text[16];
     std::snprintf(text, sizeof text, "%Xh", v);
     return text[0] >= 'A' ? "0" + std::string(text) : std::string(text);
-}
-
-const char* sizeKeyword(unsigned size)
-{
-    switch (size) {
-    case 1: return "byte ptr ";
-    case 2: return "word ptr ";
-    case 4: return "dword ptr ";
-    case 6: return "fword ptr ";
-    case 8: return "qword ptr ";
-    case 10: return "tbyte ptr ";
-    case 16: return "xmmword ptr ";
-    case 32: return "ymmword ptr ";
-    case 64: return "zmmword ptr ";
-    default: return "";
-    }
 }
 
 // A register of the set for the operand in place `i`: numbers that differ from place to place
