@@ -1,8 +1,9 @@
 // kodrel-cli decode against objdump -D on the same bytes: the real code of mingw-w64's i686
-// libraries (their .text, 2.2 MB) written raw to a file, each listed to /dev/null, best of three.
+// libraries (their .text, 2.2 MB) written raw to a file, each listed to /dev/null.
 #include "mingw_corpus.h"
 #include "timing.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,19 +23,23 @@ int main()
         std::filesystem::temp_directory_path() / ("kodrel-decode-bench-" + std::to_string(getpid()) + ".bin");
     std::ofstream(file, std::ios::binary).write(code.data(), static_cast<std::streamsize>(code.size()));
 
-    std::printf("listing %zu bytes of real code (best of 3, wall time):\n", code.size());
-    double objdump = 0;
+    // The least wall time and the least processor time of five runs each.
+    const auto best = [](const std::string& command) {
+        CommandTimes least = commandTimes(command);
+        for (int run = 1; run < 5; ++run) {
+            const CommandTimes t = commandTimes(command);
+            least = {std::min(least.wallMs, t.wallMs), std::min(least.processorMs, t.processorMs)};
+        }
+        return least;
+    };
+    std::printf("listing %zu bytes of real code (best of 5; wall time, processor time):\n", code.size());
+    const CommandTimes objdump = best("objdump -D -b binary -m i386 -M intel '" + file.string() + "' > /dev/null");
     for (const char* style : {"builtin", "bea"}) {
-        const double ours = bestOf(3, [&] {
-            return commandMilliseconds(std::string(KODREL_CLI) + " decode --style " + style + " --file '" +
+        const CommandTimes ours = best(std::string(KODREL_CLI) + " decode --style " + style + " --file '" +
                                        file.string() + "' > /dev/null");
-        });
-        if (objdump == 0)
-            objdump = bestOf(3, [&] {
-                return commandMilliseconds("objdump -D -b binary -m i386 -M intel '" + file.string() + "' > /dev/null");
-            });
-        std::printf("  kodrel-cli decode --style %-7s %7.0f ms  (%.2fx objdump -D, %.0f ms)\n", style, ours,
-                    objdump / ours, objdump);
+        std::printf("  kodrel-cli decode --style %-7s %5.0f ms, %5.0f ms  (%.2fx, %.2fx objdump -D: %.0f ms, %.0f ms)\n",
+                    style, ours.wallMs, ours.processorMs, objdump.wallMs / ours.wallMs,
+                    objdump.processorMs / ours.processorMs, objdump.wallMs, objdump.processorMs);
     }
     std::filesystem::remove(file);
     return 0;

@@ -1,6 +1,6 @@
 #pragma once
 // Timing helpers of the benchmarks: a click as the user sees it, the best of several rounds, and
-// a shell command's wall time.
+// a shell command's wall and processor time.
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
 
 // How long a click takes as the user sees it: the work, then the repaint of what it changed.
 inline double millisecondsOf(const std::function<void()>& work)
@@ -30,14 +31,32 @@ inline double bestOf(int rounds, const std::function<double()>& measure)
     return best;
 }
 
-// Wall time of a shell command, in milliseconds.
-inline double commandMilliseconds(const std::string& command)
+// Wall time of a shell command and the processor time it and its children took, in
+// milliseconds. On a machine others are using, the processor time is the steadier figure.
+struct CommandTimes {
+    double wallMs;
+    double processorMs;
+};
+
+inline double childProcessorMilliseconds()
 {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+inline CommandTimes commandTimes(const std::string& command)
+{
+    const double processorBefore = childProcessorMilliseconds();
     const auto start = std::chrono::steady_clock::now();
     if (std::system(command.c_str()) != 0)
         std::printf("  (\"%s\" failed)\n", command.c_str());
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+            childProcessorMilliseconds() - processorBefore};
 }
+
+inline double commandMilliseconds(const std::string& command) { return commandTimes(command).wallMs; }
 
 // The output line of the quickest of `rounds` runs of this program with `arguments`, each in a
 // fresh process, so that every run starts with nothing kept (the engines keep the texts they

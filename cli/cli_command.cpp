@@ -10,9 +10,11 @@
 
 namespace {
 
-std::string readStream(std::FILE* in)
+// `expectedSize`: room to take first, so that a large file is not copied as the string grows.
+std::string readStream(std::FILE* in, std::size_t expectedSize)
 {
     std::string bytes;
+    bytes.reserve(expectedSize);
     char buffer[65536];
     for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
         bytes.append(buffer, got);
@@ -30,7 +32,7 @@ std::optional<std::string> unreadable(const std::string& what, int error)
 std::optional<std::string> readInput(const std::optional<std::string>& file)
 {
     if (!file || *file == "-") {
-        std::string bytes = readStream(stdin);
+        std::string bytes = readStream(stdin, 0);
         if (std::ferror(stdin))
             return unreadable("standard input", errno);
         return bytes;
@@ -41,7 +43,9 @@ std::optional<std::string> readInput(const std::optional<std::string>& file)
     std::FILE* in = std::fopen(file->c_str(), "rb");
     if (!in)
         return unreadable(*file, errno);
-    std::string bytes = readStream(in);
+    std::error_code noSize;
+    const auto size = std::filesystem::file_size(*file, noSize);
+    std::string bytes = readStream(in, noSize ? 0 : static_cast<std::size_t>(size));
     const bool failed = std::ferror(in) != 0;
     const int error = errno;
     std::fclose(in);

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -35,8 +36,9 @@ std::optional<std::uint32_t> parseHex(std::string s)
     return value;
 }
 
-// Hex digit pairs from text; spaces and line breaks between pairs are allowed.
-std::optional<std::vector<std::uint8_t>> readHexBytes(std::string_view text)
+// Hex digit pairs from text, as a string of the bytes they name; spaces and line breaks between
+// pairs are allowed.
+std::optional<std::string> readHexBytes(std::string_view text)
 {
     std::string digits;
     for (const char c : text) {
@@ -48,9 +50,9 @@ std::optional<std::vector<std::uint8_t>> readHexBytes(std::string_view text)
     }
     if (digits.size() % 2 != 0)
         return std::nullopt;
-    std::vector<std::uint8_t> bytes;
+    std::string bytes;
     for (std::size_t i = 0; i < digits.size(); i += 2)
-        bytes.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+        bytes.push_back(static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
     return bytes;
 }
 
@@ -83,15 +85,11 @@ std::optional<std::uint32_t> startAddress(const Arguments& arguments)
     return address;
 }
 
-// The bytes to decode: a raw file after --file, else pairs of hexadecimal digits.
-std::optional<std::vector<std::uint8_t>> bytesToDecode(const Arguments& arguments)
+// The bytes to decode, one char each: a raw file after --file, else pairs of hexadecimal digits.
+std::optional<std::string> bytesToDecode(const Arguments& arguments)
 {
-    if (arguments.has("--file")) {
-        const auto raw = readInput(arguments.options.at("--file"));
-        if (!raw)
-            return std::nullopt;
-        return std::vector<std::uint8_t>(raw->begin(), raw->end());
-    }
+    if (arguments.has("--file"))
+        return readInput(arguments.options.at("--file"));
     const auto text = readInput(arguments.file);
     if (!text)
         return std::nullopt;
@@ -101,20 +99,36 @@ std::optional<std::vector<std::uint8_t>> bytesToDecode(const Arguments& argument
     return bytes;
 }
 
+// Each byte's two hexadecimal digits, so that a listing line's offset and bytes take one copy per
+// byte rather than two lookups.
+struct HexPairs {
+    char pair[256][2];
+};
+
+constexpr HexPairs makeHexPairs()
+{
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    HexPairs h{};
+    for (unsigned b = 0; b < 256; ++b) {
+        h.pair[b][0] = kDigits[b >> 4];
+        h.pair[b][1] = kDigits[b & 0xF];
+    }
+    return h;
+}
+
+constexpr HexPairs kHexPairs = makeHexPairs();
+
 // OFFSET<TAB>BYTES<TAB> of a decode line into `line` (room for 9 + 3 * 15 characters); returns
 // the end. It runs once per instruction of what may be megabytes of code.
 char* writeOffsetAndBytes(char* line, std::uint32_t offset, const std::uint8_t* bytes, unsigned length)
 {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    for (int shift = 28; shift >= 0; shift -= 4)
-        *line++ = kDigits[(offset >> shift) & 0xF];
+    for (int shift = 24; shift >= 0; shift -= 8, line += 2)
+        std::memcpy(line, kHexPairs.pair[(offset >> shift) & 0xFF], 2);
     *line++ = '\t';
     // Each byte as "XX " (an instruction has at least one); the tab takes the last blank's place.
-    for (unsigned i = 0; i < length; ++i) {
-        line[0] = kDigits[bytes[i] >> 4];
-        line[1] = kDigits[bytes[i] & 0xF];
+    for (unsigned i = 0; i < length; ++i, line += 3) {
+        std::memcpy(line, kHexPairs.pair[bytes[i]], 2);
         line[2] = ' ';
-        line += 3;
     }
     line[-1] = '\t';
     return line;
@@ -134,21 +148,28 @@ int runDecode(const Arguments& arguments)
     const auto bytes = bytesToDecode(arguments);
     if (!bytes)
         return kExitRejected;
-    char line[64 + x86::kMaxListingLineText];
-    std::string out;
-    out.reserve(bytes->size() * 16);
+    // Lines are written straight into a buffer that goes out whenever it could not take another:
+    // megabytes of listing never sit in memory at once.
+    constexpr std::size_t kLineRoom = 64 + x86::kMaxListingLineText;
+    std::vector<char> buffer(std::size_t{1} << 18);
+    char* next = buffer.data();
+    char* const last = buffer.data() + buffer.size() - kLineRoom;
     const auto memo = std::make_unique<x86::ReadBackMemo>();
+    x86::Instruction insn; // decode sets every field the listing reads
     for (std::size_t pos = 0; pos < bytes->size();) {
-        x86::Instruction insn;
         const std::uint32_t at = *address + static_cast<std::uint32_t>(pos);
-        x86::decode(bytes->data() + pos, static_cast<std::uint32_t>(bytes->size() - pos), at, insn);
-        char* text = writeOffsetAndBytes(line, at, insn.bytes, insn.length);
-        char* end = text + x86::formatListingLine(insn, style, text, x86::kMaxListingLineText, memo.get());
-        *end++ = '\n';
-        out.append(line, end);
+        x86::decode(reinterpret_cast<const std::uint8_t*>(bytes->data()) + pos,
+                    static_cast<std::uint32_t>(bytes->size() - pos), at, insn);
+        char* text = writeOffsetAndBytes(next, at, insn.bytes, insn.length);
+        next = text + x86::formatListingLine(insn, style, text, x86::kMaxListingLineText, memo.get());
+        *next++ = '\n';
+        if (next > last) {
+            std::cout.write(buffer.data(), next - buffer.data());
+            next = buffer.data();
+        }
         pos += insn.length;
     }
-    std::cout << out;
+    std::cout.write(buffer.data(), next - buffer.data());
     return kExitDone;
 }
 

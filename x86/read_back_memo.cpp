@@ -34,14 +34,17 @@ std::uint8_t compressionKind(std::int32_t v)
     return kind;
 }
 
-// A branch: which of the lengths a branch instruction can have would reach the target with a byte.
+// A branch: which of the lengths a branch instruction can have (2 to 9) would reach the target with
+// a byte, as a bit per length from bit 0 for length 2. The distance from the instruction's start
+// less the length must fit a byte: lengths from distance - 127 to distance + 128.
 std::uint8_t reachKind(const Instruction& insn, std::uint32_t target)
 {
-    std::uint8_t reach = 0;
-    for (unsigned length = 2; length < 10; ++length)
-        if (fitsInt8(static_cast<std::int32_t>(target - (insn.address + length))))
-            reach = static_cast<std::uint8_t>(reach | (1u << (length - 2)));
-    return reach;
+    const std::int64_t distance = static_cast<std::int32_t>(target - insn.address);
+    const std::int64_t first = distance - 127 > 2 ? distance - 127 : 2;
+    const std::int64_t last = distance + 128 < 9 ? distance + 128 : 9;
+    if (first > last)
+        return 0;
+    return static_cast<std::uint8_t>((0xFFu >> (7 - (last - first))) << (first - 2));
 }
 
 struct Key {
@@ -64,7 +67,8 @@ bool shapeOf(const Instruction& insn, const ListingStyle& style, Key& key)
         case OperandType::Memory:
             tail += o.mem.dispSize;
             kind = displacementKind(o.mem.disp);
-            key.words[3] |= static_cast<std::uint64_t>(compressionKind(o.mem.disp)) << 16;
+            if ((form.flags & kFormEvex) != 0) // only EVEX scales a byte displacement
+                key.words[3] |= static_cast<std::uint64_t>(compressionKind(o.mem.disp)) << 16;
             break;
         case OperandType::Immediate:
             tail += o.immSize;
@@ -84,9 +88,10 @@ bool shapeOf(const Instruction& insn, const ListingStyle& style, Key& key)
     }
     const unsigned head = insn.length - tail;
     // Only the head's bytes count: the rest of the two words is zero.
-    std::uint8_t headBytes[16] = {};
-    __builtin_memcpy(headBytes, insn.bytes, head);
-    __builtin_memcpy(key.words, headBytes, sizeof headBytes);
+    std::uint64_t bytes[2];
+    __builtin_memcpy(bytes, insn.bytes, sizeof bytes);
+    key.words[0] = head >= 8 ? bytes[0] : bytes[0] & ((std::uint64_t{1} << (8 * head)) - 1);
+    key.words[1] = head <= 8 ? 0 : bytes[1] & ((std::uint64_t{1} << (8 * (head - 8))) - 1); // head < 16
     const FormatStyle& f = style.format;
     const Dialect& d = style.dialect;
     const std::uint64_t styleBits = static_cast<std::uint64_t>(f.upperCase | f.hexSuffix << 1 | f.spaceAfterComma << 2 |

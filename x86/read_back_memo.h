@@ -15,7 +15,7 @@ struct ListingStyle;
 // or unsigned, a short branch's reach). The text of an instruction, and what the encoder makes of
 // it, depend on nothing else. A fixed table: a shape that meets another in its slot replaces it.
 struct ReadBackMemo {
-    static constexpr unsigned kSlots = 1u << 14;
+    static constexpr unsigned kSlots = 1u << 16;
     // The shape as four words: the head bytes (up to 15, the rest zero), then the style, the
     // lengths and the kinds of the fields, then the form and how a displacement compresses.
     struct Slot {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "compiled_corpus.h"
 #include "mingw_corpus.h"
@@ -54,6 +55,32 @@ TEST(ReadBackMemo, GivesTheCheckAnswerOnRealCodeAndRandomBytes)
                 b = static_cast<std::uint8_t>(random());
             compare(bytes, sizeof bytes, 0x401000 + static_cast<std::uint32_t>(random() & 0xFFFF), *style, *memo, c);
         }
+        EXPECT_EQ(c.differing, 0u) << c.differing << " of " << c.lines << " lines, first " << c.firstDifference;
+    }
+}
+
+// Branches to every target around a byte's reach: whether the text's target is reached with a
+// short form turns on the distance and the instruction's length, which the shape must tell apart.
+TEST(ReadBackMemo, GivesTheCheckAnswerForBranchesAroundAByteReach)
+{
+    // JMP, JNZ and CALL with 32-bit distances, and JMP, LOOP and JECXZ with 8-bit ones, some after
+    // a 66 or 67 prefix.
+    const std::vector<std::vector<std::uint8_t>> heads = {{0xE9},       {0x0F, 0x85}, {0xE8}, {0x3E, 0xE9},
+                                                          {0xEB},       {0xE2},       {0xE3}, {0x67, 0xE3}};
+    for (const x86::ListingStyle* style : {&x86::kBuiltinListing, &x86::kBeaListing}) {
+        auto memo = std::make_unique<x86::ReadBackMemo>();
+        Checked c;
+        for (const auto& head : heads) {
+            const bool wide = head.back() == 0xE9 || head.back() == 0xE8 || head.back() == 0x85;
+            for (int distance = -140; distance <= 140; ++distance) {
+                std::vector<std::uint8_t> bytes = head;
+                const int rel = distance - static_cast<int>(head.size()) - (wide ? 4 : 1);
+                for (unsigned i = 0; i < (wide ? 4u : 1u); ++i)
+                    bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(rel) >> (8 * i)));
+                compare(bytes.data(), bytes.size(), 0x401000, *style, *memo, c);
+            }
+        }
+        EXPECT_GT(c.lines, 2000u);
         EXPECT_EQ(c.differing, 0u) << c.differing << " of " << c.lines << " lines, first " << c.firstDifference;
     }
 }
