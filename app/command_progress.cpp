@@ -48,8 +48,14 @@ bool CommandProgress::report(std::size_t done, std::size_t total)
         dialog_->show();
     }
     lastPass_.start();
-    dialog_->setLabelText(QStringLiteral("%1：%2 / %3 %4").arg(caption_).arg(done).arg(total).arg(unit_));
-    dialog_->setValue(total == 0 ? 0 : static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * kSteps));
+    if (done == kDoneUnknown) {
+        // A busy bar: no share of the total to show.
+        dialog_->setRange(0, 0);
+        dialog_->setLabelText(QStringLiteral("%1：共 %2 %3，进行中").arg(caption_).arg(total).arg(unit_));
+    } else {
+        dialog_->setLabelText(QStringLiteral("%1：%2 / %3 %4").arg(caption_).arg(done).arg(total).arg(unit_));
+        dialog_->setValue(total == 0 ? 0 : static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * kSteps));
+    }
     QCoreApplication::processEvents();
     return !dialog_->wasCanceled();
 }

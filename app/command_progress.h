@@ -1,7 +1,8 @@
 #pragma once
 // The progress of one long command of the main window: once it has run half a second, a dialog
-// over the window shows the items done of the total and a cancel button. The window is blocked
-// meanwhile, so that no second command starts inside the first.
+// over the window shows the items done of the total (a busy bar and the total when the items done
+// are not known) and a cancel button. The window is blocked meanwhile, so that no second command
+// starts inside the first.
 #include "platform/progress.h"
 
 #include <QElapsedTimer>

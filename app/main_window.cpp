@@ -381,7 +381,7 @@ void MainWindow::assembleCommand()
     std::error_code ignored;
     CommandProgress progress(this, assembleButton->text(), QStringLiteral("行"));
     const AssembleOutcome outcome =
-        masmCheck->isChecked() ? assembleEditorText(text, std::filesystem::current_path(ignored))
+        masmCheck->isChecked() ? assembleEditorText(text, std::filesystem::current_path(ignored), progress.callable())
                                : assembleEditorText(text, objects_.builtinEngine(), progress.callable());
     if (outcome.status == AssembleOutcome::Status::Cancelled)
         return; // the box keeps what it showed

@@ -213,10 +213,13 @@ std::string unfoundFunctionText(const AssembleOutcome& outcome)
 } // namespace
 
 AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources, const ApiLookup& findApi,
-                               const MasmEngineSetup& masm)
+                               const MasmEngineSetup& masm, const Progress& progress)
 {
     const PreparedSource prepared = prepareSource(editorText, StatementFlavour::Masm, sources, findApi);
-    const MasmRun run = runMasmEngine(sources.masmSource, masm.directory, masm.engineImage);
+    KeepRunning keepRunning;
+    if (progress)
+        keepRunning = [&] { return progress(kDoneUnknown, prepared.statements.size()); };
+    const MasmRun run = runMasmEngine(sources.masmSource, masm.directory, masm.engineImage, keepRunning);
     AssembleOutcome outcome;
     switch (run.status) {
     case MasmRun::Status::Assembled:
@@ -228,6 +231,9 @@ AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources
     case MasmRun::Status::Failed:
         outcome.status = AssembleOutcome::Status::Failed;
         outcome.message = run.message;
+        break;
+    case MasmRun::Status::Cancelled:
+        outcome.status = AssembleOutcome::Status::Cancelled;
         break;
     }
     return outcome;

@@ -39,9 +39,11 @@ struct AssembleOutcome {
 };
 
 // `editorText` and every text of the outcome are code page 936. `sources` are reset and then
-// hold the prepared statements, as the engine read them.
+// hold the prepared statements, as the engine read them. `progress`, when given, is asked while
+// the engine runs, with kDoneUnknown of the statements: the engine's run does not tell how far it
+// has come.
 AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources, const ApiLookup& findApi,
-                               const MasmEngineSetup& masm);
+                               const MasmEngineSetup& masm, const Progress& progress = {});
 // The same with the built-in engine, telling `progress` the statements done.
 AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources, const ApiLookup& findApi,
                                BuiltinEngine& builtin, const Progress& progress = {});

@@ -90,7 +90,7 @@ MasmRun failed(std::string message)
 }
 
 MasmRun runInDirectory(std::string_view masmSource, const std::filesystem::path& directory,
-                       std::span<const std::uint8_t> engineImage)
+                       std::span<const std::uint8_t> engineImage, const KeepRunning& keepRunning)
 {
     const std::string sourceFile = composeMasmSourceFile(masmSource);
     const std::span sourceBytes(reinterpret_cast<const std::uint8_t*>(sourceFile.data()), sourceFile.size());
@@ -106,8 +106,11 @@ MasmRun runInDirectory(std::string_view masmSource, const std::filesystem::path&
         run = failed("无法在文件夹“" + directory.string() + "”中写入源文件");
     } else if (!enginePath) {
         run = failed("无法在文件夹“" + directory.string() + "”中写入引擎");
-    } else if (!(process = runProcess(*enginePath, {"/c", "/coff", sourcePath->filename().string()}, directory))) {
+    } else if (!(process = runProcess(*enginePath, {"/c", "/coff", sourcePath->filename().string()}, directory,
+                                      keepRunning))) {
         run = failed("无法启动引擎“" + enginePath->string() + "”");
+    } else if (process->stopped) {
+        run.status = MasmRun::Status::Cancelled;
     } else if (process->exitStatus != 0) {
         const auto diagnostic = firstDiagnostic(process->output);
         run = diagnostic ? *diagnostic
@@ -140,14 +143,14 @@ ByteList firstSectionBytes(std::span<const std::uint8_t> object)
 }
 
 MasmRun runMasmEngine(std::string_view masmSource, const std::filesystem::path& directory,
-                      std::span<const std::uint8_t> engineImage)
+                      std::span<const std::uint8_t> engineImage, const KeepRunning& keepRunning)
 {
     if (canWriteInto(directory))
-        return runInDirectory(masmSource, directory, engineImage);
+        return runInDirectory(masmSource, directory, engineImage, keepRunning);
     const auto privateFolder = makePrivateFolder();
     if (!privateFolder)
         return failed("程序文件夹“" + directory.string() + "”不可写入，也无法建立私有文件夹");
-    MasmRun run = runInDirectory(masmSource, *privateFolder, engineImage);
+    MasmRun run = runInDirectory(masmSource, *privateFolder, engineImage, keepRunning);
     // The folder is this run's alone: whatever the engine left in it goes too.
     std::error_code ignored;
     std::filesystem::remove_all(*privateFolder, ignored);

@@ -479,6 +479,26 @@ TEST_F(MainWindowTest, LongCommandsShowProgressAndCancelLeavesBoxAndEditorAsThey
     EXPECT_EQ(window.codeEditor->control().getLength(), static_cast<long>(statements.size()));
 }
 
+TEST_F(MainWindowTest, ALongMasmEngineRunShowsItsStatementsAndCancelStopsIt)
+{
+    // seconds of work for the MASM engine: jumps whose sizes take passes to settle
+    std::string statements;
+    for (int i = 0; i < 150000; ++i)
+        statements += QStringLiteral("l%1: jmp l%2\r\nmov eax,[ebp+8]\r\n").arg(i).arg((i + 7) % 150000).toStdString();
+    window.codeEditor->control().setText(statements);
+    setBox("{1,2}");
+    QString label;
+    cancelProgressWhenShown(label);
+    window.assembleButton->click();
+    // the engine cannot tell how far it has come: the statements and a busy bar
+    EXPECT_EQ(label, QStringLiteral("汇编转机器码：共 300000 行，进行中"));
+    EXPECT_EQ(box(), QStringLiteral("{1,2}"));
+    EXPECT_EQ(window.codeEditor->control().getLength(), static_cast<long>(statements.size()));
+    // the run's files went with it
+    for (const char* name : {"asm.exe", "cciniasm.asm", "cciniasm.obj"})
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / name)) << name;
+}
+
 TEST(MainWindowSettingsTest, PlaceAndChoicesComeBackAfterAClose)
 {
     std::filesystem::remove(settingsPath());

@@ -132,6 +132,19 @@ TEST_F(MasmEngineDriver, SourceAndObjectFilesOfSomeoneElseStay)
     EXPECT_EQ(textOf(directory_ / "cciniasm.asm"), "the user's source");
 }
 
+TEST_F(MasmEngineDriver, AStoppedEngineIsACancelledRunThatLeavesNoFile)
+{
+    // stopped once it has written part of its object, with no end in sight
+    const fs::path object = directory_ / "cciniasm.obj";
+    const auto engine = bytesOf("#!/bin/sh\nhead -c 10 object.fixture > \"${3%.asm}.obj\"\nexec sleep 600\n");
+    const MasmRun result =
+        runMasmEngine("\r\nnop\r\n", directory_, engine, [&] { return !fs::exists(object); });
+    EXPECT_EQ(result.status, MasmRun::Status::Cancelled);
+    EXPECT_TRUE(result.code.empty());
+    EXPECT_TRUE(result.message.empty());
+    EXPECT_EQ(leftOver(), std::vector<std::string>{});
+}
+
 TEST_F(MasmEngineDriver, SuccessWithoutObjectGivesNoCode)
 {
     const MasmRun result = run("exit 0\n");
