@@ -127,7 +127,9 @@ RejectedStatement statementAtLine(std::uint32_t line, const std::string& masmSou
     std::string text = file.substr(*start, file.find('\n', *start) - *start);
     if (text.ends_with('\r'))
         text.pop_back();
-    return {text, std::nullopt};
+    RejectedStatement statement;
+    statement.text = std::move(text);
+    return statement;
 }
 
 // The engine's message without the column it names, and that column (from 1, a byte of the line
