@@ -135,7 +135,7 @@ std::optional<unsigned> dataItemSize(std::string_view word)
         {"db", 1}, {"dw", 2}, {"dd", 4}, {"df", 6}, {"dq", 8}, {"dt", 10},
     };
     for (const auto& [name, size] : kSizes)
-        if (word == name)
+        if (equalsIgnoringCase(word, name))
             return size;
     return std::nullopt;
 }

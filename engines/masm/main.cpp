@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -51,16 +50,23 @@ void printError(const std::string& file, unsigned line, masm::ErrorCode code, co
     std::printf("%s(%u) : %s\n", file.c_str(), line, masm::formatError(code, message).c_str());
 }
 
+// Into a string of the file's size from the start: one grown as the text comes would touch
+// twice the memory, and on a large source those pages cost more than the reading.
 std::optional<std::string> readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    std::error_code sizeUnknown;
+    if (const auto size = std::filesystem::file_size(path, sizeUnknown); !sizeUnknown)
+        text.reserve(size); // the file is read to its end all the same
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk), in.gcount() > 0)
+        text.append(chunk, static_cast<size_t>(in.gcount()));
     if (in.bad())
         return std::nullopt;
-    return std::move(text).str();
+    return text;
 }
 
 bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)

@@ -1,0 +1,42 @@
+#pragma once
+// Statements whose bytes follow from their text alone (no name, no relative branch, no
+// relocation) are encoded once: real code repeats such lines a great deal. The texts stay in the
+// source, which outlives the cache, and the table is one array of slots and one of entries: on a
+// large source every page of memory the engine touches costs as much as encoding a few dozen
+// statements, so a node per text would cost more than it saves.
+#include "x86/assembler.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace masm {
+
+class EncodingCache {
+public:
+    // Room for `texts` different texts of `source` (one per line is enough).
+    EncodingCache(std::string_view source, unsigned texts);
+
+    // The encoding kept for the text, null when there is none.
+    const x86::Encoding* find(std::string_view text) const;
+    // Keeps the encoding of a text not kept yet; a text that is not part of the source (made
+    // from a line) is left out, and so is any text once the table is half full.
+    void add(std::string_view text, const x86::Encoding& encoding);
+
+private:
+    struct Entry {
+        std::uint32_t offset; // of the text in the source
+        std::uint32_t size;
+        x86::Encoding encoding;
+    };
+
+    // The slot that holds the text's entry, or the empty slot where it would go.
+    size_t slotOf(std::string_view text) const;
+
+    std::string_view source_;
+    std::vector<Entry> entries_;
+    // Entry index + 1 (0: empty), at most half of them used so that a search ends soon.
+    std::vector<std::uint32_t> slots_;
+};
+
+} // namespace masm
