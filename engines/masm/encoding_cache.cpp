@@ -24,23 +24,28 @@ size_t EncodingCache::slotOf(std::string_view text) const
     }
 }
 
-const x86::Encoding* EncodingCache::find(std::string_view text) const
+std::optional<std::span<const std::uint8_t>> EncodingCache::find(std::string_view text) const
 {
     const std::uint32_t slot = slots_[slotOf(text)];
-    return slot != 0 ? &entries_[slot - 1].encoding : nullptr;
+    if (slot == 0)
+        return std::nullopt;
+    const Entry& entry = entries_[slot - 1];
+    return std::span<const std::uint8_t>(entry.bytes, entry.length);
 }
 
 void EncodingCache::add(std::string_view text, const x86::Encoding& encoding)
 {
     const auto begin = reinterpret_cast<std::uintptr_t>(source_.data());
     const auto at = reinterpret_cast<std::uintptr_t>(text.data());
-    if (at < begin || at + text.size() > begin + source_.size() || at + text.size() - begin > UINT32_MAX ||
-        entries_.size() >= slots_.size() / 2)
+    if (at < begin || at + text.size() > begin + source_.size() || at - begin > UINT32_MAX ||
+        text.size() > UINT16_MAX || entries_.size() >= slots_.size() / 2)
         return;
     std::uint32_t& slot = slots_[slotOf(text)];
     if (slot != 0)
         return;
-    entries_.push_back({static_cast<std::uint32_t>(at - begin), static_cast<std::uint32_t>(text.size()), encoding});
+    Entry& entry = entries_.emplace_back(Entry{static_cast<std::uint32_t>(at - begin),
+                                               static_cast<std::uint16_t>(text.size()), encoding.length, {}});
+    std::copy_n(encoding.bytes, encoding.length, entry.bytes);
     slot = static_cast<std::uint32_t>(entries_.size());
 }
 

@@ -7,6 +7,8 @@
 #include "x86/assembler.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,17 +19,18 @@ public:
     // Room for `texts` different texts of `source` (one per line is enough).
     EncodingCache(std::string_view source, unsigned texts);
 
-    // The encoding kept for the text, null when there is none.
-    const x86::Encoding* find(std::string_view text) const;
-    // Keeps the encoding of a text not kept yet; a text that is not part of the source (made
-    // from a line) is left out, and so is any text once the table is half full.
+    // The bytes kept for the text, nullopt when there are none.
+    std::optional<std::span<const std::uint8_t>> find(std::string_view text) const;
+    // Keeps the bytes of a text not kept yet. Left out: a text that is not part of the source
+    // (made from a line), one of more than 65535 bytes, and any once the table is half full.
     void add(std::string_view text, const x86::Encoding& encoding);
 
 private:
     struct Entry {
         std::uint32_t offset; // of the text in the source
-        std::uint32_t size;
-        x86::Encoding encoding;
+        std::uint16_t size;
+        std::uint8_t length;
+        std::uint8_t bytes[sizeof x86::Encoding::bytes];
     };
 
     // The slot that holds the text's entry, or the empty slot where it would go.

@@ -112,6 +112,9 @@ private:
     void runPass()
     {
         code_ = {};
+        // Room for the code from the start: grown as it fills, it would be copied and touch twice
+        // its pages. Code seldom takes more bytes than its text (dup can); then it grows.
+        code_.bytes.reserve(source_.size());
         pc_ = 0;
         errors_.clear();
         procedures_.clear();
@@ -233,8 +236,8 @@ private:
     void instruction(std::string_view text)
     {
         placed_ = true;
-        if (const x86::Encoding* known = encodings_.find(text))
-            return emit({known->bytes, known->length});
+        if (const auto known = encodings_.find(text))
+            return emit(*known);
         const unsigned namesBefore = namesLookedUp_;
         const x86::AssembleResult assembled = x86::assembleStatement(textOf(text), pc_, x86::kMasmDialect, resolver());
         if (!assembled.ok)
