@@ -24,23 +24,23 @@ size_t EncodingCache::slotOf(std::string_view text) const
     }
 }
 
-std::optional<std::span<const std::uint8_t>> EncodingCache::find(std::string_view text) const
+EncodingCache::Lookup EncodingCache::find(std::string_view text) const
 {
-    const std::uint32_t slot = slots_[slotOf(text)];
-    if (slot == 0)
-        return std::nullopt;
-    const Entry& entry = entries_[slot - 1];
-    return std::span<const std::uint8_t>(entry.bytes, entry.length);
+    const size_t slot = slotOf(text);
+    if (slots_[slot] == 0)
+        return {std::nullopt, slot};
+    const Entry& entry = entries_[slots_[slot] - 1];
+    return {std::span<const std::uint8_t>(entry.bytes, entry.length), slot};
 }
 
-void EncodingCache::add(std::string_view text, const x86::Encoding& encoding)
+void EncodingCache::add(const Lookup& lookup, std::string_view text, const x86::Encoding& encoding)
 {
     const auto begin = reinterpret_cast<std::uintptr_t>(source_.data());
     const auto at = reinterpret_cast<std::uintptr_t>(text.data());
     if (at < begin || at + text.size() > begin + source_.size() || at - begin > UINT32_MAX ||
         text.size() > UINT16_MAX || entries_.size() >= slots_.size() / 2)
         return;
-    std::uint32_t& slot = slots_[slotOf(text)];
+    std::uint32_t& slot = slots_[lookup.slot];
     if (slot != 0)
         return;
     Entry& entry = entries_.emplace_back(Entry{static_cast<std::uint32_t>(at - begin),

@@ -19,11 +19,16 @@ public:
     // Room for `texts` different texts of `source` (one per line is enough).
     EncodingCache(std::string_view source, unsigned texts);
 
-    // The bytes kept for the text, nullopt when there are none.
-    std::optional<std::span<const std::uint8_t>> find(std::string_view text) const;
-    // Keeps the bytes of a text not kept yet. Left out: a text that is not part of the source
-    // (made from a line), one of more than 65535 bytes, and any once the table is half full.
-    void add(std::string_view text, const x86::Encoding& encoding);
+    // A text looked up: its bytes when they are kept, and the slot they are in or would go to.
+    struct Lookup {
+        std::optional<std::span<const std::uint8_t>> bytes;
+        size_t slot;
+    };
+    Lookup find(std::string_view text) const;
+    // Keeps the bytes of a text that `find` did not find, the cache unchanged since. Left out: a
+    // text that is not part of the source (made from a line), one of more than 65535 bytes, and
+    // any once the table is half full.
+    void add(const Lookup& lookup, std::string_view text, const x86::Encoding& encoding);
 
 private:
     struct Entry {

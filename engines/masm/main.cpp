@@ -4,6 +4,7 @@
 #include "coff_object.h"
 #include "diagnostics.h"
 #include "masm_assembler.h"
+#include "source_file.h"
 #include "source_text.h"
 
 #include <cstdio>
@@ -50,25 +51,6 @@ void printError(const std::string& file, unsigned line, masm::ErrorCode code, co
     std::printf("%s(%u) : %s\n", file.c_str(), line, masm::formatError(code, message).c_str());
 }
 
-// Into a string of the file's size from the start: one grown as the text comes would touch
-// twice the memory, and on a large source those pages cost more than the reading.
-std::optional<std::string> readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string text;
-    std::error_code sizeUnknown;
-    if (const auto size = std::filesystem::file_size(path, sizeUnknown); !sizeUnknown)
-        text.reserve(size); // the file is read to its end all the same
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk), in.gcount() > 0)
-        text.append(chunk, static_cast<size_t>(in.gcount()));
-    if (in.bad())
-        return std::nullopt;
-    return text;
-}
-
 bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -87,13 +69,13 @@ int main(int argc, char* argv[])
         return 1;
     }
     const std::string& sourceFile = commandLine->sourceFile;
-    const auto source = readFile(sourceFile);
-    if (!source) {
+    masm::SourceFile source;
+    if (!source.open(sourceFile)) {
         printError(sourceFile, 0, masm::ErrorCode::CannotReadSource, "cannot open file : " + sourceFile);
         return 1;
     }
 
-    const masm::AssemblyResult result = masm::assembleSource(*source);
+    const masm::AssemblyResult result = masm::assembleSource(source.text());
     if (!result.errors.empty()) {
         for (size_t i = 0; i < result.errors.size() && i < kMaxPrintedErrors; ++i)
             printError(sourceFile, result.errors[i].line, result.errors[i].code, result.errors[i].message);

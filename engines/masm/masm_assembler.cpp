@@ -236,15 +236,16 @@ private:
     void instruction(std::string_view text)
     {
         placed_ = true;
-        if (const auto known = encodings_.find(text))
-            return emit(*known);
+        const EncodingCache::Lookup known = encodings_.find(text);
+        if (known.bytes)
+            return emit(*known.bytes);
         const unsigned namesBefore = namesLookedUp_;
         const x86::AssembleResult assembled = x86::assembleStatement(textOf(text), pc_, x86::kMasmDialect, resolver());
         if (!assembled.ok)
             return error(ErrorCode::Statement, codecMessage(assembled.error, text, offsetInLine(text)));
         const x86::Encoding& encoding = assembled.encoding;
         if (namesLookedUp_ == namesBefore && !encoding.relative && encoding.fixupCount == 0)
-            encodings_.add(text, encoding);
+            encodings_.add(known, text, encoding);
         for (unsigned i = 0; i < encoding.fixupCount; ++i) {
             if (encoding.fixups[i].size != 4)
                 return error(ErrorCode::RelocatableNotAllowed, "a label's address needs a 32-bit field");
