@@ -685,23 +685,26 @@ bool formHasRel(const Form& f) { return (f.flags & kFormRel) != 0; }
 // MOVS/CMPS/... with operands name the sized form by the memory operand's size.
 void nameStringForm(ParsedStatement& s)
 {
-    static constexpr const char* kStems[] = {"MOVS", "CMPS", "STOS", "LODS", "SCAS", "INS", "OUTS"};
+    static constexpr std::uint64_t kStems[] = {packedName("MOVS"), packedName("CMPS"), packedName("STOS"),
+                                               packedName("LODS"), packedName("SCAS"), packedName("INS"),
+                                               packedName("OUTS")};
     if (s.operandCount == 0)
         return;
-    for (const char* stem : kStems) {
-        unsigned n = 0;
-        while (stem[n] != 0 && s.mnemonic[n] == stem[n])
-            ++n;
-        if (stem[n] != 0 || s.mnemonic[n] != 0)
-            continue;
-        std::uint8_t size = 0;
-        for (unsigned i = 0; i < s.operandCount; ++i)
-            if (s.operands[i].type == OperandType::Memory && s.operands[i].size != 0)
-                size = s.operands[i].size;
-        s.mnemonic[n] = size == 1 ? 'B' : size == 2 ? 'W' : 'D';
-        s.mnemonic[n + 1] = 0;
+    const std::uint64_t name = packedName(s.mnemonic);
+    bool stem = false;
+    for (std::uint64_t k : kStems)
+        stem = stem || k == name;
+    if (!stem)
         return;
-    }
+    std::uint8_t size = 0;
+    for (unsigned i = 0; i < s.operandCount; ++i)
+        if (s.operands[i].type == OperandType::Memory && s.operands[i].size != 0)
+            size = s.operands[i].size;
+    unsigned n = 0;
+    while (s.mnemonic[n] != 0)
+        ++n;
+    s.mnemonic[n] = size == 1 ? 'B' : size == 2 ? 'W' : 'D';
+    s.mnemonic[n + 1] = 0;
 }
 
 // What a statement writes that a 16-bit operand size could mean: a 16-bit register or word

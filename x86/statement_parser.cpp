@@ -5,20 +5,6 @@
 namespace x86 {
 namespace {
 
-// Up to eight characters of a name as one number, zero-padded (0 for a longer name): every
-// statement's mnemonic is looked for among the aliases below, and so each entry costs one
-// comparison instead of a loop over characters.
-constexpr std::uint64_t packedName(const char* name)
-{
-    std::uint64_t packed = 0;
-    for (unsigned i = 0; name[i] != 0; ++i) {
-        if (i == 8)
-            return 0;
-        packed |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
-    }
-    return packed;
-}
-
 struct Alias {
     const char* from;
     const char* to;
