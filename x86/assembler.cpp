@@ -252,10 +252,37 @@ bool isValidAddress16(const ParsedOperand& o)
                        o.index == Register::None ? kNoRegister16 : regNumber(o.index)) >= 0;
 }
 
+// What the statement's operands settle whatever the form: found once, not for each form tried.
+struct OperandFacts {
+    bool addr16 = false;  // an address of 16-bit registers
+    bool ymm = false;     // a ymm register: VEX.L 1 at least
+    bool memory32 = false; // a 32-byte memory operand: VEX.L 1 at least, unless it is broadcast
+    bool length512 = false; // a zmm register or a 64-byte memory operand: EVEX.L'L 2
+};
+
+OperandFacts operandFacts(const ParsedStatement& s)
+{
+    OperandFacts facts;
+    for (unsigned i = 0; i < s.operandCount; ++i) {
+        const ParsedOperand& o = s.operands[i];
+        if (o.type == OperandType::Register) {
+            facts.ymm = facts.ymm || regClass(o.reg) == RegClass::Ymm;
+            facts.length512 = facts.length512 || regClass(o.reg) == RegClass::Zmm;
+        } else if (o.type == OperandType::Memory) {
+            facts.addr16 = facts.addr16 || (o.base != Register::None && regClass(o.base) == RegClass::Gpr16) ||
+                           (o.index != Register::None && regClass(o.index) == RegClass::Gpr16);
+            facts.memory32 = facts.memory32 || o.size == 32;
+            facts.length512 = facts.length512 || o.size == 64;
+        }
+    }
+    return facts;
+}
+
 struct Request {
     const ParsedStatement& statement;
     std::uint32_t address;
     bool branch;
+    OperandFacts facts;
     // The operand a form leaves out at its usual value (AAM and AAD: base 10), filled in when a
     // form asks for it; one for all the forms tried, since each costs stores to set up.
     ParsedOperand usual;
@@ -274,10 +301,15 @@ struct Match {
 // operands none, with operands only its memory operands.
 unsigned writtenOperands(const Form& f, const ParsedStatement& s, std::uint8_t (&kinds)[4])
 {
+    if (!isStringForm(f)) {
+        for (unsigned i = 0; i < 4; ++i) // all four, a single move, whatever the form uses
+            kinds[i] = f.operands[i];
+        return f.operandCount;
+    }
     unsigned n = 0;
     for (unsigned i = 0; i < f.operandCount; ++i) {
         const OperandKind& k = kOperandKinds[f.operands[i]];
-        if (isStringForm(f) && (s.operandCount == 0 || (k.loc != Loc::StrSrc && k.loc != Loc::StrDst)))
+        if (s.operandCount == 0 || (k.loc != Loc::StrSrc && k.loc != Loc::StrDst))
             continue;
         kinds[n] = f.operands[i];
         ++n;
@@ -357,21 +389,13 @@ bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
         return false;
     Layout& l = m.l;
     l.opSize16 = opSize16;
-    for (unsigned i = 0; i < m.count; ++i) {
-        const ParsedOperand& o = *m.ops[i];
-        if (o.type == OperandType::Memory &&
-            ((o.base != Register::None && regClass(o.base) == RegClass::Gpr16) ||
-             (o.index != Register::None && regClass(o.index) == RegClass::Gpr16)))
-            l.addr16 = true;
-        // VEX.L follows any ymm register or 32-byte memory operand, wherever it stands; EVEX's
-        // length any zmm register or 64-byte memory operand too.
-        if ((o.type == OperandType::Register && regClass(o.reg) == RegClass::Ymm) ||
-            (o.type == OperandType::Memory && o.size == 32 && l.broadcastElement == 0))
-            l.vexL = l.vexL > 1 ? l.vexL : 1;
-        if ((o.type == OperandType::Register && regClass(o.reg) == RegClass::Zmm) ||
-            (o.type == OperandType::Memory && o.size == 64))
-            l.vexL = 2;
-    }
+    l.addr16 = req.facts.addr16;
+    // VEX.L follows any ymm register or 32-byte memory operand, wherever it stands; EVEX's
+    // length any zmm register or 64-byte memory operand too.
+    if (req.facts.length512)
+        l.vexL = 2;
+    else if (req.facts.ymm || (req.facts.memory32 && l.broadcastElement == 0))
+        l.vexL = l.vexL > 1 ? l.vexL : 1;
     if (f.addrSize != kAnyValue && (f.addrSize == 16) != l.addr16)
         return false;
     l.lSet = l.vexL != 0;
@@ -661,23 +685,26 @@ bool formHasRel(const Form& f) { return (f.flags & kFormRel) != 0; }
 // MOVS/CMPS/... with operands name the sized form by the memory operand's size.
 void nameStringForm(ParsedStatement& s)
 {
-    static constexpr const char* kStems[] = {"MOVS", "CMPS", "STOS", "LODS", "SCAS", "INS", "OUTS"};
+    static constexpr std::uint64_t kStems[] = {packedName("MOVS"), packedName("CMPS"), packedName("STOS"),
+                                               packedName("LODS"), packedName("SCAS"), packedName("INS"),
+                                               packedName("OUTS")};
     if (s.operandCount == 0)
         return;
-    for (const char* stem : kStems) {
-        unsigned n = 0;
-        while (stem[n] != 0 && s.mnemonic[n] == stem[n])
-            ++n;
-        if (stem[n] != 0 || s.mnemonic[n] != 0)
-            continue;
-        std::uint8_t size = 0;
-        for (unsigned i = 0; i < s.operandCount; ++i)
-            if (s.operands[i].type == OperandType::Memory && s.operands[i].size != 0)
-                size = s.operands[i].size;
-        s.mnemonic[n] = size == 1 ? 'B' : size == 2 ? 'W' : 'D';
-        s.mnemonic[n + 1] = 0;
+    const std::uint64_t name = packedName(s.mnemonic);
+    bool stem = false;
+    for (std::uint64_t k : kStems)
+        stem = stem || k == name;
+    if (!stem)
         return;
-    }
+    std::uint8_t size = 0;
+    for (unsigned i = 0; i < s.operandCount; ++i)
+        if (s.operands[i].type == OperandType::Memory && s.operands[i].size != 0)
+            size = s.operands[i].size;
+    unsigned n = 0;
+    while (s.mnemonic[n] != 0)
+        ++n;
+    s.mnemonic[n] = size == 1 ? 'B' : size == 2 ? 'W' : 'D';
+    s.mnemonic[n + 1] = 0;
 }
 
 // What a statement writes that a 16-bit operand size could mean: a 16-bit register or word
@@ -812,7 +839,7 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
         branch = true;
         hasNearForm = hasNearForm || (f.flags & kFormNearRel) != 0;
     }
-    Request req{s, address, branch, {}};
+    Request req{s, address, branch, operandFacts(s), {}};
     bool shortWritten = false;
     bool nearWritten = false;
     bool pendingTarget = false;

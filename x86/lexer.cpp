@@ -3,13 +3,32 @@
 namespace x86 {
 namespace {
 
-bool isWordStart(char c)
+// What each byte can be in a token, looked up once instead of compared with each kind in turn:
+// the lexer asks it of every byte of every statement.
+enum CharClass : std::uint8_t { kBlank = 1, kDigit = 2, kWordStart = 4, kWordChar = 8 };
+
+struct CharClasses {
+    std::uint8_t of[256] = {};
+};
+
+constexpr CharClasses makeCharClasses()
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '@' || c == '?' ||
-           c == '.';
+    CharClasses t;
+    for (unsigned c = 0; c < 256; ++c) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        const bool digit = c >= '0' && c <= '9';
+        const bool wordStart = letter || c == '_' || c == '@' || c == '?' || c == '.';
+        t.of[c] = static_cast<std::uint8_t>((c == ' ' || c == '\t' || c == '\r' || c == '\n' ? kBlank : 0) |
+                                            (digit ? kDigit : 0) | (wordStart ? kWordStart : 0) |
+                                            (wordStart || digit || c == '$' ? kWordChar : 0));
+    }
+    return t;
 }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isWordChar(char c) { return isWordStart(c) || isDigit(c) || c == '$'; }
+constexpr CharClasses kCharClasses = makeCharClasses();
+
+bool is(char c, CharClass cls) { return (kCharClasses.of[static_cast<unsigned char>(c)] & cls) != 0; }
+bool isDigit(char c) { return is(c, kDigit); }
+bool isWordChar(char c) { return is(c, kWordChar); }
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
 int digitValue(char c)
@@ -129,8 +148,7 @@ bool Lexer::braced(Text& inside)
 
 void Lexer::scan()
 {
-    while (pos_ < source_.size && (source_.data[pos_] == ' ' || source_.data[pos_] == '\t' ||
-                                   source_.data[pos_] == '\r' || source_.data[pos_] == '\n'))
+    while (pos_ < source_.size && is(source_.data[pos_], kBlank))
         ++pos_;
     Token& t = current_;
     t.column = pos_ + 1;
@@ -151,7 +169,7 @@ void Lexer::scan()
         t.type = readNumber(t.text, dialect_, t.number) ? TokenType::Number : TokenType::Bad;
         return;
     }
-    if (isWordStart(c) || c == '$') {
+    if (is(c, kWordStart) || c == '$') {
         while (pos_ < source_.size && isWordChar(source_.data[pos_]))
             ++pos_;
         t.text = {source_.data + start, pos_ - start};

@@ -61,6 +61,20 @@ struct ParseResult {
 ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dialect,
                            const SymbolResolver& symbols, ParsedStatement& out);
 
+// Up to eight characters of a name as one number, zero-padded (0 for a longer name): every
+// statement's mnemonic is looked for in short lists of names (aliases, string instructions), and
+// so each entry costs one comparison instead of a loop over characters.
+constexpr std::uint64_t packedName(const char* name)
+{
+    std::uint64_t packed = 0;
+    for (unsigned i = 0; name[i] != 0; ++i) {
+        if (i == 8)
+            return 0;
+        packed |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+    }
+    return packed;
+}
+
 // Upper-cases `word` into out and replaces an alias by the table's name (JZ -> JE, SAL -> SHL).
 // False when the word is too long to be a mnemonic.
 bool canonicalMnemonic(Text word, char (&out)[24]);

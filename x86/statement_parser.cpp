@@ -8,6 +8,7 @@ namespace {
 struct Alias {
     const char* from;
     const char* to;
+    std::uint64_t packedFrom = packedName(from);
 };
 
 constexpr Alias kConditionAliases[] = {
@@ -27,15 +28,6 @@ constexpr Alias kWaitForms[] = {
     {"FINIT", "FNINIT"}, {"FCLEX", "FNCLEX"}, {"FSTSW", "FNSTSW"},
     {"FSTCW", "FNSTCW"}, {"FSTENV", "FNSTENV"}, {"FSAVE", "FNSAVE"},
 };
-
-bool equal(const char* a, const char* b)
-{
-    while (*a != 0 && *a == *b) {
-        ++a;
-        ++b;
-    }
-    return *a == *b;
-}
 
 void copy(char (&out)[24], const char* prefix, const char* rest)
 {
@@ -57,8 +49,9 @@ bool replaceCondition(char (&m)[24])
             ++n;
         if (stem[n] != 0)
             continue;
+        const std::uint64_t condition = packedName(m + n);
         for (const Alias& a : kConditionAliases)
-            if (equal(m + n, a.from)) {
+            if (a.packedFrom == condition) {
                 char out[24];
                 copy(out, stem, a.to);
                 copy(m, out, "");
@@ -153,6 +146,37 @@ bool toMemory(const LinearValue& v, ParsedOperand& op, ParseResult& r)
     return true;
 }
 
+// A register or a number with a ',' or the end after it: the commonest operands, which the
+// expression parser would take through all its levels of operators to the same result.
+bool parseLoneOperand(Lexer& lex, ParsedOperand& op)
+{
+    const Token& t = lex.peek();
+    Register reg = Register::None;
+    if (t.type == TokenType::Word) {
+        reg = findRegister(t.text.data, t.text.size);
+        if (reg == Register::None)
+            return false;
+    } else if (t.type != TokenType::Number) {
+        return false;
+    }
+    const Lexer atOperand = lex;
+    lex.advance();
+    const Token& after = lex.peek();
+    if (after.type != TokenType::End && (after.type != TokenType::Punct || after.punct != ',')) {
+        lex = atOperand;
+        return false;
+    }
+    const Token& operand = atOperand.peek();
+    if (reg != Register::None) {
+        op.type = OperandType::Register;
+        op.reg = reg;
+    } else {
+        op.type = OperandType::Immediate;
+        op.value = static_cast<std::int64_t>(operand.number);
+    }
+    return true;
+}
+
 bool parseOperand(Lexer& lex, std::uint32_t address, const SymbolResolver& symbols,
                   ParsedOperand& op, ParseResult& r)
 {
@@ -165,6 +189,8 @@ bool parseOperand(Lexer& lex, std::uint32_t address, const SymbolResolver& symbo
     if (first.type == TokenType::Word && (wordIs(first.text, "ST")))
         return parseStRegister(lex, op, r);
     bool far = lex.acceptWord("FAR");
+    if (!far && parseLoneOperand(lex, op))
+        return true;
     ExpressionContext context{lex, address, symbols, true, {}};
     LinearValue v;
     if (!parseExpression(context, v))
@@ -282,8 +308,9 @@ bool canonicalMnemonic(Text word, char (&out)[24])
     out[word.size] = 0;
     if (replaceCondition(out))
         return true;
+    const std::uint64_t name = packedName(out);
     for (const Alias& a : kMnemonicAliases)
-        if (equal(out, a.from)) {
+        if (a.packedFrom == name) {
             copy(out, a.to, "");
             return true;
         }
@@ -323,12 +350,13 @@ ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dial
         return r;
     }
     out.mnemonicColumn = m.column;
+    const std::uint64_t name = packedName(out.mnemonic);
     for (const Alias& a : kWaitForms)
-        if (equal(out.mnemonic, a.from)) {
+        if (a.packedFrom == name) {
             copy(out.mnemonic, a.to, "");
             out.waitPrefix = true;
         }
-    if (equal(out.mnemonic, "DB")) {
+    if (name == packedName("DB")) {
         if (!parseDataBytes(lex, address, symbols, out, r))
             return r;
     } else if (lex.peek().type != TokenType::End) {

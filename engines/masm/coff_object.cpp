@@ -79,7 +79,12 @@ std::vector<std::uint8_t> coffObject(const AssembledCode& code, std::string_view
     const std::uint32_t textSymbolIndex = 1 + fileNameRecords; // after ".file" and the name's records
     const std::uint32_t symbolCount = textSymbolIndex + 2 + static_cast<std::uint32_t>(code.labels.size());
 
+    // The whole object at once: growing it would copy the code and touch twice its memory.
+    size_t stringTableSize = 4;
+    for (const CodeLabel& label : code.labels)
+        stringTableSize += label.name.size() + 1;
     Writer out;
+    out.bytes.reserve(symbolOffset + symbolCount * kSymbolSize + stringTableSize);
     out.u16(kMachineI386);
     out.u16(1);
     out.u32(0); // no time stamp: the same source gives the same object

@@ -134,8 +134,10 @@ std::optional<unsigned> dataItemSize(std::string_view word)
     static constexpr std::pair<std::string_view, unsigned> kSizes[] = {
         {"db", 1}, {"dw", 2}, {"dd", 4}, {"df", 6}, {"dq", 8}, {"dt", 10},
     };
+    if (word.size() != 2) // asked of every statement's first word: most are turned away here
+        return std::nullopt;
     for (const auto& [name, size] : kSizes)
-        if (word == name)
+        if (equalsIgnoringCase(word, name))
             return size;
     return std::nullopt;
 }

@@ -16,8 +16,9 @@ namespace masm {
 // A section beyond this size (16 MiB) is surely a mistyped org or dup count, not code.
 inline constexpr std::int64_t kMaxSectionSize = 1 << 24;
 
-// The size of one item of a data directive ("db" 1 ... "dt" 10), nullopt for other words.
-std::optional<unsigned> dataItemSize(std::string_view lowerCaseWord);
+// The size of one item of a data directive ("db" 1 ... "dt" 10, in any case), nullopt for other
+// words.
+std::optional<unsigned> dataItemSize(std::string_view word);
 
 // What the items are written to, and how their expressions are read.
 struct DataSink {

@@ -4,13 +4,13 @@
 #include "coff_object.h"
 #include "diagnostics.h"
 #include "masm_assembler.h"
+#include "source_file.h"
 #include "source_text.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -51,18 +51,6 @@ void printError(const std::string& file, unsigned line, masm::ErrorCode code, co
     std::printf("%s(%u) : %s\n", file.c_str(), line, masm::formatError(code, message).c_str());
 }
 
-std::optional<std::string> readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return std::move(text).str();
-}
-
 bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -81,13 +69,13 @@ int main(int argc, char* argv[])
         return 1;
     }
     const std::string& sourceFile = commandLine->sourceFile;
-    const auto source = readFile(sourceFile);
-    if (!source) {
+    masm::SourceFile source;
+    if (!source.open(sourceFile)) {
         printError(sourceFile, 0, masm::ErrorCode::CannotReadSource, "cannot open file : " + sourceFile);
         return 1;
     }
 
-    const masm::AssemblyResult result = masm::assembleSource(*source);
+    const masm::AssemblyResult result = masm::assembleSource(source.text());
     if (!result.errors.empty()) {
         for (size_t i = 0; i < result.errors.size() && i < kMaxPrintedErrors; ++i)
             printError(sourceFile, result.errors[i].line, result.errors[i].code, result.errors[i].message);

@@ -1,6 +1,7 @@
 #include "masm_assembler.h"
 
 #include "data_items.h"
+#include "encoding_cache.h"
 #include "source_text.h"
 #include "x86/assembler.h"
 #include "x86/expression.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
-#include <unordered_map>
 
 namespace masm {
 
@@ -22,15 +22,6 @@ constexpr std::uint32_t kMaxAlignment = 8192;
 x86::Text textOf(std::string_view s)
 {
     return {s.data(), static_cast<std::uint32_t>(s.size())};
-}
-
-std::string lower(std::string_view s)
-{
-    std::string result(s);
-    for (char& c : result)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return result;
 }
 
 bool isCpuDirective(std::string_view word)
@@ -101,7 +92,10 @@ struct SymbolEntry {
 
 class Assembler {
 public:
-    explicit Assembler(std::string_view source) : lines_(splitLines(source)) {}
+    explicit Assembler(std::string_view source)
+        : source_(source), lineCount_(lineCount(source)), encodings_(source, lineCount_)
+    {
+    }
 
     AssemblyResult run()
     {
@@ -118,13 +112,17 @@ private:
     void runPass()
     {
         code_ = {};
+        // Room for the code from the start: grown as it fills, it would be copied and touch twice
+        // its pages. Code seldom takes more bytes than its text (dup can); then it grows.
+        code_.bytes.reserve(source_.size());
         pc_ = 0;
         errors_.clear();
         procedures_.clear();
         unsettled_ = false;
         ended_ = false;
-        lineSpans_.assign(lines_.empty() ? 0 : lines_.back().number, {});
-        for (const SourceLine& line : lines_) {
+        lineSpans_.assign(lineCount_, {});
+        LineReader lines(source_);
+        for (SourceLine line; lines.next(line);) {
             line_ = line.number;
             lineText_ = line.text;
             const std::uint32_t start = pc_;
@@ -137,7 +135,7 @@ private:
             if (ended_)
                 break;
         }
-        const unsigned lastLine = lines_.empty() ? 1 : lines_.back().number;
+        const unsigned lastLine = std::max(lineCount_, 1u);
         for (const auto& [name, line] : procedures_)
             errors_.push_back({line, ErrorCode::ProcNesting, "procedure is not closed by endp : " + visibleName(name)});
         if (!ended_)
@@ -192,33 +190,31 @@ private:
         const auto [word, rest] = splitFirstWord(text);
         if (word.starts_with('.'))
             return dotDirective(word);
-        const std::string keyword = lower(word);
-        if (keyword == "option" || keyword == "assume")
+        if (equalsIgnoringCase(word, "option") || equalsIgnoringCase(word, "assume"))
             return;
-        if (keyword == "end") {
+        if (equalsIgnoringCase(word, "end")) {
             ended_ = true;
             return;
         }
-        if (keyword == "align")
+        if (equalsIgnoringCase(word, "align"))
             return align(rest);
-        if (keyword == "even")
+        if (equalsIgnoringCase(word, "even"))
             return alignTo(2);
-        if (keyword == "org")
+        if (equalsIgnoringCase(word, "org"))
             return org(rest);
-        if (const auto size = dataItemSize(keyword))
+        if (const auto size = dataItemSize(word))
             return data(*size, rest);
 
         if (!name.empty() && name.size() == word.size()) {
             const std::string_view afterName = trimmed(text.substr(name.size()));
             if (afterName.starts_with('=') && !afterName.starts_with("=="))
                 return equate(name, trimmed(afterName.substr(1)), SymbolEntry::Kind::Variable);
-            const auto [second, arguments] = splitFirstWord(rest);
-            const std::string directive = lower(second);
-            if (directive == "equ")
+            const auto [directive, arguments] = splitFirstWord(rest);
+            if (equalsIgnoringCase(directive, "equ"))
                 return equate(name, arguments, SymbolEntry::Kind::Equate);
-            if (directive == "proc")
+            if (equalsIgnoringCase(directive, "proc"))
                 return procedure(name);
-            if (directive == "endp")
+            if (equalsIgnoringCase(directive, "endp"))
                 return endProcedure(name);
             if (const auto size = dataItemSize(directive)) {
                 defineLabel(name, false, false, static_cast<std::uint8_t>(*size));
@@ -240,15 +236,16 @@ private:
     void instruction(std::string_view text)
     {
         placed_ = true;
-        if (const auto known = encodings_.find(text); known != encodings_.end())
-            return emit({known->second.bytes, known->second.length});
+        const EncodingCache::Lookup known = encodings_.find(text);
+        if (known.bytes)
+            return emit(*known.bytes);
         const unsigned namesBefore = namesLookedUp_;
         const x86::AssembleResult assembled = x86::assembleStatement(textOf(text), pc_, x86::kMasmDialect, resolver());
         if (!assembled.ok)
             return error(ErrorCode::Statement, codecMessage(assembled.error, text, offsetInLine(text)));
         const x86::Encoding& encoding = assembled.encoding;
         if (namesLookedUp_ == namesBefore && !encoding.relative && encoding.fixupCount == 0)
-            encodings_.emplace(text, encoding);
+            encodings_.add(known, text, encoding);
         for (unsigned i = 0; i < encoding.fixupCount; ++i) {
             if (encoding.fixups[i].size != 4)
                 return error(ErrorCode::RelocatableNotAllowed, "a label's address needs a 32-bit field");
@@ -415,15 +412,10 @@ private:
         pc_ += static_cast<std::uint32_t>(bytes.size());
     }
 
-    std::vector<SourceLine> lines_;
+    std::string_view source_;
+    unsigned lineCount_;
     std::map<std::string, SymbolEntry, std::less<>> symbols_; // kept from pass to pass
-    // Statements whose bytes follow from their text alone (no name, no relative branch, no
-    // relocation) are encoded once: real code repeats such lines a great deal.
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-    std::unordered_map<std::string, x86::Encoding, TextHash, std::equal_to<>> encodings_;
+    EncodingCache encodings_;
     unsigned namesLookedUp_ = 0;
     unsigned pass_ = 0;
     unsigned line_ = 0;

@@ -4,21 +4,24 @@
 
 namespace masm {
 
-std::vector<SourceLine> splitLines(std::string_view source)
+bool LineReader::next(SourceLine& line)
 {
-    std::vector<SourceLine> lines;
-    unsigned number = 1;
-    while (!source.empty()) {
-        const size_t end = source.find('\n');
-        std::string_view line = source.substr(0, end);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.push_back({number++, line});
-        if (end == std::string_view::npos)
-            break;
-        source.remove_prefix(end + 1);
-    }
-    return lines;
+    if (rest_.empty())
+        return false;
+    const size_t end = rest_.find('\n');
+    line = {++number_, rest_.substr(0, end)};
+    if (line.text.ends_with('\r'))
+        line.text.remove_suffix(1);
+    rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
+    return true;
+}
+
+unsigned lineCount(std::string_view source)
+{
+    unsigned breaks = 0;
+    for (size_t at = source.find('\n'); at != std::string_view::npos; at = source.find('\n', at + 1))
+        ++breaks;
+    return source.empty() || source.back() == '\n' ? breaks : breaks + 1;
 }
 
 size_t characterSize(std::string_view text, size_t i)
@@ -122,18 +125,6 @@ Items splitItems(std::string_view text)
     result.unterminatedString = quote != 0;
     result.items.push_back(trimmed(text.substr(start)));
     return result;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
 }
 
 namespace {

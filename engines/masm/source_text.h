@@ -13,8 +13,22 @@ struct SourceLine {
     std::string_view text;
 };
 
-// Lines end at LF; a CR before it is not part of the line.
-std::vector<SourceLine> splitLines(std::string_view source);
+// The lines of a source one at a time, rather than all at once: on a large source the pages a
+// list of them would fill cost more than reading them. Lines end at LF; a CR before it is not
+// part of the line.
+class LineReader {
+public:
+    explicit LineReader(std::string_view source) : rest_(source) {}
+    // False after the last line.
+    bool next(SourceLine& line);
+
+private:
+    std::string_view rest_;
+    unsigned number_ = 0;
+};
+
+// How many lines a LineReader gives.
+unsigned lineCount(std::string_view source);
 
 // How many bytes the character at `text[i]` takes: 2 for a lead byte with a byte after it, else 1.
 size_t characterSize(std::string_view text, size_t i);
@@ -42,7 +56,18 @@ struct Items {
 };
 Items splitItems(std::string_view text);
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
+// Inline: the engine asks it of every statement's first word, for each directive it knows.
+inline bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
 
 // The instruction codec reads ASCII names only: a name with double-byte characters is handed to
 // it as "?@" followed by its bytes in hexadecimal. Quoted strings are left as they are.
