@@ -3,7 +3,6 @@
 #include "mingw_corpus.h"
 #include "timing.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,17 +24,15 @@ int main()
 
     // The least wall time and the least processor time of five runs each.
     const auto best = [](const std::string& command) {
-        CommandTimes least = commandTimes(command);
-        for (int run = 1; run < 5; ++run) {
-            const CommandTimes t = commandTimes(command);
-            least = {std::min(least.wallMs, t.wallMs), std::min(least.processorMs, t.processorMs)};
-        }
+        RunTimes least = commandTimes(command);
+        for (int run = 1; run < 5; ++run)
+            least = leastOf(least, commandTimes(command));
         return least;
     };
     std::printf("listing %zu bytes of real code (best of 5; wall time, processor time):\n", code.size());
-    const CommandTimes objdump = best("objdump -D -b binary -m i386 -M intel '" + file.string() + "' > /dev/null");
+    const RunTimes objdump = best("objdump -D -b binary -m i386 -M intel '" + file.string() + "' > /dev/null");
     for (const char* style : {"builtin", "bea"}) {
-        const CommandTimes ours = best(std::string(KODREL_CLI) + " decode --style " + style + " --file '" +
+        const RunTimes ours = best(std::string(KODREL_CLI) + " decode --style " + style + " --file '" +
                                        file.string() + "' > /dev/null");
         std::printf("  kodrel-cli decode --style %-7s %5.0f ms, %5.0f ms  (%.2fx, %.2fx objdump -D: %.0f ms, %.0f ms)\n",
                     style, ours.wallMs, ours.processorMs, objdump.wallMs / ours.wallMs,

@@ -20,11 +20,11 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
 #include "mingw_corpus.h"
+#include "process_time.h"
 
 namespace {
 
@@ -41,28 +41,13 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Processor time of the children waited for so far: on a busy machine the fairer measure.
-double childCpuMilliseconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-// Wall and processor time of one run of a program.
-struct RunTime {
-    double wallMs;
-    double cpuMs;
-};
-
-std::optional<RunTime> timedRun(const fs::path& program, const std::vector<std::string>& arguments,
+std::optional<RunTimes> timedRun(const fs::path& program, const std::vector<std::string>& arguments,
                                 const fs::path& directory, std::string& output)
 {
-    const double cpuBefore = childCpuMilliseconds();
+    const double processorBefore = childProcessorMilliseconds();
     const auto start = Clock::now();
     const auto result = runProcess(program, arguments, directory);
-    const RunTime time{millisecondsSince(start), childCpuMilliseconds() - cpuBefore};
+    const RunTimes time{millisecondsSince(start), childProcessorMilliseconds() - processorBefore};
     if (!result || result->exitStatus != 0) {
         output = result ? result->output.substr(0, 400) : "cannot start " + program.string();
         return std::nullopt;
@@ -223,15 +208,15 @@ void engineAgainstGnuAs(const Corpus& corpus, const char* title, const fs::path&
     writeWholeFile(directory / "corpus.s", {reinterpret_cast<const std::uint8_t*>(gas.data()), gas.size()});
 
     std::string failure;
-    std::optional<RunTime> ours, theirs;
+    std::optional<RunTimes> ours, theirs;
     for (int run = 0; run < kRuns && failure.empty(); ++run) {
         const auto a = timedRun(directory / "asm", {"/c", "/coff", "corpus.asm"}, directory, failure);
         const auto b = a ? timedRun("/usr/bin/as", {"--32", "-o", "corpus.o", "corpus.s"}, directory, failure)
                          : std::nullopt;
         if (!a || !b)
             break;
-        ours = ours ? RunTime{std::min(ours->wallMs, a->wallMs), std::min(ours->cpuMs, a->cpuMs)} : a;
-        theirs = theirs ? RunTime{std::min(theirs->wallMs, b->wallMs), std::min(theirs->cpuMs, b->cpuMs)} : b;
+        ours = ours ? leastOf(*ours, *a) : a;
+        theirs = theirs ? leastOf(*theirs, *b) : b;
     }
     if (!failure.empty())
         ours.reset();
@@ -262,11 +247,11 @@ void engineAgainstGnuAs(const Corpus& corpus, const char* title, const fs::path&
     std::printf("engine vs GNU as, %zu lines of %s (%zu lines repeated as needed), best of %d runs:\n",
                 kCorpusLines, title, corpus.masm.size(), kRuns);
     std::printf("  ours   %8.1f ms wall %10.0f lines/s, %8.1f ms processor %10.0f lines/s\n", ours->wallMs,
-                rate(ours->wallMs), ours->cpuMs, rate(ours->cpuMs));
+                rate(ours->wallMs), ours->processorMs, rate(ours->processorMs));
     std::printf("  GNU as %8.1f ms wall %10.0f lines/s, %8.1f ms processor %10.0f lines/s\n", theirs->wallMs,
-                rate(theirs->wallMs), theirs->cpuMs, rate(theirs->cpuMs));
+                rate(theirs->wallMs), theirs->processorMs, rate(theirs->processorMs));
     std::printf("  ratio  %.2f wall, %.2f processor (target at least 2)\n", theirs->wallMs / ours->wallMs,
-                theirs->cpuMs / ours->cpuMs);
+                theirs->processorMs / ours->processorMs);
     std::printf("  same code: %zu of %zu instructions other than branches to numbers read back alike\n", same,
                 compared);
     for (const auto& [word, difference] : differences)

@@ -4,13 +4,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include "process_time.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <sys/resource.h>
 
 // How long a click takes as the user sees it: the work, then the repaint of what it changed.
 inline double millisecondsOf(const std::function<void()>& work)
@@ -31,22 +32,8 @@ inline double bestOf(int rounds, const std::function<double()>& measure)
     return best;
 }
 
-// Wall time of a shell command and the processor time it and its children took, in
-// milliseconds. On a machine others are using, the processor time is the steadier figure.
-struct CommandTimes {
-    double wallMs;
-    double processorMs;
-};
-
-inline double childProcessorMilliseconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-inline CommandTimes commandTimes(const std::string& command)
+// Wall time of a shell command and the processor time it and its children took.
+inline RunTimes commandTimes(const std::string& command)
 {
     const double processorBefore = childProcessorMilliseconds();
     const auto start = std::chrono::steady_clock::now();
