@@ -153,10 +153,12 @@ TEST(DecoderOracle, EveryEvexOpcodeWithVariants)
 TEST(DecoderOracle, EvexCompressedDisplacementEdges)
 {
     // P0 and P1 (map, W, pp) and the opcode of VADDPS, VADDPD, VADDSS, VADDSD, VMOVUPS load and
-    // store, VCMPPS, VFMADD231PD and VPADDQ.
+    // store, VCMPPS, VFMADD231PD and VPADDQ; VCVTPS2PD (half the vector), VPMOVDB (a quarter),
+    // VCOMPRESSPS (in elements), VADDPH (2-byte elements) and VPBROADCASTB (one byte).
     const std::uint8_t forms[][3] = {{0xF1, 0x7C, 0x58}, {0xF1, 0xFD, 0x58}, {0xF1, 0x7E, 0x58}, {0xF1, 0xFF, 0x58},
                                      {0xF1, 0x7C, 0x10}, {0xF1, 0x7C, 0x11}, {0xF1, 0x7C, 0xC2}, {0xF2, 0xFD, 0xB8},
-                                     {0xF1, 0xFD, 0xD4}};
+                                     {0xF1, 0xFD, 0xD4}, {0xF1, 0x7C, 0x5A}, {0xF2, 0x7E, 0x31}, {0xF2, 0x7D, 0x8A},
+                                     {0xF5, 0x7C, 0x58}, {0xF2, 0x7D, 0x78}};
     Tally t;
     for (const auto& f : forms)
         for (unsigned l = 0; l < 3; ++l)
@@ -171,7 +173,7 @@ TEST(DecoderOracle, EvexCompressedDisplacementEdges)
                     }
     t.print("EVEX disp8*N");
     EXPECT_EQ(t.disagreements(), 0u);
-    t.expectCounts({{Agreement::Same, 336}, {Agreement::BothInvalid, 96}});
+    t.expectCounts({{Agreement::Same, 504}, {Agreement::BothInvalid, 168}});
 }
 
 // XOP: the three maps, W, L, vvvv used or not, every opcode, register and memory operands.
