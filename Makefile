@@ -33,7 +33,7 @@ bench: build
 
 # Writes tests/x86/golden/forms.txt anew from the instruction table: review its diff.
 rebase-golden: build
-	KODREL_REBASE_GOLDEN=1 QT_QPA_PLATFORM=offscreen $(BUILD)/tests/x86/x86_golden_test
+	KODREL_REBASE_GOLDEN=1 QT_QPA_PLATFORM=offscreen $(BUILD)/bin/x86_golden_test
 
 # The programs in $(PREFIX)/bin, the menu entry and the icon in $(PREFIX)/share; DESTDIR stages it.
 install: build

@@ -30,14 +30,14 @@ struct KeywordEntry {
 
 // The keywords whose initials key begins with one byte, in the order they were added.
 struct KeywordBucket {
-    static constexpr int kSlots = 256;
+    static constexpr int kSlots = 1024; // room for the vector mnemonics under v
     std::int16_t count = 0;
     std::array<std::int16_t, kSlots> slotNumbers{};  // keyword numbers, counted from 1 ("slots" is taken by Qt)
 };
 
 class Highlighter {
 public:
-    // What the keyword store can hold: keyword numbers are 16-bit, a bucket has 256 slots. A
+    // What the keyword store can hold: keyword numbers are 16-bit, a bucket has 1024 slots. A
     // keyword beyond these limits, or one whose initials key is empty, is kept in `keywords` but
     // can never be found.
     static constexpr int kMaxKeywords = INT16_MAX;

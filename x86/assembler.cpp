@@ -16,6 +16,7 @@ struct Layout {
     bool lSet = false;
     bool evex = false;                  // zmm registers only in EVEX forms
     std::uint8_t broadcastElement = 0;  // a {1toN} memory operand's size
+    std::uint8_t broadcastCount = 0;    // its N
 };
 
 bool fitsSigned(std::int64_t v, unsigned bytes)
@@ -33,9 +34,21 @@ bool fitsField(std::int64_t v, unsigned bytes)
 
 std::uint8_t resolveSize(std::uint8_t code, const Layout& l) { return x86::resolveSize(code, l.opSize16, l.vexL); }
 
+// The vector length a register or a memory operand says, once: a later operand must agree.
+bool settleLength(unsigned length, Layout& l)
+{
+    if (l.lSet && l.vexL != length)
+        return false;
+    l.vexL = static_cast<std::uint8_t>(length);
+    l.lSet = true;
+    return true;
+}
+
 bool registerFits(RegSet set, Register reg, Layout& l)
 {
     RegClass c = regClass(reg);
+    if (set == RegSet::HalfVecL) // xmm leaves the length open between 128 and 256 bits
+        return c == RegClass::Xmm ? !l.lSet || l.vexL < 2 : c == RegClass::Ymm && l.evex && settleLength(2, l);
     if (set != RegSet::VecL)
         return set != RegSet::None && c == resolveClass(set, l.opSize16, 0);
     // xmm, ymm or zmm: the first vector register settles the length for the others.
@@ -51,19 +64,25 @@ bool registerFits(RegSet set, Register reg, Layout& l)
 
 bool isVector(Register r)
 {
-    return regClass(r) == RegClass::Xmm || regClass(r) == RegClass::Ymm;
+    return regClass(r) == RegClass::Xmm || regClass(r) == RegClass::Ymm || regClass(r) == RegClass::Zmm;
 }
 
-bool memoryFits(const OperandKind& k, const ParsedOperand& o, const Layout& l)
+bool memoryFits(const OperandKind& k, const ParsedOperand& o, Layout& l)
 {
     if (o.type != OperandType::Memory)
         return false;
-    // A vector index belongs to gathers only, and then it must be of the gather's width.
+    // A vector index belongs to gathers and scatters only, and then it must be of their width.
     if (k.vectorIndex == RegSet::None ? isVector(o.index)
-                                      : (!isVector(o.index) || l.addr16 ||
-                                         regClass(o.index) != (k.vectorIndex == RegSet::Ymm ? RegClass::Ymm : RegClass::Xmm)))
+                                      : (!isVector(o.index) || l.addr16 || !registerFits(k.vectorIndex, o.index, l)))
         return false;
-    std::uint8_t size = l.broadcastElement != 0 && k.loc == Loc::Rm ? l.broadcastElement : resolveSize(k.size, l);
+    if (l.broadcastElement != 0 && k.loc == Loc::Rm) {
+        // N elements fill the operand at one vector length.
+        for (unsigned length = 0; length < 3; ++length)
+            if (x86::resolveSize(k.size, l.opSize16, length) == l.broadcastElement * l.broadcastCount)
+                return (o.size == 0 || o.size == l.broadcastElement) && settleLength(length, l);
+        return false;
+    }
+    std::uint8_t size = resolveSize(k.size, l);
     return o.size == 0 || size == 0 || o.size == size;
 }
 
@@ -127,6 +146,8 @@ bool operandFits(const OperandKind& k, const ParsedOperand& o, Layout& l, bool b
     case Loc::Constant:
         return o.type == OperandType::Immediate && o.value == k.fixed && !o.pending && !o.relocatable;
     case Loc::Imm: return immediateFits(k, o, l);
+    case Loc::Is4Low:
+        return o.type == OperandType::Immediate && !o.pending && !o.relocatable && o.value >= 0 && o.value <= 15;
     case Loc::Rel:
         if (l.opSize16 || !fitsField(o.value, 4))
             return false;
@@ -260,21 +281,24 @@ struct OperandFacts {
     bool length512 = false; // a zmm register or a 64-byte memory operand: EVEX.L'L 2
 };
 
+void addOperandFacts(OperandFacts& facts, const ParsedOperand& o)
+{
+    if (o.type == OperandType::Register) {
+        facts.ymm = facts.ymm || regClass(o.reg) == RegClass::Ymm;
+        facts.length512 = facts.length512 || regClass(o.reg) == RegClass::Zmm;
+    } else if (o.type == OperandType::Memory) {
+        facts.addr16 = facts.addr16 || (o.base != Register::None && regClass(o.base) == RegClass::Gpr16) ||
+                       (o.index != Register::None && regClass(o.index) == RegClass::Gpr16);
+        facts.memory32 = facts.memory32 || o.size == 32;
+        facts.length512 = facts.length512 || o.size == 64;
+    }
+}
+
 OperandFacts operandFacts(const ParsedStatement& s)
 {
     OperandFacts facts;
-    for (unsigned i = 0; i < s.operandCount; ++i) {
-        const ParsedOperand& o = s.operands[i];
-        if (o.type == OperandType::Register) {
-            facts.ymm = facts.ymm || regClass(o.reg) == RegClass::Ymm;
-            facts.length512 = facts.length512 || regClass(o.reg) == RegClass::Zmm;
-        } else if (o.type == OperandType::Memory) {
-            facts.addr16 = facts.addr16 || (o.base != Register::None && regClass(o.base) == RegClass::Gpr16) ||
-                           (o.index != Register::None && regClass(o.index) == RegClass::Gpr16);
-            facts.memory32 = facts.memory32 || o.size == 32;
-            facts.length512 = facts.length512 || o.size == 64;
-        }
-    }
+    for (unsigned i = 0; i < s.operandCount; ++i)
+        addOperandFacts(facts, s.operands[i]);
     return facts;
 }
 
@@ -292,17 +316,17 @@ struct Request {
 // them, the statement's operand for each, and the sizes they settle.
 struct Match {
     unsigned count = 0;
-    std::uint8_t kinds[4];
-    const ParsedOperand* ops[4];
+    std::uint8_t kinds[kMaxOperands];
+    const ParsedOperand* ops[kMaxOperands];
     Layout l;
 };
 
 // The operands of a form that the statement writes: for a string instruction written without
 // operands none, with operands only its memory operands.
-unsigned writtenOperands(const Form& f, const ParsedStatement& s, std::uint8_t (&kinds)[4])
+unsigned writtenOperands(const Form& f, const ParsedStatement& s, std::uint8_t (&kinds)[kMaxOperands])
 {
     if (!isStringForm(f)) {
-        for (unsigned i = 0; i < 4; ++i) // all four, a single move, whatever the form uses
+        for (unsigned i = 0; i < kMaxOperands; ++i) // all of them, whatever the form uses: a few moves
             kinds[i] = f.operands[i];
         return f.operandCount;
     }
@@ -324,7 +348,7 @@ bool pairOperands(const Form& f, Request& req, Match& m)
     const ParsedStatement& s = req.statement;
     unsigned written = writtenOperands(f, s, m.kinds);
     unsigned count = s.operandCount;
-    for (unsigned i = 0; i < count && i < 4; ++i)
+    for (unsigned i = 0; i < count && i < kMaxOperands; ++i)
         m.ops[i] = &s.operands[i];
     m.count = count;
     if (count + 1 != written)
@@ -343,6 +367,15 @@ bool pairOperands(const Form& f, Request& req, Match& m)
     return count == written;
 }
 
+// A gather or scatter, whose EVEX form needs a mask.
+bool takesVectorIndex(const Form& f)
+{
+    for (unsigned i = 0; i < f.operandCount; ++i)
+        if (kOperandKinds[f.operands[i]].vectorIndex != RegSet::None)
+            return true;
+    return false;
+}
+
 // Whether an EVEX form allows the statement's decorations, and what they settle: a broadcast
 // gives the vector length (N elements) and the memory operand's size (one element), a rounding
 // mode on registers the length 512. A statement with none may still take an EVEX form (zmm
@@ -353,10 +386,11 @@ bool pairOperands(const Form& f, Request& req, Match& m)
     l.evex = isEvexMap(f.map);
     if (!l.evex)
         return !s.decorated;
-    if ((d.mask != 0 && (f.evex & kEvexMask) == 0) || (d.zeroing && (f.evex & kEvexZero) == 0))
+    if ((d.mask != 0 && (f.evex & kEvexMask) == 0) || (d.zeroing && (f.evex & kEvexZero) == 0) ||
+        (d.mask == 0 && takesVectorIndex(f)))
         return false;
-    if (d.zeroing && s.operandCount != 0 && s.operands[0].type == OperandType::Memory)
-        return false; // a store does not zero
+    if (d.zeroing && ((s.operandCount != 0 && s.operands[0].type == OperandType::Memory) || d.mask == 0))
+        return false; // a store does not zero, and zeroing needs a mask
     if (d.rounding != Rounding::None) {
         unsigned allowed = d.rounding == Rounding::SaeOnly ? kEvexSae : kEvexRounding;
         if ((f.evex & allowed) == 0 || d.broadcast != 0)
@@ -367,12 +401,20 @@ bool pairOperands(const Form& f, Request& req, Match& m)
     }
     if (d.broadcast != 0) {
         unsigned element = f.evex & kEvexElementSize;
-        unsigned bytes = element * d.broadcast;
-        if (element == 0 || (bytes != 16 && bytes != 32 && bytes != 64))
+        if (element == 0 || (f.flags & kFormElementDisp8) != 0)
             return false;
         l.broadcastElement = static_cast<std::uint8_t>(element);
-        l.vexL = static_cast<std::uint8_t>(bytes == 16 ? 0 : bytes == 32 ? 1 : 2);
+        l.broadcastCount = d.broadcast;
     }
+    return true;
+}
+
+// The destination register is none of the sources.
+bool destinationDistinct(const Match& m)
+{
+    for (unsigned i = 1; i < m.count; ++i)
+        if (m.ops[i]->type == OperandType::Register && m.ops[i]->reg == m.ops[0]->reg)
+            return false;
     return true;
 }
 
@@ -391,21 +433,39 @@ bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
     l.opSize16 = opSize16;
     l.addr16 = req.facts.addr16;
     // VEX.L follows any ymm register or 32-byte memory operand, wherever it stands; EVEX's
-    // length any zmm register or 64-byte memory operand too.
-    if (req.facts.length512)
+    // length any zmm register or 64-byte memory operand too. Operands of half, a quarter or an
+    // eighth of the vector say nothing of it: for forms that have them, only the others count.
+    OperandFacts length = req.facts;
+    if ((f.flags & kFormPartialVector) != 0) {
+        length = {};
+        for (unsigned i = 0; i < m.count; ++i)
+            if (!partialVector(kOperandKinds[m.kinds[i]]))
+                addOperandFacts(length, *m.ops[i]);
+    }
+    if (length.length512)
         l.vexL = 2;
-    else if (req.facts.ymm || (req.facts.memory32 && l.broadcastElement == 0))
+    else if (length.ymm || (length.memory32 && l.broadcastElement == 0))
         l.vexL = l.vexL > 1 ? l.vexL : 1;
+    // An address that only a register names (VMRUN AX) is of that register's size.
+    if (f.addrSize == 16 && !l.addr16 && m.count != 0 && m.ops[0]->type == OperandType::Register &&
+        regClass(m.ops[0]->reg) == RegClass::Gpr16)
+        l.addr16 = true;
     if (f.addrSize != kAnyValue && (f.addrSize == 16) != l.addr16)
         return false;
     l.lSet = l.vexL != 0;
     for (unsigned i = 0; i < m.count; ++i)
         if (!operandFits(kOperandKinds[m.kinds[i]], *m.ops[i], l, req.branch))
             return false;
-    // The registers agree with the length a broadcast or a packed rounding mode says.
+    // A half-length xmm register taken before the length was known, and the length a packed
+    // rounding mode says.
+    for (unsigned i = 0; i < m.count && (f.flags & kFormPartialVector) != 0; ++i)
+        if (kOperandKinds[m.kinds[i]].regs == RegSet::HalfVecL && m.ops[i]->type == OperandType::Register &&
+            regClass(m.ops[i]->reg) != resolveClass(RegSet::HalfVecL, false, l.vexL))
+            return false;
     const Decorations& d = s.decorations;
-    if (s.decorated && ((d.broadcast != 0 && (16u << l.vexL) != l.broadcastElement * d.broadcast) ||
-                        (d.rounding != Rounding::None && f.vexL == kVexLBoth && l.vexL != 2)))
+    if (s.decorated && d.rounding != Rounding::None && f.vexL == kVexLBoth && l.vexL != 2)
+        return false;
+    if ((f.flags & kFormDistinctDest) != 0 && !destinationDistinct(m))
         return false;
     if (s.lock) {
         bool memoryDestination = m.count != 0 && m.ops[0]->type == OperandType::Memory;
@@ -422,6 +482,7 @@ struct Placement {
     unsigned opcodeReg = 0;
     unsigned vvvv = 0;
     int is4 = -1;
+    unsigned is4Low = 0; // VPERMIL2PS's selector in the is4 byte's low bits
     Register segment = Register::None;
     std::uint8_t memorySize = 0; // what an unsized memory operand is taken to be
 };
@@ -439,6 +500,7 @@ Placement place(const Form& f, const Match& m)
         case Loc::OpReg: p.opcodeReg = regNumber(o.reg); break;
         case Loc::Vvvv: p.vvvv = regNumber(o.reg); break;
         case Loc::Is4: p.is4 = static_cast<int>(regNumber(o.reg)); break;
+        case Loc::Is4Low: p.is4Low = static_cast<unsigned>(o.value); break;
         default: break;
         }
         // ES:[EDI] of a string instruction cannot be overridden; any other memory operand
@@ -522,7 +584,7 @@ void emitEvexOpcode(Bytes& b, const Form& f, const Layout& l, const Placement& p
     }
     unsigned w = f.vexW == 1 ? 1 : 0;
     b.put(0x62);
-    b.put(static_cast<std::uint8_t>(0xF0 | (f.map - kMapEvex0F + 1)));
+    b.put(static_cast<std::uint8_t>(0xF0 | evexMapField(f.map)));
     b.put(static_cast<std::uint8_t>((w << 7) | (((~p.vvvv) & 0xF) << 3) | 4 | pp));
     b.put(static_cast<std::uint8_t>((d.zeroing ? 0x80 : 0) | (length << 5) | (bBit ? 0x10 : 0) | 8 | d.mask));
     b.put(f.opcode);
@@ -559,7 +621,7 @@ ParsedOperand compressedDisplacement(const ParsedOperand& o, unsigned n)
 
 // Where the fields after ModRM went: immediates by operand, the relative target, a memory offset.
 struct Fields {
-    int immAt[4] = {-1, -1, -1, -1};
+    int immAt[kMaxOperands] = {-1, -1, -1, -1, -1};
     int relAt = -1;
     unsigned relSize = 0;
     std::int64_t target = 0;
@@ -597,7 +659,7 @@ struct Fields {
         }
     }
     if (p.is4 >= 0)
-        b.put(static_cast<std::uint8_t>(p.is4 << 4));
+        b.put(static_cast<std::uint8_t>(p.is4 << 4 | p.is4Low));
     return fields;
 }
 
@@ -649,7 +711,7 @@ bool layOut(const Form& f, Request& req, bool opSize16, Candidate& out)
         Placement scaled = p;
         ParsedOperand memory;
         if (p.rm != nullptr && p.rm->type == OperandType::Memory) {
-            unsigned n = m.l.broadcastElement;
+            unsigned n = (f.flags & kFormElementDisp8) != 0 ? f.evex & kEvexElementSize : m.l.broadcastElement;
             for (unsigned i = 0; i < m.count && n == 0; ++i)
                 if (kOperandKinds[m.kinds[i]].loc == Loc::Rm)
                     n = resolveSize(kOperandKinds[m.kinds[i]].size, m.l);
@@ -752,16 +814,25 @@ Error decorationError(const ParsedStatement& s, FormRange forms)
 {
     const Decorations& d = s.decorations;
     unsigned allowed = 0;
+    bool maskedVectorIndex = false;
     for (std::uint32_t i = 0; i < forms.count; ++i) {
         const Form& f = kForms[forms.first[i]];
         allowed |= f.evex & (kEvexMask | kEvexZero | kEvexRounding | kEvexSae);
-        if ((f.evex & kEvexElementSize) != 0)
+        if ((f.evex & kEvexElementSize) != 0 && (f.flags & kFormElementDisp8) == 0)
             allowed |= kEvexElementSize;
+        maskedVectorIndex = maskedVectorIndex || (isEvexMap(f.map) && takesVectorIndex(f));
+    }
+    if (maskedVectorIndex && d.mask == 0 && s.operandCount != 0) {
+        for (unsigned i = 0; i < s.operandCount; ++i)
+            if (s.operands[i].type == OperandType::Memory && regClass(s.operands[i].index) == RegClass::Zmm)
+                return {s.operands[0].column, "expected a mask {k1} to {k7}: a gather or scatter takes one"};
     }
     if (d.zeroing && s.operandCount != 0 && s.operands[0].type == OperandType::Memory)
         return {s.zeroingColumn, "expected no {z} on a store, which leaves the masked elements"};
     if (d.mask != 0 && (allowed & kEvexMask) == 0)
         return {s.maskColumn, "expected no mask: this instruction takes none"};
+    if (d.zeroing && d.mask == 0 && (allowed & kEvexZero) != 0)
+        return {s.zeroingColumn, "expected a mask {k1} to {k7} before {z}, which zeroes what it leaves"};
     if (d.zeroing && (allowed & kEvexZero) == 0)
         return {s.zeroingColumn, "expected no {z}: this instruction takes none"};
     if (d.broadcast != 0 && (allowed & kEvexElementSize) == 0)

@@ -376,18 +376,6 @@ constexpr unsigned evexImmediateBytes(unsigned map, unsigned opcode)
     return 0;
 }
 
-// An EVEX (62) instruction of maps 05 and 06, which the table has no forms of: its length.
-[[gnu::cold, gnu::noinline]]
-DecodeStatus skipEvex(Instruction& out, const std::uint8_t* bytes, Reader in, bool addr16)
-{
-    unsigned opcode = in.at()[3];
-    in.skip(4);
-    Modrm m;
-    if (!readModrm(in, m, addr16))
-        return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
-    return unknown(out, bytes, in, evexImmediateBytes(5, opcode));
-}
-
 // The form for bytes that the plain lookup does not cover (prefixes, 0F 38, 0F 3A, VEX).
 [[gnu::cold, gnu::noinline]]
 std::uint16_t findFormIndex(unsigned map, unsigned opcode, Prefixes p, Vex vex,
@@ -419,7 +407,7 @@ DecodeStatus unknownForm(Instruction& out, const std::uint8_t* bytes, Reader in,
     unsigned tail = 0;
     FormRange candidates = formsForOpcode(map, opcode);
     if (isEvexMap(map)) {
-        tail = evexImmediateBytes(map - kMapEvex0F + 1, opcode);
+        tail = evexImmediateBytes(evexMapField(map), opcode);
     } else if (candidates.count != 0) {
         const Form& f = kForms[candidates.first[0]];
         tail = immediateBytes(f, p.opSize() && f.prefix != MandatoryPrefix::P66, p.addrSize());
@@ -531,23 +519,21 @@ struct Decoding {
     return DecodeStatus::Ok;
 }
 
-// The rest of an EVEX prefix (62 read) and the opcode after it. Maps 05 and 06 are only measured.
+// The rest of an EVEX prefix (62 read) and the opcode after it.
 [[gnu::noinline]] DecodeStatus readEvex(Decoding& d)
 {
     Reader& in = d.in;
     if (!in.has(5)) // P0, P1, P2, the opcode and ModRM
         return fail(d.out, d.bytes, d.cutOff);
     const std::uint8_t* p = in.at();
-    unsigned map = p[0] & 7;
+    unsigned map = evexMapOf(p[0] & 7);
     // 66, F2, F3 and LOCK belong in the prefix; the reserved bits have their fixed values.
     if ((d.p.bits & (kPrefixOpSize | kPrefixLock)) != 0 || d.p.rep != 0 || (p[0] & 0x08) != 0 ||
-        (p[1] & 0x04) == 0 || map == 0 || map == 4 || map == 7)
+        (p[1] & 0x04) == 0 || map == kMapCount)
         return fail(d.out, d.bytes, DecodeStatus::Invalid);
-    if (map > 3)
-        return skipEvex(d.out, d.bytes, in, d.p.addrSize());
     if ((p[2] & 0x08) == 0) // V' names registers 16 to 31, which 32-bit mode has not
         return fail(d.out, d.bytes, DecodeStatus::Invalid);
-    d.map = kMapEvex0F + map - 1;
+    d.map = map;
     d.vex.w = p[1] >> 7;
     d.vex.vvvv = (p[1] >> 3) & 0xF;
     d.vex.pp = p[1] & 3;
@@ -627,10 +613,13 @@ struct Decoding {
 {
     Vex& v = d.vex;
     bool registerB = v.b() && d.m.mod == 3;
-    // A store does not zero what it leaves.
+    // A store does not zero what it leaves, and zeroing needs a mask.
     bool store = d.m.mod != 3 && kOperandKinds[form.operands[0]].loc == Loc::Rm;
     if ((v.l == 3 && !registerB) || (v.aaa() != 0 && (form.evex & kEvexMask) == 0) ||
-        (v.z() && ((form.evex & kEvexZero) == 0 || store)))
+        (v.z() && ((form.evex & kEvexZero) == 0 || store || v.aaa() == 0)))
+        return false;
+    if ((form.flags & kFormDistinctDest) != 0 &&
+        (d.m.reg == (~v.vvvv & 7u) || (d.m.mod == 3 && d.m.reg == d.m.rm)))
         return false;
     Decorations& dec = d.out.decorations;
     dec = Decorations{};
@@ -640,22 +629,36 @@ struct Decoding {
         dec.rounding = (form.evex & kEvexRounding) != 0 ? static_cast<Rounding>(1 + v.l) : Rounding::SaeOnly;
         v.l = 2;
     } else if (v.b()) {
-        unsigned element = form.evex & kEvexElementSize;
-        if (element == 0)
+        if ((form.evex & kEvexElementSize) == 0 || (form.flags & kFormElementDisp8) != 0)
             return false;
-        dec.broadcast = static_cast<std::uint8_t>((16u << v.l) / element);
+        dec.broadcast = 1; // N follows from the memory operand's size
     }
     return true;
 }
 
-// An EVEX memory operand: one broadcast element, and a one-byte displacement counted in units of
-// the operand's size (disp8*N).
-[[gnu::noinline]] void scaleEvexMemory(Operand& o, const Form& form, const Decorations& dec)
+// An EVEX memory operand: one broadcast element of the N its size holds, and a one-byte
+// displacement counted in units of the operand's size (disp8*N).
+[[gnu::noinline]] void scaleEvexMemory(Operand& o, const Form& form, Decorations& dec)
 {
-    if (dec.broadcast != 0)
-        o.size = form.evex & kEvexElementSize;
+    if (dec.broadcast != 0) {
+        unsigned element = form.evex & kEvexElementSize;
+        dec.broadcast = static_cast<std::uint8_t>(o.size / element);
+        o.size = static_cast<std::uint8_t>(element);
+    }
     if (o.mem.dispSize == 1)
-        o.mem.disp *= o.size;
+        o.mem.disp *= (form.flags & kFormElementDisp8) != 0 ? form.evex & kEvexElementSize : o.size;
+}
+
+// A gather with any two of destination, index and mask alike is undefined; under EVEX the mask
+// is the opmask, which must not be k0, and only a gather's destination (not a scatter's
+// source) must differ from the index.
+[[gnu::noinline]] bool vsibRegistersValid(const Decoding& d, bool scatter)
+{
+    const Modrm& m = d.m;
+    if (d.vex.evex())
+        return d.vex.aaa() != 0 && (scatter || m.reg != m.sibIndex);
+    unsigned mask = ~d.vex.vvvv & 7u;
+    return m.reg != m.sibIndex && m.reg != mask && m.sibIndex != mask;
 }
 
 // The form's operands, read from ModRM, the opcode, VEX and the bytes after them (whose length
@@ -697,9 +700,7 @@ struct Decoding {
                 if (!m.hasSib || addr16)
                     return DecodeStatus::Invalid;
                 o.mem.index = makeRegister(k.vectorIndex, m.sibIndex);
-                // A gather with any two of destination, index and mask alike is undefined.
-                unsigned mask = ~d.vex.vvvv & 7u;
-                if (m.reg == m.sibIndex || m.reg == mask || m.sibIndex == mask)
+                if (!vsibRegistersValid(d, i == 0))
                     return DecodeStatus::Invalid;
             }
             break;
@@ -724,6 +725,10 @@ struct Decoding {
         case Loc::Is4:
             o.type = OperandType::Register;
             o.reg = makeRegister(k.regs, (in.byte() >> 4) & 7);
+            break;
+        case Loc::Is4Low: // the byte the register before it came from; its field counts there
+            o.type = OperandType::Immediate;
+            o.imm = in.at()[-1] & 0xFu;
             break;
         case Loc::Rel: {
             unsigned n = o.size;

@@ -53,6 +53,7 @@ enum PrefixBits : std::uint8_t {
 
 inline constexpr std::uint16_t kNoForm = 0xFFFF;
 inline constexpr unsigned kMaxInstructionLength = 15;
+inline constexpr unsigned kMaxOperands = 5; // VPERMIL2PS: four registers and a selector
 
 // The decorations of an EVEX instruction.
 enum class Rounding : std::uint8_t { None, Nearest, Down, Up, Zero, SaeOnly }; // {rn-sae}..{sae}
@@ -72,7 +73,7 @@ struct Instruction {
     std::uint8_t prefixes = 0;
     std::uint8_t operandCount = 0;
     std::uint8_t bytes[16] = {}; // the first `length` bytes of the instruction
-    Operand operands[4];
+    Operand operands[kMaxOperands];
     Decorations decorations; // EVEX forms only: left as they were for others
 };
 

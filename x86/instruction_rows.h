@@ -11,8 +11,9 @@
 //   VEX.L.pp.map.W L is 128/L0, 256/L1, LIG (ignored), LZ (must be 0) or Lx (either; the
 //                  Vx/Wx/Hx/Ux/Lx operands are xmm or ymm by L); pp is omitted for none
 //   XOP.L.map.W    the same fields in AMD's 8F prefix, with its maps 08, 09 and 0A
-//   EVEX.L.pp.map.W  the same in the 62 prefix; L also 512/L2. What an EVEX form allows beside
-//                  its operands follows the CPU (see the AVX-512 rows)
+//   EVEX.L.pp.map.W  the same in the 62 prefix; L also 512/L2, map also MAP5 and MAP6 (FP16).
+//                  What an EVEX form allows beside its operands follows the CPU (see the
+//                  AVX-512 rows)
 //   hex bytes      0F, 0F 38, 0F 3A select the map; the next byte is the opcode; a further byte
 //                  is a fixed ModRM byte (D9 E8)
 //   +r, +cc        the opcode's low bits hold a register / a condition (cc in the mnemonic)
@@ -20,7 +21,8 @@
 //   0F 0F /r xx    3DNow!: the byte xx after ModRM and the address names the operation
 //
 // OPERANDS use the operand abbreviations of the Intel opcode maps (E, G, M, I, J, O, V, W, H, ...);
-// operand_kinds.h lists each one. Immediate fields follow from the operands.
+// operand_kinds.h lists each one. Immediate fields follow from the operands. A form has at most
+// five operands (VPERMIL2PS: four registers and a selector).
 //
 // CPU names the extension; lock: LOCK may stand before a memory destination; rep / repe: the
 // string instructions REP or REPE/REPNE apply to; dupdest: a statement may write the first operand
@@ -366,13 +368,17 @@ XEND              | 0F 01 D5                  |                 | 386
 XTEST             | 0F 01 D6                  |                 | 386
 RDTSCP            | 0F 01 F9                  |                 | 386
 VMRUN             | a32 0F 01 D8              | EAX             | 386
+VMRUN             | a16 0F 01 D8              | AX              | 386
 VMMCALL           | 0F 01 D9                  |                 | 386
 VMLOAD            | a32 0F 01 DA              | EAX             | 386
+VMLOAD            | a16 0F 01 DA              | AX              | 386
 VMSAVE            | a32 0F 01 DB              | EAX             | 386
+VMSAVE            | a16 0F 01 DB              | AX              | 386
 STGI              | 0F 01 DC                  |                 | 386
 CLGI              | 0F 01 DD                  |                 | 386
 SKINIT            | 0F 01 DE                  | EAX             | 386
 INVLPGA           | a32 0F 01 DF              | EAX,ECX         | 386
+INVLPGA           | a16 0F 01 DF              | AX,ECX          | 386
 MONITORX          | NP 0F 01 FA               |                 | 386
 MWAITX            | NP 0F 01 FB               |                 | 386
 RDPRU             | 0F 01 FD                  |                 | 386
@@ -448,8 +454,29 @@ BTS               | 0F AB /r                  | Ev,Gv           | 386 lock
 SHRD              | 0F AC /r                  | Ev,Gv,Ib        | 386
 SHRD              | 0F AD /r                  | Ev,Gv,CL        | 386
 LFENCE            | NP 0F AE E8               |                 | SSE2
+LFENCE            | NP 0F AE E9               |                 | SSE2
+LFENCE            | NP 0F AE EA               |                 | SSE2
+LFENCE            | NP 0F AE EB               |                 | SSE2
+LFENCE            | NP 0F AE EC               |                 | SSE2
+LFENCE            | NP 0F AE ED               |                 | SSE2
+LFENCE            | NP 0F AE EE               |                 | SSE2
+LFENCE            | NP 0F AE EF               |                 | SSE2
 MFENCE            | NP 0F AE F0               |                 | SSE2
+MFENCE            | NP 0F AE F1               |                 | SSE2
+MFENCE            | NP 0F AE F2               |                 | SSE2
+MFENCE            | NP 0F AE F3               |                 | SSE2
+MFENCE            | NP 0F AE F4               |                 | SSE2
+MFENCE            | NP 0F AE F5               |                 | SSE2
+MFENCE            | NP 0F AE F6               |                 | SSE2
+MFENCE            | NP 0F AE F7               |                 | SSE2
 SFENCE            | NP 0F AE F8               |                 | SSE
+SFENCE            | NP 0F AE F9               |                 | SSE
+SFENCE            | NP 0F AE FA               |                 | SSE
+SFENCE            | NP 0F AE FB               |                 | SSE
+SFENCE            | NP 0F AE FC               |                 | SSE
+SFENCE            | NP 0F AE FD               |                 | SSE
+SFENCE            | NP 0F AE FE               |                 | SSE
+SFENCE            | NP 0F AE FF               |                 | SSE
 CLWB              | 66 0F AE /6               | M               | CLWB
 CLFLUSHOPT        | 66 0F AE /7               | M               | CLWB
 FXSAVE            | NP 0F AE /0               | M               | SSE
@@ -822,14 +849,14 @@ CVTTPS2PI         | NP 0F 2C /r               | Pq,Wsd          | SSE
 CVTTPD2PI         | 66 0F 2C /r               | Pq,Wdq          | SSE2
 CVTTSS2SI         | F3 0F 2C /r               | Gd,Wss          | SSE
 CVTTSD2SI         | F2 0F 2C /r               | Gd,Wsd          | SSE2
-VCVTTSS2SI        | VEX.LIG.F3.0F.W0 2C /r    | Gd,Wss          | AVX
-VCVTTSD2SI        | VEX.LIG.F2.0F.W0 2C /r    | Gd,Wsd          | AVX
+VCVTTSS2SI        | VEX.LIG.F3.0F.WIG 2C /r   | Gd,Wss          | AVX
+VCVTTSD2SI        | VEX.LIG.F2.0F.WIG 2C /r   | Gd,Wsd          | AVX
 CVTPS2PI          | NP 0F 2D /r               | Pq,Wsd          | SSE
 CVTPD2PI          | 66 0F 2D /r               | Pq,Wdq          | SSE2
 CVTSS2SI          | F3 0F 2D /r               | Gd,Wss          | SSE
 CVTSD2SI          | F2 0F 2D /r               | Gd,Wsd          | SSE2
-VCVTSS2SI         | VEX.LIG.F3.0F.W0 2D /r    | Gd,Wss          | AVX
-VCVTSD2SI         | VEX.LIG.F2.0F.W0 2D /r    | Gd,Wsd          | AVX
+VCVTSS2SI         | VEX.LIG.F3.0F.WIG 2D /r   | Gd,Wss          | AVX
+VCVTSD2SI         | VEX.LIG.F2.0F.WIG 2D /r   | Gd,Wsd          | AVX
 UCOMISS           | NP 0F 2E /r               | Vdq,Wss         | SSE
 UCOMISD           | 66 0F 2E /r               | Vdq,Wsd         | SSE2
 VUCOMISS          | VEX.LIG.0F.WIG 2E /r      | Vdq,Wss         | AVX
@@ -916,10 +943,10 @@ PMOVMSKB          | 66 0F D7 /r               | Gd,Ux           | SSE2
 VPMOVMSKB         | VEX.Lx.66.0F.WIG D7 /r    | Gd,Ux           | AVX
 MOVD              | NP 0F 6E /r               | Pq,Ed           | MMX
 MOVD              | 66 0F 6E /r               | Vdq,Ed          | SSE2
-VMOVD             | VEX.L0.66.0F.W0 6E /r     | Vdq,Ed          | AVX
+VMOVD             | VEX.L0.66.0F.WIG 6E /r    | Vdq,Ed          | AVX
 MOVD              | NP 0F 7E /r               | Ed,Pq           | MMX
 MOVD              | 66 0F 7E /r               | Ed,Vdq          | SSE2
-VMOVD             | VEX.L0.66.0F.W0 7E /r     | Ed,Vdq          | AVX
+VMOVD             | VEX.L0.66.0F.WIG 7E /r    | Ed,Vdq          | AVX
 MOVQ              | F3 0F 7E /r               | Vdq,Wsd         | SSE2
 VMOVQ             | VEX.L0.F3.0F.WIG 7E /r    | Vdq,Wsd         | AVX
 MOVQ              | NP 0F 6F /r               | Pq,Qq           | MMX
@@ -1145,7 +1172,7 @@ PINSRW            | 66 0F C4 /r               | Vdq,Ewd,Ib      | SSE2
 VPINSRW           | VEX.L0.66.0F.WIG C4 /r    | Vdq,Hdq,Ewd,Ib  | AVX
 PEXTRW            | NP 0F C5 /r               | Gd,Nq,Ib        | SSE
 PEXTRW            | 66 0F C5 /r               | Gd,Udq,Ib       | SSE2
-VPEXTRW           | VEX.L0.66.0F.W0 C5 /r     | Gd,Udq,Ib       | AVX
+VPEXTRW           | VEX.L0.66.0F.WIG C5 /r    | Gd,Udq,Ib       | AVX
 PSHUFB            | NP 0F 38 00 /r            | Pq,Qq           | SSSE3
 PSHUFB            | 66 0F 38 00 /r            | Vx,Wx           | SSSE3
 VPSHUFB           | VEX.Lx.66.0F38.WIG 00 /r  | Vx,Hx,Wx        | AVX
@@ -1533,8 +1560,8 @@ KMOVW             | VEX.L0.0F.W0 92 /r        | KG,Rd           | AVX512F
 KMOVW             | VEX.L0.0F.W0 93 /r        | Gd,KR           | AVX512F
 KMOVB             | VEX.L0.66.0F.W0 92 /r     | KG,Rd           | AVX512DQ
 KMOVB             | VEX.L0.66.0F.W0 93 /r     | Gd,KR           | AVX512DQ
-KMOVD             | VEX.L0.F2.0F.W0 92 /r     | KG,Rd           | AVX512BW
-KMOVD             | VEX.L0.F2.0F.W0 93 /r     | Gd,KR           | AVX512BW
+KMOVD             | VEX.L0.F2.0F.WIG 92 /r    | KG,Rd           | AVX512BW
+KMOVD             | VEX.L0.F2.0F.WIG 93 /r    | Gd,KR           | AVX512BW
 KSHIFTRB          | VEX.L0.66.0F3A.W0 30 /r   | KG,KR,Ib        | AVX512DQ
 KSHIFTRW          | VEX.L0.66.0F3A.W1 30 /r   | KG,KR,Ib        | AVX512F
 KSHIFTRD          | VEX.L0.66.0F3A.W0 31 /r   | KG,KR,Ib        | AVX512BW
@@ -1611,6 +1638,13 @@ VFNMSUBSS         | VEX.LIG.66.0F3A.W0 7E /r  | Vdq,Hdq,Wss,Ldq | FMA4
 VFNMSUBSS         | VEX.LIG.66.0F3A.W1 7E /r  | Vdq,Hdq,Ldq,Wss | FMA4
 VFNMSUBSD         | VEX.LIG.66.0F3A.W0 7F /r  | Vdq,Hdq,Wsd,Ldq | FMA4
 VFNMSUBSD         | VEX.LIG.66.0F3A.W1 7F /r  | Vdq,Hdq,Ldq,Wsd | FMA4
+
+# VPERMIL2PS/PD (XOP's two-source permutes in the VEX map): the fourth register in the immediate
+# byte's high bits and a selector in its low bits; W1 swaps the third and fourth
+VPERMIL2PS        | VEX.Lx.66.0F3A.W0 48 /r   | Vx,Hx,Wx,Lx,Im4 | XOP
+VPERMIL2PS        | VEX.Lx.66.0F3A.W1 48 /r   | Vx,Hx,Lx,Wx,Im4 | XOP
+VPERMIL2PD        | VEX.Lx.66.0F3A.W0 49 /r   | Vx,Hx,Wx,Lx,Im4 | XOP
+VPERMIL2PD        | VEX.Lx.66.0F3A.W1 49 /r   | Vx,Hx,Lx,Wx,Im4 | XOP
 
 # XOP
 VPMACSSWW         | XOP.L0.08.W0 85 /r        | Vdq,Hdq,Wdq,Ldq | XOP
@@ -1712,10 +1746,29 @@ MONTMUL           | F3 0F A6 C0               |                 | PADLOCK
 XSHA1             | F3 0F A6 C8               |                 | PADLOCK
 XSHA256           | F3 0F A6 D0               |                 | PADLOCK
 
-# AVX-512 (EVEX). After the CPU: k (a mask {k1}), z (zeroing {z}), b4/b8 (a broadcast of
-# 4- or 8-byte elements {1toN}), er (rounding {rn-sae}) or sae ({sae}); L2 or 512 is the 512-bit
-# length, Lx any of the three. A one-byte displacement counts in units of the memory operand's size,
-# or of one element when it broadcasts.
+# Key Locker, ENQCMD, PTWRITE
+LOADIWKEY         | F3 0F 38 DC /r            | Vdq,Udq         | KEYLOCKER
+AESENC128KL       | F3 0F 38 DC /r            | Vdq,M           | KEYLOCKER
+AESDEC128KL       | F3 0F 38 DD /r            | Vdq,M           | KEYLOCKER
+AESENC256KL       | F3 0F 38 DE /r            | Vdq,M           | KEYLOCKER
+AESDEC256KL       | F3 0F 38 DF /r            | Vdq,M           | KEYLOCKER
+AESENCWIDE128KL   | F3 0F 38 D8 /0            | M               | KEYLOCKER
+AESDECWIDE128KL   | F3 0F 38 D8 /1            | M               | KEYLOCKER
+AESENCWIDE256KL   | F3 0F 38 D8 /2            | M               | KEYLOCKER
+AESDECWIDE256KL   | F3 0F 38 D8 /3            | M               | KEYLOCKER
+ENCODEKEY128      | F3 0F 38 FA /r            | Gd,Rd           | KEYLOCKER
+ENCODEKEY256      | F3 0F 38 FB /r            | Gd,Rd           | KEYLOCKER
+ENQCMD            | F2 0F 38 F8 /r            | Gd,Mzz          | ENQCMD
+ENQCMDS           | F3 0F 38 F8 /r            | Gd,Mzz          | ENQCMD
+PTWRITE           | F3 0F AE /4               | Ed              | PTWRITE
+
+# AVX-512 (EVEX). After the CPU: k (a mask {k1}), z (zeroing {z}), b2/b4/b8 (a broadcast of
+# 2-, 4- or 8-byte elements {1toN}, N as many as the memory operand holds), er (rounding
+# {rn-sae}) or sae ({sae}), e1/e2/e4/e8 (compress and expand: a one-byte displacement counts in
+# elements of that size), distinct (the destination is none of the sources); L2 or 512 is the
+# 512-bit length, Lx any of the three. A one-byte displacement counts in units of the memory
+# operand's size, or of one element when it broadcasts. {z} needs a mask; a gather or scatter
+# takes one always.
 VADDPS            | EVEX.Lx.0F.W0 58 /r       | Vx,Hx,Wx        | AVX512F k z b4 er
 VADDPD            | EVEX.Lx.66.0F.W1 58 /r    | Vx,Hx,Wx        | AVX512F k z b8 er
 VADDSS            | EVEX.LIG.F3.0F.W0 58 /r   | Vdq,Hdq,Wss     | AVX512F k z er
@@ -1880,6 +1933,571 @@ VPSLLD            | EVEX.Lx.66.0F.W0 72 /6    | Hx,Wx,Ib        | AVX512F k z b4
 VPSRLQ            | EVEX.Lx.66.0F.W1 73 /2    | Hx,Wx,Ib        | AVX512F k z b8
 VPSRAQ            | EVEX.Lx.66.0F.W1 72 /4    | Hx,Wx,Ib        | AVX512F k z b8
 VPSLLQ            | EVEX.Lx.66.0F.W1 73 /6    | Hx,Wx,Ib        | AVX512F k z b8
+# AVX-512 moves, logic and unpacks of the two-byte map
+VMOVHLPS          | EVEX.128.0F.W0 12 /r      | Vdq,Hdq,Udq     | AVX512F
+VMOVLPS           | EVEX.128.0F.W0 12 /r      | Vdq,Hdq,Mq      | AVX512F
+VMOVLPS           | EVEX.128.0F.W0 13 /r      | Mq,Vdq          | AVX512F
+VMOVLHPS          | EVEX.128.0F.W0 16 /r      | Vdq,Hdq,Udq     | AVX512F
+VMOVHPS           | EVEX.128.0F.W0 16 /r      | Vdq,Hdq,Mq      | AVX512F
+VMOVHPS           | EVEX.128.0F.W0 17 /r      | Mq,Vdq          | AVX512F
+VMOVLPD           | EVEX.128.66.0F.W1 12 /r   | Vdq,Hdq,Mq      | AVX512F
+VMOVLPD           | EVEX.128.66.0F.W1 13 /r   | Mq,Vdq          | AVX512F
+VMOVHPD           | EVEX.128.66.0F.W1 16 /r   | Vdq,Hdq,Mq      | AVX512F
+VMOVHPD           | EVEX.128.66.0F.W1 17 /r   | Mq,Vdq          | AVX512F
+VMOVSS            | EVEX.LIG.F3.0F.W0 10 /r   | Vdq,Hdq,Udq     | AVX512F k z
+VMOVSS            | EVEX.LIG.F3.0F.W0 10 /r   | Vdq,Md          | AVX512F k z
+VMOVSS            | EVEX.LIG.F3.0F.W0 11 /r   | Udq,Hdq,Vdq     | AVX512F k z
+VMOVSS            | EVEX.LIG.F3.0F.W0 11 /r   | Md,Vdq          | AVX512F k
+VMOVSD            | EVEX.LIG.F2.0F.W1 10 /r   | Vdq,Hdq,Udq     | AVX512F k z
+VMOVSD            | EVEX.LIG.F2.0F.W1 10 /r   | Vdq,Mq          | AVX512F k z
+VMOVSD            | EVEX.LIG.F2.0F.W1 11 /r   | Udq,Hdq,Vdq     | AVX512F k z
+VMOVSD            | EVEX.LIG.F2.0F.W1 11 /r   | Mq,Vdq          | AVX512F k
+VMOVSLDUP         | EVEX.Lx.F3.0F.W0 12 /r    | Vx,Wx           | AVX512F k z
+VMOVSHDUP         | EVEX.Lx.F3.0F.W0 16 /r    | Vx,Wx           | AVX512F k z
+VMOVDDUP          | EVEX.Lx.F2.0F.W1 12 /r    | Vx,Wdup         | AVX512F k z
+VMOVNTPS          | EVEX.Lx.0F.W0 2B /r       | Mx,Vx           | AVX512F
+VMOVNTPD          | EVEX.Lx.66.0F.W1 2B /r    | Mx,Vx           | AVX512F
+VMOVNTDQ          | EVEX.Lx.66.0F.W0 E7 /r    | Mx,Vx           | AVX512F
+VMOVNTDQA         | EVEX.Lx.66.0F38.W0 2A /r  | Vx,Mx           | AVX512F
+VMOVD             | EVEX.128.66.0F.WIG 6E /r  | Vdq,Ed          | AVX512F
+VMOVD             | EVEX.128.66.0F.WIG 7E /r  | Ed,Vdq          | AVX512F
+VMOVQ             | EVEX.128.F3.0F.W1 7E /r   | Vdq,Wsd         | AVX512F
+VMOVQ             | EVEX.128.66.0F.W1 D6 /r   | Wsd,Vdq         | AVX512F
+VUCOMISS          | EVEX.LIG.0F.W0 2E /r      | Vdq,Wss         | AVX512F sae
+VUCOMISD          | EVEX.LIG.66.0F.W1 2E /r   | Vdq,Wsd         | AVX512F sae
+VCOMISS           | EVEX.LIG.0F.W0 2F /r      | Vdq,Wss         | AVX512F sae
+VCOMISD           | EVEX.LIG.66.0F.W1 2F /r   | Vdq,Wsd         | AVX512F sae
+VANDPS            | EVEX.Lx.0F.W0 54 /r       | Vx,Hx,Wx        | AVX512DQ k z b4
+VANDPD            | EVEX.Lx.66.0F.W1 54 /r    | Vx,Hx,Wx        | AVX512DQ k z b8
+VANDNPS           | EVEX.Lx.0F.W0 55 /r       | Vx,Hx,Wx        | AVX512DQ k z b4
+VANDNPD           | EVEX.Lx.66.0F.W1 55 /r    | Vx,Hx,Wx        | AVX512DQ k z b8
+VORPS             | EVEX.Lx.0F.W0 56 /r       | Vx,Hx,Wx        | AVX512DQ k z b4
+VORPD             | EVEX.Lx.66.0F.W1 56 /r    | Vx,Hx,Wx        | AVX512DQ k z b8
+VXORPS            | EVEX.Lx.0F.W0 57 /r       | Vx,Hx,Wx        | AVX512DQ k z b4
+VXORPD            | EVEX.Lx.66.0F.W1 57 /r    | Vx,Hx,Wx        | AVX512DQ k z b8
+VUNPCKLPS         | EVEX.Lx.0F.W0 14 /r       | Vx,Hx,Wx        | AVX512F k z b4
+VUNPCKLPD         | EVEX.Lx.66.0F.W1 14 /r    | Vx,Hx,Wx        | AVX512F k z b8
+VUNPCKHPS         | EVEX.Lx.0F.W0 15 /r       | Vx,Hx,Wx        | AVX512F k z b4
+VUNPCKHPD         | EVEX.Lx.66.0F.W1 15 /r    | Vx,Hx,Wx        | AVX512F k z b8
+# AVX-512 conversions: a half-width side where the elements change size
+VCVTPS2PD         | EVEX.Lx.0F.W0 5A /r       | Vx,Whx          | AVX512F k z b4 sae
+VCVTPD2PS         | EVEX.Lx.66.0F.W1 5A /r    | Vhx,Wx          | AVX512F k z b8 er
+VCVTSS2SD         | EVEX.LIG.F3.0F.W0 5A /r   | Vdq,Hdq,Wss     | AVX512F k z sae
+VCVTSD2SS         | EVEX.LIG.F2.0F.W1 5A /r   | Vdq,Hdq,Wsd     | AVX512F k z er
+VCVTPS2DQ         | EVEX.Lx.66.0F.W0 5B /r    | Vx,Wx           | AVX512F k z b4 er
+VCVTTPS2DQ        | EVEX.Lx.F3.0F.W0 5B /r    | Vx,Wx           | AVX512F k z b4 sae
+VCVTQQ2PS         | EVEX.Lx.0F.W1 5B /r       | Vhx,Wx          | AVX512DQ k z b8 er
+VCVTPS2UDQ        | EVEX.Lx.0F.W0 79 /r       | Vx,Wx           | AVX512F k z b4 er
+VCVTTPS2UDQ       | EVEX.Lx.0F.W0 78 /r       | Vx,Wx           | AVX512F k z b4 sae
+VCVTPD2UDQ        | EVEX.Lx.0F.W1 79 /r       | Vhx,Wx          | AVX512F k z b8 er
+VCVTTPD2UDQ       | EVEX.Lx.0F.W1 78 /r       | Vhx,Wx          | AVX512F k z b8 sae
+VCVTPS2UQQ        | EVEX.Lx.66.0F.W0 79 /r    | Vx,Whx          | AVX512DQ k z b4 er
+VCVTTPS2UQQ       | EVEX.Lx.66.0F.W0 78 /r    | Vx,Whx          | AVX512DQ k z b4 sae
+VCVTPS2QQ         | EVEX.Lx.66.0F.W0 7B /r    | Vx,Whx          | AVX512DQ k z b4 er
+VCVTTPS2QQ        | EVEX.Lx.66.0F.W0 7A /r    | Vx,Whx          | AVX512DQ k z b4 sae
+VCVTPD2UQQ        | EVEX.Lx.66.0F.W1 79 /r    | Vx,Wx           | AVX512DQ k z b8 er
+VCVTTPD2UQQ       | EVEX.Lx.66.0F.W1 78 /r    | Vx,Wx           | AVX512DQ k z b8 sae
+VCVTPD2QQ         | EVEX.Lx.66.0F.W1 7B /r    | Vx,Wx           | AVX512DQ k z b8 er
+VCVTTPD2QQ        | EVEX.Lx.66.0F.W1 7A /r    | Vx,Wx           | AVX512DQ k z b8 sae
+VCVTTPD2DQ        | EVEX.Lx.66.0F.W1 E6 /r    | Vhx,Wx          | AVX512F k z b8 sae
+VCVTPD2DQ         | EVEX.Lx.F2.0F.W1 E6 /r    | Vhx,Wx          | AVX512F k z b8 er
+VCVTDQ2PD         | EVEX.Lx.F3.0F.W0 E6 /r    | Vx,Whx          | AVX512F k z b4
+VCVTQQ2PD         | EVEX.Lx.F3.0F.W1 E6 /r    | Vx,Wx           | AVX512DQ k z b8 er
+VCVTUDQ2PD        | EVEX.Lx.F3.0F.W0 7A /r    | Vx,Whx          | AVX512F k z b4
+VCVTUQQ2PD        | EVEX.Lx.F3.0F.W1 7A /r    | Vx,Wx           | AVX512DQ k z b8 er
+VCVTUDQ2PS        | EVEX.Lx.F2.0F.W0 7A /r    | Vx,Wx           | AVX512F k z b4 er
+VCVTUQQ2PS        | EVEX.Lx.F2.0F.W1 7A /r    | Vhx,Wx          | AVX512DQ k z b8 er
+VCVTSI2SS         | EVEX.LIG.F3.0F.WIG 2A /r  | Vdq,Hdq,Ed      | AVX512F er
+VCVTSI2SD         | EVEX.LIG.F2.0F.W0 2A /r   | Vdq,Hdq,Ed      | AVX512F
+VCVTSI2SD         | EVEX.LIG.F2.0F.W1 2A /r   | Vdq,Hdq,Ed      | AVX512F er
+VCVTUSI2SS        | EVEX.LIG.F3.0F.WIG 7B /r  | Vdq,Hdq,Ed      | AVX512F er
+VCVTUSI2SD        | EVEX.LIG.F2.0F.W0 7B /r   | Vdq,Hdq,Ed      | AVX512F
+VCVTUSI2SD        | EVEX.LIG.F2.0F.W1 7B /r   | Vdq,Hdq,Ed      | AVX512F er
+VCVTSS2SI         | EVEX.LIG.F3.0F.WIG 2D /r  | Gd,Wss          | AVX512F er
+VCVTTSS2SI        | EVEX.LIG.F3.0F.WIG 2C /r  | Gd,Wss          | AVX512F sae
+VCVTSD2SI         | EVEX.LIG.F2.0F.WIG 2D /r  | Gd,Wsd          | AVX512F er
+VCVTTSD2SI        | EVEX.LIG.F2.0F.WIG 2C /r  | Gd,Wsd          | AVX512F sae
+VCVTSS2USI        | EVEX.LIG.F3.0F.WIG 79 /r  | Gd,Wss          | AVX512F er
+VCVTTSS2USI       | EVEX.LIG.F3.0F.WIG 78 /r  | Gd,Wss          | AVX512F sae
+VCVTSD2USI        | EVEX.LIG.F2.0F.WIG 79 /r  | Gd,Wsd          | AVX512F er
+VCVTTSD2USI       | EVEX.LIG.F2.0F.WIG 78 /r  | Gd,Wsd          | AVX512F sae
+VCVTPH2PS         | EVEX.Lx.66.0F38.W0 13 /r  | Vx,Whx          | AVX512F k z sae
+VCVTPS2PH         | EVEX.Lx.66.0F3A.W0 1D /r  | Whx,Vx,Ib       | AVX512F k z sae
+# AVX-512 integer forms of the two-byte map (BW where the elements are bytes or words)
+VPUNPCKLBW        | EVEX.Lx.66.0F.WIG 60 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPUNPCKLWD        | EVEX.Lx.66.0F.WIG 61 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPUNPCKLDQ        | EVEX.Lx.66.0F.W0 62 /r    | Vx,Hx,Wx        | AVX512F k z b4
+VPUNPCKLQDQ       | EVEX.Lx.66.0F.W1 6C /r    | Vx,Hx,Wx        | AVX512F k z b8
+VPUNPCKHBW        | EVEX.Lx.66.0F.WIG 68 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPUNPCKHWD        | EVEX.Lx.66.0F.WIG 69 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPUNPCKHDQ        | EVEX.Lx.66.0F.W0 6A /r    | Vx,Hx,Wx        | AVX512F k z b4
+VPUNPCKHQDQ       | EVEX.Lx.66.0F.W1 6D /r    | Vx,Hx,Wx        | AVX512F k z b8
+VPACKSSWB         | EVEX.Lx.66.0F.WIG 63 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPACKUSWB         | EVEX.Lx.66.0F.WIG 67 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPACKSSDW         | EVEX.Lx.66.0F.W0 6B /r    | Vx,Hx,Wx        | AVX512BW k z b4
+VPACKUSDW         | EVEX.Lx.66.0F38.W0 2B /r  | Vx,Hx,Wx        | AVX512BW k z b4
+VPCMPGTB          | EVEX.Lx.66.0F.WIG 64 /r   | KG,Hx,Wx        | AVX512BW k
+VPCMPGTW          | EVEX.Lx.66.0F.WIG 65 /r   | KG,Hx,Wx        | AVX512BW k
+VPCMPEQB          | EVEX.Lx.66.0F.WIG 74 /r   | KG,Hx,Wx        | AVX512BW k
+VPCMPEQW          | EVEX.Lx.66.0F.WIG 75 /r   | KG,Hx,Wx        | AVX512BW k
+VPSHUFD           | EVEX.Lx.66.0F.W0 70 /r    | Vx,Wx,Ib        | AVX512F k z b4
+VPSHUFHW          | EVEX.Lx.F3.0F.WIG 70 /r   | Vx,Wx,Ib        | AVX512BW k z
+VPSHUFLW          | EVEX.Lx.F2.0F.WIG 70 /r   | Vx,Wx,Ib        | AVX512BW k z
+VPSRLW            | EVEX.Lx.66.0F.WIG 71 /2   | Hx,Wx,Ib        | AVX512BW k z
+VPSRAW            | EVEX.Lx.66.0F.WIG 71 /4   | Hx,Wx,Ib        | AVX512BW k z
+VPSLLW            | EVEX.Lx.66.0F.WIG 71 /6   | Hx,Wx,Ib        | AVX512BW k z
+VPRORD            | EVEX.Lx.66.0F.W0 72 /0    | Hx,Wx,Ib        | AVX512F k z b4
+VPROLD            | EVEX.Lx.66.0F.W0 72 /1    | Hx,Wx,Ib        | AVX512F k z b4
+VPRORQ            | EVEX.Lx.66.0F.W1 72 /0    | Hx,Wx,Ib        | AVX512F k z b8
+VPROLQ            | EVEX.Lx.66.0F.W1 72 /1    | Hx,Wx,Ib        | AVX512F k z b8
+VPSRLDQ           | EVEX.Lx.66.0F.WIG 73 /3   | Hx,Wx,Ib        | AVX512BW
+VPSLLDQ           | EVEX.Lx.66.0F.WIG 73 /7   | Hx,Wx,Ib        | AVX512BW
+VPINSRW           | EVEX.128.66.0F.WIG C4 /r  | Vdq,Hdq,Ewd,Ib  | AVX512BW
+VPEXTRW           | EVEX.128.66.0F.WIG C5 /r  | Gd,Udq,Ib       | AVX512BW
+VPSRLW            | EVEX.Lx.66.0F.WIG D1 /r   | Vx,Hx,Wdq       | AVX512BW k z
+VPSRLD            | EVEX.Lx.66.0F.W0 D2 /r    | Vx,Hx,Wdq       | AVX512F k z
+VPSRLQ            | EVEX.Lx.66.0F.W1 D3 /r    | Vx,Hx,Wdq       | AVX512F k z
+VPSRAW            | EVEX.Lx.66.0F.WIG E1 /r   | Vx,Hx,Wdq       | AVX512BW k z
+VPSRAD            | EVEX.Lx.66.0F.W0 E2 /r    | Vx,Hx,Wdq       | AVX512F k z
+VPSRAQ            | EVEX.Lx.66.0F.W1 E2 /r    | Vx,Hx,Wdq       | AVX512F k z
+VPSLLW            | EVEX.Lx.66.0F.WIG F1 /r   | Vx,Hx,Wdq       | AVX512BW k z
+VPSLLD            | EVEX.Lx.66.0F.W0 F2 /r    | Vx,Hx,Wdq       | AVX512F k z
+VPSLLQ            | EVEX.Lx.66.0F.W1 F3 /r    | Vx,Hx,Wdq       | AVX512F k z
+VPSUBUSB          | EVEX.Lx.66.0F.WIG D8 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPSUBUSW          | EVEX.Lx.66.0F.WIG D9 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPMINUB           | EVEX.Lx.66.0F.WIG DA /r   | Vx,Hx,Wx        | AVX512BW k z
+VPADDUSB          | EVEX.Lx.66.0F.WIG DC /r   | Vx,Hx,Wx        | AVX512BW k z
+VPADDUSW          | EVEX.Lx.66.0F.WIG DD /r   | Vx,Hx,Wx        | AVX512BW k z
+VPMAXUB           | EVEX.Lx.66.0F.WIG DE /r   | Vx,Hx,Wx        | AVX512BW k z
+VPAVGB            | EVEX.Lx.66.0F.WIG E0 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPAVGW            | EVEX.Lx.66.0F.WIG E3 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPMULHUW          | EVEX.Lx.66.0F.WIG E4 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPMULHW           | EVEX.Lx.66.0F.WIG E5 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPSUBSB           | EVEX.Lx.66.0F.WIG E8 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPSUBSW           | EVEX.Lx.66.0F.WIG E9 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPMINSW           | EVEX.Lx.66.0F.WIG EA /r   | Vx,Hx,Wx        | AVX512BW k z
+VPADDSB           | EVEX.Lx.66.0F.WIG EC /r   | Vx,Hx,Wx        | AVX512BW k z
+VPADDSW           | EVEX.Lx.66.0F.WIG ED /r   | Vx,Hx,Wx        | AVX512BW k z
+VPMAXSW           | EVEX.Lx.66.0F.WIG EE /r   | Vx,Hx,Wx        | AVX512BW k z
+VPMADDWD          | EVEX.Lx.66.0F.WIG F5 /r   | Vx,Hx,Wx        | AVX512BW k z
+VPSADBW           | EVEX.Lx.66.0F.WIG F6 /r   | Vx,Hx,Wx        | AVX512BW
+# AVX-512 forms of the 0F 38 map
+VPSHUFB           | EVEX.Lx.66.0F38.WIG 00 /r | Vx,Hx,Wx        | AVX512BW k z
+VPMADDUBSW        | EVEX.Lx.66.0F38.WIG 04 /r | Vx,Hx,Wx        | AVX512BW k z
+VPMULHRSW         | EVEX.Lx.66.0F38.WIG 0B /r | Vx,Hx,Wx        | AVX512BW k z
+VPERMILPS         | EVEX.Lx.66.0F38.W0 0C /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPERMILPD         | EVEX.Lx.66.0F38.W1 0D /r  | Vx,Hx,Wx        | AVX512F k z b8
+VPSRLVW           | EVEX.Lx.66.0F38.W1 10 /r  | Vx,Hx,Wx        | AVX512BW k z
+VPSRAVW           | EVEX.Lx.66.0F38.W1 11 /r  | Vx,Hx,Wx        | AVX512BW k z
+VPSLLVW           | EVEX.Lx.66.0F38.W1 12 /r  | Vx,Hx,Wx        | AVX512BW k z
+VPRORVD           | EVEX.Lx.66.0F38.W0 14 /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPRORVQ           | EVEX.Lx.66.0F38.W1 14 /r  | Vx,Hx,Wx        | AVX512F k z b8
+VPROLVD           | EVEX.Lx.66.0F38.W0 15 /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPROLVQ           | EVEX.Lx.66.0F38.W1 15 /r  | Vx,Hx,Wx        | AVX512F k z b8
+VPERMPS           | EVEX.256.66.0F38.W0 16 /r | Vx,Hx,Wx        | AVX512F k z b4
+VPERMPS           | EVEX.512.66.0F38.W0 16 /r | Vx,Hx,Wx        | AVX512F k z b4
+VPERMPD           | EVEX.256.66.0F38.W1 16 /r | Vx,Hx,Wx        | AVX512F k z b8
+VPERMPD           | EVEX.512.66.0F38.W1 16 /r | Vx,Hx,Wx        | AVX512F k z b8
+VPERMD            | EVEX.256.66.0F38.W0 36 /r | Vx,Hx,Wx        | AVX512F k z b4
+VPERMD            | EVEX.512.66.0F38.W0 36 /r | Vx,Hx,Wx        | AVX512F k z b4
+VPERMQ            | EVEX.256.66.0F38.W1 36 /r | Vx,Hx,Wx        | AVX512F k z b8
+VPERMQ            | EVEX.512.66.0F38.W1 36 /r | Vx,Hx,Wx        | AVX512F k z b8
+VBROADCASTSS      | EVEX.128.66.0F38.W0 18 /r | Vdq,Wss         | AVX512F k z
+VBROADCASTF32X2   | EVEX.256.66.0F38.W0 19 /r | Vx,Wsd          | AVX512DQ k z
+VBROADCASTF32X2   | EVEX.512.66.0F38.W0 19 /r | Vx,Wsd          | AVX512DQ k z
+VBROADCASTF32X4   | EVEX.256.66.0F38.W0 1A /r | Vx,Mdq          | AVX512F k z
+VBROADCASTF32X4   | EVEX.512.66.0F38.W0 1A /r | Vx,Mdq          | AVX512F k z
+VBROADCASTF64X2   | EVEX.256.66.0F38.W1 1A /r | Vx,Mdq          | AVX512DQ k z
+VBROADCASTF64X2   | EVEX.512.66.0F38.W1 1A /r | Vx,Mdq          | AVX512DQ k z
+VBROADCASTF32X8   | EVEX.512.66.0F38.W0 1B /r | Vx,Mqq          | AVX512DQ k z
+VBROADCASTF64X4   | EVEX.512.66.0F38.W1 1B /r | Vx,Mqq          | AVX512F k z
+VBROADCASTI32X2   | EVEX.Lx.66.0F38.W0 59 /r  | Vx,Wsd          | AVX512DQ k z
+VBROADCASTI32X4   | EVEX.256.66.0F38.W0 5A /r | Vx,Mdq          | AVX512F k z
+VBROADCASTI32X4   | EVEX.512.66.0F38.W0 5A /r | Vx,Mdq          | AVX512F k z
+VBROADCASTI64X2   | EVEX.256.66.0F38.W1 5A /r | Vx,Mdq          | AVX512DQ k z
+VBROADCASTI64X2   | EVEX.512.66.0F38.W1 5A /r | Vx,Mdq          | AVX512DQ k z
+VBROADCASTI32X8   | EVEX.512.66.0F38.W0 5B /r | Vx,Mqq          | AVX512DQ k z
+VBROADCASTI64X4   | EVEX.512.66.0F38.W1 5B /r | Vx,Mqq          | AVX512F k z
+VPBROADCASTB      | EVEX.Lx.66.0F38.W0 78 /r  | Vx,Wb           | AVX512BW k z
+VPBROADCASTW      | EVEX.Lx.66.0F38.W0 79 /r  | Vx,Ww           | AVX512BW k z
+VPBROADCASTB      | EVEX.Lx.66.0F38.W0 7A /r  | Vx,Rd           | AVX512BW k z
+VPBROADCASTW      | EVEX.Lx.66.0F38.W0 7B /r  | Vx,Rd           | AVX512BW k z
+VPBROADCASTD      | EVEX.Lx.66.0F38.W1 7C /r  | Vx,Rd           | AVX512F k z
+VPBROADCASTMB2Q   | EVEX.Lx.F3.0F38.W1 2A /r  | Vx,KR           | AVX512CD
+VPBROADCASTMW2D   | EVEX.Lx.F3.0F38.W0 3A /r  | Vx,KR           | AVX512CD
+VPABSB            | EVEX.Lx.66.0F38.WIG 1C /r | Vx,Wx           | AVX512BW k z
+VPABSW            | EVEX.Lx.66.0F38.WIG 1D /r | Vx,Wx           | AVX512BW k z
+VPABSD            | EVEX.Lx.66.0F38.W0 1E /r  | Vx,Wx           | AVX512F k z b4
+VPABSQ            | EVEX.Lx.66.0F38.W1 1F /r  | Vx,Wx           | AVX512F k z b8
+VPMOVSXBW         | EVEX.Lx.66.0F38.WIG 20 /r | Vx,Whx          | AVX512BW k z
+VPMOVSXBD         | EVEX.Lx.66.0F38.WIG 21 /r | Vx,Wqx          | AVX512F k z
+VPMOVSXBQ         | EVEX.Lx.66.0F38.WIG 22 /r | Vx,Wox          | AVX512F k z
+VPMOVSXWD         | EVEX.Lx.66.0F38.WIG 23 /r | Vx,Whx          | AVX512F k z
+VPMOVSXWQ         | EVEX.Lx.66.0F38.WIG 24 /r | Vx,Wqx          | AVX512F k z
+VPMOVSXDQ         | EVEX.Lx.66.0F38.W0 25 /r  | Vx,Whx          | AVX512F k z
+VPMOVZXBW         | EVEX.Lx.66.0F38.WIG 30 /r | Vx,Whx          | AVX512BW k z
+VPMOVZXBD         | EVEX.Lx.66.0F38.WIG 31 /r | Vx,Wqx          | AVX512F k z
+VPMOVZXBQ         | EVEX.Lx.66.0F38.WIG 32 /r | Vx,Wox          | AVX512F k z
+VPMOVZXWD         | EVEX.Lx.66.0F38.WIG 33 /r | Vx,Whx          | AVX512F k z
+VPMOVZXWQ         | EVEX.Lx.66.0F38.WIG 34 /r | Vx,Wqx          | AVX512F k z
+VPMOVZXDQ         | EVEX.Lx.66.0F38.W0 35 /r  | Vx,Whx          | AVX512F k z
+VPMOVUSWB         | EVEX.Lx.F3.0F38.W0 10 /r  | Whx,Vx          | AVX512BW k z
+VPMOVUSDB         | EVEX.Lx.F3.0F38.W0 11 /r  | Wqx,Vx          | AVX512F k z
+VPMOVUSQB         | EVEX.Lx.F3.0F38.W0 12 /r  | Wox,Vx          | AVX512F k z
+VPMOVUSDW         | EVEX.Lx.F3.0F38.W0 13 /r  | Whx,Vx          | AVX512F k z
+VPMOVUSQW         | EVEX.Lx.F3.0F38.W0 14 /r  | Wqx,Vx          | AVX512F k z
+VPMOVUSQD         | EVEX.Lx.F3.0F38.W0 15 /r  | Whx,Vx          | AVX512F k z
+VPMOVSWB          | EVEX.Lx.F3.0F38.W0 20 /r  | Whx,Vx          | AVX512BW k z
+VPMOVSDB          | EVEX.Lx.F3.0F38.W0 21 /r  | Wqx,Vx          | AVX512F k z
+VPMOVSQB          | EVEX.Lx.F3.0F38.W0 22 /r  | Wox,Vx          | AVX512F k z
+VPMOVSDW          | EVEX.Lx.F3.0F38.W0 23 /r  | Whx,Vx          | AVX512F k z
+VPMOVSQW          | EVEX.Lx.F3.0F38.W0 24 /r  | Wqx,Vx          | AVX512F k z
+VPMOVSQD          | EVEX.Lx.F3.0F38.W0 25 /r  | Whx,Vx          | AVX512F k z
+VPMOVWB           | EVEX.Lx.F3.0F38.W0 30 /r  | Whx,Vx          | AVX512BW k z
+VPMOVDB           | EVEX.Lx.F3.0F38.W0 31 /r  | Wqx,Vx          | AVX512F k z
+VPMOVQB           | EVEX.Lx.F3.0F38.W0 32 /r  | Wox,Vx          | AVX512F k z
+VPMOVDW           | EVEX.Lx.F3.0F38.W0 33 /r  | Whx,Vx          | AVX512F k z
+VPMOVQW           | EVEX.Lx.F3.0F38.W0 34 /r  | Wqx,Vx          | AVX512F k z
+VPMOVQD           | EVEX.Lx.F3.0F38.W0 35 /r  | Whx,Vx          | AVX512F k z
+VPTESTMB          | EVEX.Lx.66.0F38.W0 26 /r  | KG,Hx,Wx        | AVX512BW k
+VPTESTMW          | EVEX.Lx.66.0F38.W1 26 /r  | KG,Hx,Wx        | AVX512BW k
+VPTESTMD          | EVEX.Lx.66.0F38.W0 27 /r  | KG,Hx,Wx        | AVX512F k b4
+VPTESTMQ          | EVEX.Lx.66.0F38.W1 27 /r  | KG,Hx,Wx        | AVX512F k b8
+VPTESTNMB         | EVEX.Lx.F3.0F38.W0 26 /r  | KG,Hx,Wx        | AVX512BW k
+VPTESTNMW         | EVEX.Lx.F3.0F38.W1 26 /r  | KG,Hx,Wx        | AVX512BW k
+VPTESTNMD         | EVEX.Lx.F3.0F38.W0 27 /r  | KG,Hx,Wx        | AVX512F k b4
+VPTESTNMQ         | EVEX.Lx.F3.0F38.W1 27 /r  | KG,Hx,Wx        | AVX512F k b8
+VPMOVM2B          | EVEX.Lx.F3.0F38.W0 28 /r  | Vx,KR           | AVX512BW
+VPMOVM2W          | EVEX.Lx.F3.0F38.W1 28 /r  | Vx,KR           | AVX512BW
+VPMOVM2D          | EVEX.Lx.F3.0F38.W0 38 /r  | Vx,KR           | AVX512DQ
+VPMOVM2Q          | EVEX.Lx.F3.0F38.W1 38 /r  | Vx,KR           | AVX512DQ
+VPMOVB2M          | EVEX.Lx.F3.0F38.W0 29 /r  | KG,Ux           | AVX512BW
+VPMOVW2M          | EVEX.Lx.F3.0F38.W1 29 /r  | KG,Ux           | AVX512BW
+VPMOVD2M          | EVEX.Lx.F3.0F38.W0 39 /r  | KG,Ux           | AVX512DQ
+VPMOVQ2M          | EVEX.Lx.F3.0F38.W1 39 /r  | KG,Ux           | AVX512DQ
+VPMULDQ           | EVEX.Lx.66.0F38.W1 28 /r  | Vx,Hx,Wx        | AVX512F k z b8
+VSCALEFPS         | EVEX.Lx.66.0F38.W0 2C /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VSCALEFPD         | EVEX.Lx.66.0F38.W1 2C /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VSCALEFSS         | EVEX.LIG.66.0F38.W0 2D /r | Vdq,Hdq,Wss     | AVX512F k z er
+VSCALEFSD         | EVEX.LIG.66.0F38.W1 2D /r | Vdq,Hdq,Wsd     | AVX512F k z er
+VPMINSB           | EVEX.Lx.66.0F38.WIG 38 /r | Vx,Hx,Wx        | AVX512BW k z
+VPMINSQ           | EVEX.Lx.66.0F38.W1 39 /r  | Vx,Hx,Wx        | AVX512F k z b8
+VPMINUW           | EVEX.Lx.66.0F38.WIG 3A /r | Vx,Hx,Wx        | AVX512BW k z
+VPMINUQ           | EVEX.Lx.66.0F38.W1 3B /r  | Vx,Hx,Wx        | AVX512F k z b8
+VPMAXSB           | EVEX.Lx.66.0F38.WIG 3C /r | Vx,Hx,Wx        | AVX512BW k z
+VPMAXSQ           | EVEX.Lx.66.0F38.W1 3D /r  | Vx,Hx,Wx        | AVX512F k z b8
+VPMAXUW           | EVEX.Lx.66.0F38.WIG 3E /r | Vx,Hx,Wx        | AVX512BW k z
+VPMAXUQ           | EVEX.Lx.66.0F38.W1 3F /r  | Vx,Hx,Wx        | AVX512F k z b8
+VGETEXPPS         | EVEX.Lx.66.0F38.W0 42 /r  | Vx,Wx           | AVX512F k z b4 sae
+VGETEXPPD         | EVEX.Lx.66.0F38.W1 42 /r  | Vx,Wx           | AVX512F k z b8 sae
+VGETEXPSS         | EVEX.LIG.66.0F38.W0 43 /r | Vdq,Hdq,Wss     | AVX512F k z sae
+VGETEXPSD         | EVEX.LIG.66.0F38.W1 43 /r | Vdq,Hdq,Wsd     | AVX512F k z sae
+VPLZCNTD          | EVEX.Lx.66.0F38.W0 44 /r  | Vx,Wx           | AVX512CD k z b4
+VPLZCNTQ          | EVEX.Lx.66.0F38.W1 44 /r  | Vx,Wx           | AVX512CD k z b8
+VPCONFLICTD       | EVEX.Lx.66.0F38.W0 C4 /r  | Vx,Wx           | AVX512CD k z b4
+VPCONFLICTQ       | EVEX.Lx.66.0F38.W1 C4 /r  | Vx,Wx           | AVX512CD k z b8
+VPSRLVD           | EVEX.Lx.66.0F38.W0 45 /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPSRLVQ           | EVEX.Lx.66.0F38.W1 45 /r  | Vx,Hx,Wx        | AVX512F k z b8
+VPSRAVD           | EVEX.Lx.66.0F38.W0 46 /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPSRAVQ           | EVEX.Lx.66.0F38.W1 46 /r  | Vx,Hx,Wx        | AVX512F k z b8
+VPSLLVD           | EVEX.Lx.66.0F38.W0 47 /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPSLLVQ           | EVEX.Lx.66.0F38.W1 47 /r  | Vx,Hx,Wx        | AVX512F k z b8
+VRCP14PS          | EVEX.Lx.66.0F38.W0 4C /r  | Vx,Wx           | AVX512F k z b4
+VRCP14PD          | EVEX.Lx.66.0F38.W1 4C /r  | Vx,Wx           | AVX512F k z b8
+VRCP14SS          | EVEX.LIG.66.0F38.W0 4D /r | Vdq,Hdq,Wss     | AVX512F k z
+VRCP14SD          | EVEX.LIG.66.0F38.W1 4D /r | Vdq,Hdq,Wsd     | AVX512F k z
+VRSQRT14PS        | EVEX.Lx.66.0F38.W0 4E /r  | Vx,Wx           | AVX512F k z b4
+VRSQRT14PD        | EVEX.Lx.66.0F38.W1 4E /r  | Vx,Wx           | AVX512F k z b8
+VRSQRT14SS        | EVEX.LIG.66.0F38.W0 4F /r | Vdq,Hdq,Wss     | AVX512F k z
+VRSQRT14SD        | EVEX.LIG.66.0F38.W1 4F /r | Vdq,Hdq,Wsd     | AVX512F k z
+VPDPBUSD          | EVEX.Lx.66.0F38.W0 50 /r  | Vx,Hx,Wx        | AVX512VNNI k z b4
+VPDPBUSDS         | EVEX.Lx.66.0F38.W0 51 /r  | Vx,Hx,Wx        | AVX512VNNI k z b4
+VPDPWSSD          | EVEX.Lx.66.0F38.W0 52 /r  | Vx,Hx,Wx        | AVX512VNNI k z b4
+VPDPWSSDS         | EVEX.Lx.66.0F38.W0 53 /r  | Vx,Hx,Wx        | AVX512VNNI k z b4
+VDPBF16PS         | EVEX.Lx.F3.0F38.W0 52 /r  | Vx,Hx,Wx        | AVX512BF16 k z b4
+VCVTNEPS2BF16     | EVEX.Lx.F3.0F38.W0 72 /r  | Vhx,Wx          | AVX512BF16 k z b4
+VCVTNE2PS2BF16    | EVEX.Lx.F2.0F38.W0 72 /r  | Vx,Hx,Wx        | AVX512BF16 k z b4
+VP4DPWSSD         | EVEX.512.F2.0F38.W0 52 /r | Vx,Hx,Mdq       | AVX5124VNNIW k z
+VP4DPWSSDS        | EVEX.512.F2.0F38.W0 53 /r | Vx,Hx,Mdq       | AVX5124VNNIW k z
+V4FMADDPS         | EVEX.512.F2.0F38.W0 9A /r | Vx,Hx,Mdq       | AVX5124FMAPS k z
+V4FMADDSS         | EVEX.LIG.F2.0F38.W0 9B /r | Vdq,Hdq,Mdq     | AVX5124FMAPS k z
+V4FNMADDPS        | EVEX.512.F2.0F38.W0 AA /r | Vx,Hx,Mdq       | AVX5124FMAPS k z
+V4FNMADDSS        | EVEX.LIG.F2.0F38.W0 AB /r | Vdq,Hdq,Mdq     | AVX5124FMAPS k z
+VP2INTERSECTD     | EVEX.Lx.F2.0F38.W0 68 /r  | KG,Hx,Wx        | AVX512VP2INTERSECT b4
+VP2INTERSECTQ     | EVEX.Lx.F2.0F38.W1 68 /r  | KG,Hx,Wx        | AVX512VP2INTERSECT b8
+VPOPCNTB          | EVEX.Lx.66.0F38.W0 54 /r  | Vx,Wx           | AVX512BITALG k z
+VPOPCNTW          | EVEX.Lx.66.0F38.W1 54 /r  | Vx,Wx           | AVX512BITALG k z
+VPOPCNTD          | EVEX.Lx.66.0F38.W0 55 /r  | Vx,Wx           | AVX512VPOPCNTDQ k z b4
+VPOPCNTQ          | EVEX.Lx.66.0F38.W1 55 /r  | Vx,Wx           | AVX512VPOPCNTDQ k z b8
+VPSHUFBITQMB      | EVEX.Lx.66.0F38.W0 8F /r  | KG,Hx,Wx        | AVX512BITALG k
+VPEXPANDB         | EVEX.Lx.66.0F38.W0 62 /r  | Vx,Wx           | AVX512VBMI2 k z e1
+VPEXPANDW         | EVEX.Lx.66.0F38.W1 62 /r  | Vx,Wx           | AVX512VBMI2 k z e2
+VPCOMPRESSB       | EVEX.Lx.66.0F38.W0 63 /r  | Wx,Vx           | AVX512VBMI2 k z e1
+VPCOMPRESSW       | EVEX.Lx.66.0F38.W1 63 /r  | Wx,Vx           | AVX512VBMI2 k z e2
+VEXPANDPS         | EVEX.Lx.66.0F38.W0 88 /r  | Vx,Wx           | AVX512F k z e4
+VEXPANDPD         | EVEX.Lx.66.0F38.W1 88 /r  | Vx,Wx           | AVX512F k z e8
+VPEXPANDD         | EVEX.Lx.66.0F38.W0 89 /r  | Vx,Wx           | AVX512F k z e4
+VPEXPANDQ         | EVEX.Lx.66.0F38.W1 89 /r  | Vx,Wx           | AVX512F k z e8
+VCOMPRESSPS       | EVEX.Lx.66.0F38.W0 8A /r  | Wx,Vx           | AVX512F k z e4
+VCOMPRESSPD       | EVEX.Lx.66.0F38.W1 8A /r  | Wx,Vx           | AVX512F k z e8
+VPCOMPRESSD       | EVEX.Lx.66.0F38.W0 8B /r  | Wx,Vx           | AVX512F k z e4
+VPCOMPRESSQ       | EVEX.Lx.66.0F38.W1 8B /r  | Wx,Vx           | AVX512F k z e8
+VPBLENDMD         | EVEX.Lx.66.0F38.W0 64 /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPBLENDMQ         | EVEX.Lx.66.0F38.W1 64 /r  | Vx,Hx,Wx        | AVX512F k z b8
+VBLENDMPS         | EVEX.Lx.66.0F38.W0 65 /r  | Vx,Hx,Wx        | AVX512F k z b4
+VBLENDMPD         | EVEX.Lx.66.0F38.W1 65 /r  | Vx,Hx,Wx        | AVX512F k z b8
+VPBLENDMB         | EVEX.Lx.66.0F38.W0 66 /r  | Vx,Hx,Wx        | AVX512BW k z
+VPBLENDMW         | EVEX.Lx.66.0F38.W1 66 /r  | Vx,Hx,Wx        | AVX512BW k z
+VPSHLDVW          | EVEX.Lx.66.0F38.W1 70 /r  | Vx,Hx,Wx        | AVX512VBMI2 k z
+VPSHLDVD          | EVEX.Lx.66.0F38.W0 71 /r  | Vx,Hx,Wx        | AVX512VBMI2 k z b4
+VPSHLDVQ          | EVEX.Lx.66.0F38.W1 71 /r  | Vx,Hx,Wx        | AVX512VBMI2 k z b8
+VPSHRDVW          | EVEX.Lx.66.0F38.W1 72 /r  | Vx,Hx,Wx        | AVX512VBMI2 k z
+VPSHRDVD          | EVEX.Lx.66.0F38.W0 73 /r  | Vx,Hx,Wx        | AVX512VBMI2 k z b4
+VPSHRDVQ          | EVEX.Lx.66.0F38.W1 73 /r  | Vx,Hx,Wx        | AVX512VBMI2 k z b8
+VPERMI2B          | EVEX.Lx.66.0F38.W0 75 /r  | Vx,Hx,Wx        | AVX512VBMI k z
+VPERMI2W          | EVEX.Lx.66.0F38.W1 75 /r  | Vx,Hx,Wx        | AVX512BW k z
+VPERMI2D          | EVEX.Lx.66.0F38.W0 76 /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPERMI2Q          | EVEX.Lx.66.0F38.W1 76 /r  | Vx,Hx,Wx        | AVX512F k z b8
+VPERMI2PS         | EVEX.Lx.66.0F38.W0 77 /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPERMI2PD         | EVEX.Lx.66.0F38.W1 77 /r  | Vx,Hx,Wx        | AVX512F k z b8
+VPERMT2B          | EVEX.Lx.66.0F38.W0 7D /r  | Vx,Hx,Wx        | AVX512VBMI k z
+VPERMT2W          | EVEX.Lx.66.0F38.W1 7D /r  | Vx,Hx,Wx        | AVX512BW k z
+VPERMT2D          | EVEX.Lx.66.0F38.W0 7E /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPERMT2Q          | EVEX.Lx.66.0F38.W1 7E /r  | Vx,Hx,Wx        | AVX512F k z b8
+VPERMT2PS         | EVEX.Lx.66.0F38.W0 7F /r  | Vx,Hx,Wx        | AVX512F k z b4
+VPERMT2PD         | EVEX.Lx.66.0F38.W1 7F /r  | Vx,Hx,Wx        | AVX512F k z b8
+VPERMB            | EVEX.Lx.66.0F38.W0 8D /r  | Vx,Hx,Wx        | AVX512VBMI k z
+VPERMW            | EVEX.Lx.66.0F38.W1 8D /r  | Vx,Hx,Wx        | AVX512BW k z
+VPMULTISHIFTQB    | EVEX.Lx.66.0F38.W1 83 /r  | Vx,Hx,Wx        | AVX512VBMI k z b8
+VPMADD52LUQ       | EVEX.Lx.66.0F38.W1 B4 /r  | Vx,Hx,Wx        | AVX512IFMA k z b8
+VPMADD52HUQ       | EVEX.Lx.66.0F38.W1 B5 /r  | Vx,Hx,Wx        | AVX512IFMA k z b8
+VFMADDSUB132PS    | EVEX.Lx.66.0F38.W0 96 /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFMADDSUB132PD    | EVEX.Lx.66.0F38.W1 96 /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFMSUBADD132PS    | EVEX.Lx.66.0F38.W0 97 /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFMSUBADD132PD    | EVEX.Lx.66.0F38.W1 97 /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFMADDSUB213PS    | EVEX.Lx.66.0F38.W0 A6 /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFMADDSUB213PD    | EVEX.Lx.66.0F38.W1 A6 /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFMSUBADD213PS    | EVEX.Lx.66.0F38.W0 A7 /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFMSUBADD213PD    | EVEX.Lx.66.0F38.W1 A7 /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFMADDSUB231PS    | EVEX.Lx.66.0F38.W0 B6 /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFMADDSUB231PD    | EVEX.Lx.66.0F38.W1 B6 /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VFMSUBADD231PS    | EVEX.Lx.66.0F38.W0 B7 /r  | Vx,Hx,Wx        | AVX512F k z b4 er
+VFMSUBADD231PD    | EVEX.Lx.66.0F38.W1 B7 /r  | Vx,Hx,Wx        | AVX512F k z b8 er
+VEXP2PS           | EVEX.512.66.0F38.W0 C8 /r | Vx,Wx           | AVX512ER k z b4 sae
+VEXP2PD           | EVEX.512.66.0F38.W1 C8 /r | Vx,Wx           | AVX512ER k z b8 sae
+VRCP28PS          | EVEX.512.66.0F38.W0 CA /r | Vx,Wx           | AVX512ER k z b4 sae
+VRCP28PD          | EVEX.512.66.0F38.W1 CA /r | Vx,Wx           | AVX512ER k z b8 sae
+VRCP28SS          | EVEX.LIG.66.0F38.W0 CB /r | Vdq,Hdq,Wss     | AVX512ER k z sae
+VRCP28SD          | EVEX.LIG.66.0F38.W1 CB /r | Vdq,Hdq,Wsd     | AVX512ER k z sae
+VRSQRT28PS        | EVEX.512.66.0F38.W0 CC /r | Vx,Wx           | AVX512ER k z b4 sae
+VRSQRT28PD        | EVEX.512.66.0F38.W1 CC /r | Vx,Wx           | AVX512ER k z b8 sae
+VRSQRT28SS        | EVEX.LIG.66.0F38.W0 CD /r | Vdq,Hdq,Wss     | AVX512ER k z sae
+VRSQRT28SD        | EVEX.LIG.66.0F38.W1 CD /r | Vdq,Hdq,Wsd     | AVX512ER k z sae
+VGF2P8MULB        | EVEX.Lx.66.0F38.W0 CF /r  | Vx,Hx,Wx        | GFNI k z
+VAESENC           | EVEX.Lx.66.0F38.WIG DC /r | Vx,Hx,Wx        | VAES
+VAESENCLAST       | EVEX.Lx.66.0F38.WIG DD /r | Vx,Hx,Wx        | VAES
+VAESDEC           | EVEX.Lx.66.0F38.WIG DE /r | Vx,Hx,Wx        | VAES
+VAESDECLAST       | EVEX.Lx.66.0F38.WIG DF /r | Vx,Hx,Wx        | VAES
+VPGATHERDD        | EVEX.Lx.66.0F38.W0 90 /r  | Vx,VMvd         | AVX512F k
+VPGATHERDQ        | EVEX.Lx.66.0F38.W1 90 /r  | Vx,VMhq         | AVX512F k
+VPGATHERQD        | EVEX.Lx.66.0F38.W0 91 /r  | Vhx,VMvd        | AVX512F k
+VPGATHERQQ        | EVEX.Lx.66.0F38.W1 91 /r  | Vx,VMvq         | AVX512F k
+VGATHERDPS        | EVEX.Lx.66.0F38.W0 92 /r  | Vx,VMvd         | AVX512F k
+VGATHERDPD        | EVEX.Lx.66.0F38.W1 92 /r  | Vx,VMhq         | AVX512F k
+VGATHERQPS        | EVEX.Lx.66.0F38.W0 93 /r  | Vhx,VMvd        | AVX512F k
+VGATHERQPD        | EVEX.Lx.66.0F38.W1 93 /r  | Vx,VMvq         | AVX512F k
+VPSCATTERDD       | EVEX.Lx.66.0F38.W0 A0 /r  | VMvd,Vx         | AVX512F k
+VPSCATTERDQ       | EVEX.Lx.66.0F38.W1 A0 /r  | VMhq,Vx         | AVX512F k
+VPSCATTERQD       | EVEX.Lx.66.0F38.W0 A1 /r  | VMvd,Vhx        | AVX512F k
+VPSCATTERQQ       | EVEX.Lx.66.0F38.W1 A1 /r  | VMvq,Vx         | AVX512F k
+VSCATTERDPS       | EVEX.Lx.66.0F38.W0 A2 /r  | VMvd,Vx         | AVX512F k
+VSCATTERDPD       | EVEX.Lx.66.0F38.W1 A2 /r  | VMhq,Vx         | AVX512F k
+VSCATTERQPS       | EVEX.Lx.66.0F38.W0 A3 /r  | VMvd,Vhx        | AVX512F k
+VSCATTERQPD       | EVEX.Lx.66.0F38.W1 A3 /r  | VMvq,Vx         | AVX512F k
+# AVX-512 forms of the 0F 3A map
+VPERMQ            | EVEX.256.66.0F3A.W1 00 /r | Vx,Wx,Ib        | AVX512F k z b8
+VPERMQ            | EVEX.512.66.0F3A.W1 00 /r | Vx,Wx,Ib        | AVX512F k z b8
+VPERMPD           | EVEX.256.66.0F3A.W1 01 /r | Vx,Wx,Ib        | AVX512F k z b8
+VPERMPD           | EVEX.512.66.0F3A.W1 01 /r | Vx,Wx,Ib        | AVX512F k z b8
+VPERMILPS         | EVEX.Lx.66.0F3A.W0 04 /r  | Vx,Wx,Ib        | AVX512F k z b4
+VPERMILPD         | EVEX.Lx.66.0F3A.W1 05 /r  | Vx,Wx,Ib        | AVX512F k z b8
+VRNDSCALEPS       | EVEX.Lx.66.0F3A.W0 08 /r  | Vx,Wx,Ib        | AVX512F k z b4 sae
+VRNDSCALEPD       | EVEX.Lx.66.0F3A.W1 09 /r  | Vx,Wx,Ib        | AVX512F k z b8 sae
+VRNDSCALESS       | EVEX.LIG.66.0F3A.W0 0A /r | Vdq,Hdq,Wss,Ib  | AVX512F k z sae
+VRNDSCALESD       | EVEX.LIG.66.0F3A.W1 0B /r | Vdq,Hdq,Wsd,Ib  | AVX512F k z sae
+VPALIGNR          | EVEX.Lx.66.0F3A.WIG 0F /r | Vx,Hx,Wx,Ib     | AVX512BW k z
+VPEXTRB           | EVEX.128.66.0F3A.WIG 14 /r | Ebd,Vdq,Ib     | AVX512BW
+VPEXTRW           | EVEX.128.66.0F3A.WIG 15 /r | Ewd,Vdq,Ib     | AVX512BW
+VPEXTRD           | EVEX.128.66.0F3A.WIG 16 /r | Ed,Vdq,Ib      | AVX512DQ
+VEXTRACTPS        | EVEX.128.66.0F3A.WIG 17 /r | Ed,Vdq,Ib      | AVX512F
+VPINSRB           | EVEX.128.66.0F3A.WIG 20 /r | Vdq,Hdq,Ebd,Ib | AVX512BW
+VINSERTPS         | EVEX.128.66.0F3A.W0 21 /r | Vdq,Hdq,Wss,Ib  | AVX512F
+VPINSRD           | EVEX.128.66.0F3A.WIG 22 /r | Vdq,Hdq,Ed,Ib  | AVX512DQ
+VINSERTF32X4      | EVEX.256.66.0F3A.W0 18 /r | Vx,Hx,Wdq,Ib    | AVX512F k z
+VINSERTF32X4      | EVEX.512.66.0F3A.W0 18 /r | Vx,Hx,Wdq,Ib    | AVX512F k z
+VINSERTF64X2      | EVEX.256.66.0F3A.W1 18 /r | Vx,Hx,Wdq,Ib    | AVX512DQ k z
+VINSERTF64X2      | EVEX.512.66.0F3A.W1 18 /r | Vx,Hx,Wdq,Ib    | AVX512DQ k z
+VINSERTF32X8      | EVEX.512.66.0F3A.W0 1A /r | Vx,Hx,Wqq,Ib    | AVX512DQ k z
+VINSERTF64X4      | EVEX.512.66.0F3A.W1 1A /r | Vx,Hx,Wqq,Ib    | AVX512F k z
+VINSERTI32X4      | EVEX.256.66.0F3A.W0 38 /r | Vx,Hx,Wdq,Ib    | AVX512F k z
+VINSERTI32X4      | EVEX.512.66.0F3A.W0 38 /r | Vx,Hx,Wdq,Ib    | AVX512F k z
+VINSERTI64X2      | EVEX.256.66.0F3A.W1 38 /r | Vx,Hx,Wdq,Ib    | AVX512DQ k z
+VINSERTI64X2      | EVEX.512.66.0F3A.W1 38 /r | Vx,Hx,Wdq,Ib    | AVX512DQ k z
+VINSERTI32X8      | EVEX.512.66.0F3A.W0 3A /r | Vx,Hx,Wqq,Ib    | AVX512DQ k z
+VINSERTI64X4      | EVEX.512.66.0F3A.W1 3A /r | Vx,Hx,Wqq,Ib    | AVX512F k z
+VSHUFF32X4        | EVEX.256.66.0F3A.W0 23 /r | Vx,Hx,Wx,Ib     | AVX512F k z b4
+VSHUFF32X4        | EVEX.512.66.0F3A.W0 23 /r | Vx,Hx,Wx,Ib     | AVX512F k z b4
+VSHUFF64X2        | EVEX.256.66.0F3A.W1 23 /r | Vx,Hx,Wx,Ib     | AVX512F k z b8
+VSHUFF64X2        | EVEX.512.66.0F3A.W1 23 /r | Vx,Hx,Wx,Ib     | AVX512F k z b8
+VSHUFI32X4        | EVEX.256.66.0F3A.W0 43 /r | Vx,Hx,Wx,Ib     | AVX512F k z b4
+VSHUFI32X4        | EVEX.512.66.0F3A.W0 43 /r | Vx,Hx,Wx,Ib     | AVX512F k z b4
+VSHUFI64X2        | EVEX.256.66.0F3A.W1 43 /r | Vx,Hx,Wx,Ib     | AVX512F k z b8
+VSHUFI64X2        | EVEX.512.66.0F3A.W1 43 /r | Vx,Hx,Wx,Ib     | AVX512F k z b8
+VGETMANTPS        | EVEX.Lx.66.0F3A.W0 26 /r  | Vx,Wx,Ib        | AVX512F k z b4 sae
+VGETMANTPD        | EVEX.Lx.66.0F3A.W1 26 /r  | Vx,Wx,Ib        | AVX512F k z b8 sae
+VGETMANTSS        | EVEX.LIG.66.0F3A.W0 27 /r | Vdq,Hdq,Wss,Ib  | AVX512F k z sae
+VGETMANTSD        | EVEX.LIG.66.0F3A.W1 27 /r | Vdq,Hdq,Wsd,Ib  | AVX512F k z sae
+VPCMPUB           | EVEX.Lx.66.0F3A.W0 3E /r  | KG,Hx,Wx,Ib     | AVX512BW k
+VPCMPB            | EVEX.Lx.66.0F3A.W0 3F /r  | KG,Hx,Wx,Ib     | AVX512BW k
+VPCMPUW           | EVEX.Lx.66.0F3A.W1 3E /r  | KG,Hx,Wx,Ib     | AVX512BW k
+VPCMPW            | EVEX.Lx.66.0F3A.W1 3F /r  | KG,Hx,Wx,Ib     | AVX512BW k
+VDBPSADBW         | EVEX.Lx.66.0F3A.W0 42 /r  | Vx,Hx,Wx,Ib     | AVX512BW k z
+VPCLMULQDQ        | EVEX.Lx.66.0F3A.WIG 44 /r | Vx,Hx,Wx,Ib     | VPCLMULQDQ
+VRANGEPS          | EVEX.Lx.66.0F3A.W0 50 /r  | Vx,Hx,Wx,Ib     | AVX512DQ k z b4 sae
+VRANGEPD          | EVEX.Lx.66.0F3A.W1 50 /r  | Vx,Hx,Wx,Ib     | AVX512DQ k z b8 sae
+VRANGESS          | EVEX.LIG.66.0F3A.W0 51 /r | Vdq,Hdq,Wss,Ib  | AVX512DQ k z sae
+VRANGESD          | EVEX.LIG.66.0F3A.W1 51 /r | Vdq,Hdq,Wsd,Ib  | AVX512DQ k z sae
+VFIXUPIMMPS       | EVEX.Lx.66.0F3A.W0 54 /r  | Vx,Hx,Wx,Ib     | AVX512F k z b4 sae
+VFIXUPIMMPD       | EVEX.Lx.66.0F3A.W1 54 /r  | Vx,Hx,Wx,Ib     | AVX512F k z b8 sae
+VFIXUPIMMSS       | EVEX.LIG.66.0F3A.W0 55 /r | Vdq,Hdq,Wss,Ib  | AVX512F k z sae
+VFIXUPIMMSD       | EVEX.LIG.66.0F3A.W1 55 /r | Vdq,Hdq,Wsd,Ib  | AVX512F k z sae
+VREDUCEPS         | EVEX.Lx.66.0F3A.W0 56 /r  | Vx,Wx,Ib        | AVX512DQ k z b4 sae
+VREDUCEPD         | EVEX.Lx.66.0F3A.W1 56 /r  | Vx,Wx,Ib        | AVX512DQ k z b8 sae
+VREDUCESS         | EVEX.LIG.66.0F3A.W0 57 /r | Vdq,Hdq,Wss,Ib  | AVX512DQ k z sae
+VREDUCESD         | EVEX.LIG.66.0F3A.W1 57 /r | Vdq,Hdq,Wsd,Ib  | AVX512DQ k z sae
+VFPCLASSPS        | EVEX.Lx.66.0F3A.W0 66 /r  | KG,Wx,Ib        | AVX512DQ k b4
+VFPCLASSPD        | EVEX.Lx.66.0F3A.W1 66 /r  | KG,Wx,Ib        | AVX512DQ k b8
+VFPCLASSSS        | EVEX.LIG.66.0F3A.W0 67 /r | KG,Wss,Ib       | AVX512DQ k
+VFPCLASSSD        | EVEX.LIG.66.0F3A.W1 67 /r | KG,Wsd,Ib       | AVX512DQ k
+VPSHLDW           | EVEX.Lx.66.0F3A.W1 70 /r  | Vx,Hx,Wx,Ib     | AVX512VBMI2 k z
+VPSHLDD           | EVEX.Lx.66.0F3A.W0 71 /r  | Vx,Hx,Wx,Ib     | AVX512VBMI2 k z b4
+VPSHLDQ           | EVEX.Lx.66.0F3A.W1 71 /r  | Vx,Hx,Wx,Ib     | AVX512VBMI2 k z b8
+VPSHRDW           | EVEX.Lx.66.0F3A.W1 72 /r  | Vx,Hx,Wx,Ib     | AVX512VBMI2 k z
+VPSHRDD           | EVEX.Lx.66.0F3A.W0 73 /r  | Vx,Hx,Wx,Ib     | AVX512VBMI2 k z b4
+VPSHRDQ           | EVEX.Lx.66.0F3A.W1 73 /r  | Vx,Hx,Wx,Ib     | AVX512VBMI2 k z b8
+VGF2P8AFFINEQB    | EVEX.Lx.66.0F3A.W1 CE /r  | Vx,Hx,Wx,Ib     | GFNI k z b8
+VGF2P8AFFINEINVQB | EVEX.Lx.66.0F3A.W1 CF /r  | Vx,Hx,Wx,Ib     | GFNI k z b8
+# AVX512-FP16: half-precision forms, in the 0F 3A map and in maps 5 and 6
+VRNDSCALEPH       | EVEX.Lx.0F3A.W0 08 /r     | Vx,Wx,Ib        | AVX512FP16 k z b2 sae
+VRNDSCALESH       | EVEX.LIG.0F3A.W0 0A /r    | Vdq,Hdq,Ww,Ib   | AVX512FP16 k z sae
+VGETMANTPH        | EVEX.Lx.0F3A.W0 26 /r     | Vx,Wx,Ib        | AVX512FP16 k z b2 sae
+VGETMANTSH        | EVEX.LIG.0F3A.W0 27 /r    | Vdq,Hdq,Ww,Ib   | AVX512FP16 k z sae
+VREDUCEPH         | EVEX.Lx.0F3A.W0 56 /r     | Vx,Wx,Ib        | AVX512FP16 k z b2 sae
+VREDUCESH         | EVEX.LIG.0F3A.W0 57 /r    | Vdq,Hdq,Ww,Ib   | AVX512FP16 k z sae
+VFPCLASSPH        | EVEX.Lx.0F3A.W0 66 /r     | KG,Wx,Ib        | AVX512FP16 k b2
+VFPCLASSSH        | EVEX.LIG.0F3A.W0 67 /r    | KG,Ww,Ib        | AVX512FP16 k
+VCMPPH            | EVEX.Lx.0F3A.W0 C2 /r     | KG,Hx,Wx,Ib     | AVX512FP16 k b2 sae
+VCMPSH            | EVEX.LIG.F3.0F3A.W0 C2 /r | KG,Hdq,Ww,Ib    | AVX512FP16 k sae
+VMOVSH            | EVEX.LIG.F3.MAP5.W0 10 /r | Vdq,Hdq,Udq     | AVX512FP16 k z
+VMOVSH            | EVEX.LIG.F3.MAP5.W0 10 /r | Vdq,Mw          | AVX512FP16 k z
+VMOVSH            | EVEX.LIG.F3.MAP5.W0 11 /r | Udq,Hdq,Vdq     | AVX512FP16 k z
+VMOVSH            | EVEX.LIG.F3.MAP5.W0 11 /r | Mw,Vdq          | AVX512FP16 k
+VMOVW             | EVEX.128.66.MAP5.WIG 6E /r | Vdq,Ewd        | AVX512FP16
+VMOVW             | EVEX.128.66.MAP5.WIG 7E /r | Ewd,Vdq        | AVX512FP16
+VADDPH            | EVEX.Lx.MAP5.W0 58 /r     | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VADDSH            | EVEX.LIG.F3.MAP5.W0 58 /r | Vdq,Hdq,Ww      | AVX512FP16 k z er
+VMULPH            | EVEX.Lx.MAP5.W0 59 /r     | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VMULSH            | EVEX.LIG.F3.MAP5.W0 59 /r | Vdq,Hdq,Ww      | AVX512FP16 k z er
+VSUBPH            | EVEX.Lx.MAP5.W0 5C /r     | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VSUBSH            | EVEX.LIG.F3.MAP5.W0 5C /r | Vdq,Hdq,Ww      | AVX512FP16 k z er
+VMINPH            | EVEX.Lx.MAP5.W0 5D /r     | Vx,Hx,Wx        | AVX512FP16 k z b2 sae
+VMINSH            | EVEX.LIG.F3.MAP5.W0 5D /r | Vdq,Hdq,Ww      | AVX512FP16 k z sae
+VDIVPH            | EVEX.Lx.MAP5.W0 5E /r     | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VDIVSH            | EVEX.LIG.F3.MAP5.W0 5E /r | Vdq,Hdq,Ww      | AVX512FP16 k z er
+VMAXPH            | EVEX.Lx.MAP5.W0 5F /r     | Vx,Hx,Wx        | AVX512FP16 k z b2 sae
+VMAXSH            | EVEX.LIG.F3.MAP5.W0 5F /r | Vdq,Hdq,Ww      | AVX512FP16 k z sae
+VSQRTPH           | EVEX.Lx.MAP5.W0 51 /r     | Vx,Wx           | AVX512FP16 k z b2 er
+VSQRTSH           | EVEX.LIG.F3.MAP5.W0 51 /r | Vdq,Hdq,Ww      | AVX512FP16 k z er
+VUCOMISH          | EVEX.LIG.MAP5.W0 2E /r    | Vdq,Ww          | AVX512FP16 sae
+VCOMISH           | EVEX.LIG.MAP5.W0 2F /r    | Vdq,Ww          | AVX512FP16 sae
+VCVTSS2SH         | EVEX.LIG.MAP5.W0 1D /r    | Vdq,Hdq,Wss     | AVX512FP16 k z er
+VCVTPS2PHX        | EVEX.Lx.66.MAP5.W0 1D /r  | Vhx,Wx          | AVX512FP16 k z b4 er
+VCVTSI2SH         | EVEX.LIG.F3.MAP5.W0 2A /r | Vdq,Hdq,Ed      | AVX512FP16 er
+VCVTUSI2SH        | EVEX.LIG.F3.MAP5.W0 7B /r | Vdq,Hdq,Ed      | AVX512FP16 er
+VCVTSH2SI         | EVEX.LIG.F3.MAP5.W0 2D /r | Gd,Ww           | AVX512FP16 er
+VCVTTSH2SI        | EVEX.LIG.F3.MAP5.W0 2C /r | Gd,Ww           | AVX512FP16 sae
+VCVTSH2USI        | EVEX.LIG.F3.MAP5.W0 79 /r | Gd,Ww           | AVX512FP16 er
+VCVTTSH2USI       | EVEX.LIG.F3.MAP5.W0 78 /r | Gd,Ww           | AVX512FP16 sae
+VCVTPH2PD         | EVEX.Lx.MAP5.W0 5A /r     | Vx,Wqx          | AVX512FP16 k z b2 sae
+VCVTPD2PH         | EVEX.Lx.66.MAP5.W1 5A /r  | Vqx,Wx          | AVX512FP16 k z b8 er
+VCVTSH2SD         | EVEX.LIG.F3.MAP5.W0 5A /r | Vdq,Hdq,Ww      | AVX512FP16 k z sae
+VCVTSD2SH         | EVEX.LIG.F2.MAP5.W1 5A /r | Vdq,Hdq,Wsd     | AVX512FP16 k z er
+VCVTDQ2PH         | EVEX.Lx.MAP5.W0 5B /r     | Vhx,Wx          | AVX512FP16 k z b4 er
+VCVTQQ2PH         | EVEX.Lx.MAP5.W1 5B /r     | Vqx,Wx          | AVX512FP16 k z b8 er
+VCVTPH2DQ         | EVEX.Lx.66.MAP5.W0 5B /r  | Vx,Whx          | AVX512FP16 k z b2 er
+VCVTTPH2DQ        | EVEX.Lx.F3.MAP5.W0 5B /r  | Vx,Whx          | AVX512FP16 k z b2 sae
+VCVTPH2UDQ        | EVEX.Lx.MAP5.W0 79 /r     | Vx,Whx          | AVX512FP16 k z b2 er
+VCVTTPH2UDQ       | EVEX.Lx.MAP5.W0 78 /r     | Vx,Whx          | AVX512FP16 k z b2 sae
+VCVTPH2UQQ        | EVEX.Lx.66.MAP5.W0 79 /r  | Vx,Wqx          | AVX512FP16 k z b2 er
+VCVTTPH2UQQ       | EVEX.Lx.66.MAP5.W0 78 /r  | Vx,Wqx          | AVX512FP16 k z b2 sae
+VCVTPH2QQ         | EVEX.Lx.66.MAP5.W0 7B /r  | Vx,Wqx          | AVX512FP16 k z b2 er
+VCVTTPH2QQ        | EVEX.Lx.66.MAP5.W0 7A /r  | Vx,Wqx          | AVX512FP16 k z b2 sae
+VCVTUDQ2PH        | EVEX.Lx.F2.MAP5.W0 7A /r  | Vhx,Wx          | AVX512FP16 k z b4 er
+VCVTUQQ2PH        | EVEX.Lx.F2.MAP5.W1 7A /r  | Vqx,Wx          | AVX512FP16 k z b8 er
+VCVTPH2UW         | EVEX.Lx.MAP5.W0 7D /r     | Vx,Wx           | AVX512FP16 k z b2 er
+VCVTTPH2UW        | EVEX.Lx.MAP5.W0 7C /r     | Vx,Wx           | AVX512FP16 k z b2 sae
+VCVTPH2W          | EVEX.Lx.66.MAP5.W0 7D /r  | Vx,Wx           | AVX512FP16 k z b2 er
+VCVTTPH2W         | EVEX.Lx.66.MAP5.W0 7C /r  | Vx,Wx           | AVX512FP16 k z b2 sae
+VCVTW2PH          | EVEX.Lx.F3.MAP5.W0 7D /r  | Vx,Wx           | AVX512FP16 k z b2 er
+VCVTUW2PH         | EVEX.Lx.F2.MAP5.W0 7D /r  | Vx,Wx           | AVX512FP16 k z b2 er
+VCVTSH2SS         | EVEX.LIG.MAP6.W0 13 /r    | Vdq,Hdq,Ww      | AVX512FP16 k z sae
+VCVTPH2PSX        | EVEX.Lx.66.MAP6.W0 13 /r  | Vx,Whx          | AVX512FP16 k z b2 sae
+VSCALEFPH         | EVEX.Lx.66.MAP6.W0 2C /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VSCALEFSH         | EVEX.LIG.66.MAP6.W0 2D /r | Vdq,Hdq,Ww      | AVX512FP16 k z er
+VGETEXPPH         | EVEX.Lx.66.MAP6.W0 42 /r  | Vx,Wx           | AVX512FP16 k z b2 sae
+VGETEXPSH         | EVEX.LIG.66.MAP6.W0 43 /r | Vdq,Hdq,Ww      | AVX512FP16 k z sae
+VRCPPH            | EVEX.Lx.66.MAP6.W0 4C /r  | Vx,Wx           | AVX512FP16 k z b2
+VRCPSH            | EVEX.LIG.66.MAP6.W0 4D /r | Vdq,Hdq,Ww      | AVX512FP16 k z
+VRSQRTPH          | EVEX.Lx.66.MAP6.W0 4E /r  | Vx,Wx           | AVX512FP16 k z b2
+VRSQRTSH          | EVEX.LIG.66.MAP6.W0 4F /r | Vdq,Hdq,Ww      | AVX512FP16 k z
+VFMADDCPH         | EVEX.Lx.F3.MAP6.W0 56 /r  | Vx,Hx,Wx        | AVX512FP16 k z b4 er distinct
+VFMADDCSH         | EVEX.LIG.F3.MAP6.W0 57 /r | Vdq,Hdq,Wss     | AVX512FP16 k z er distinct
+VFMULCPH          | EVEX.Lx.F3.MAP6.W0 D6 /r  | Vx,Hx,Wx        | AVX512FP16 k z b4 er distinct
+VFMULCSH          | EVEX.LIG.F3.MAP6.W0 D7 /r | Vdq,Hdq,Wss     | AVX512FP16 k z er distinct
+VFCMADDCPH        | EVEX.Lx.F2.MAP6.W0 56 /r  | Vx,Hx,Wx        | AVX512FP16 k z b4 er distinct
+VFCMADDCSH        | EVEX.LIG.F2.MAP6.W0 57 /r | Vdq,Hdq,Wss     | AVX512FP16 k z er distinct
+VFCMULCPH         | EVEX.Lx.F2.MAP6.W0 D6 /r  | Vx,Hx,Wx        | AVX512FP16 k z b4 er distinct
+VFCMULCSH         | EVEX.LIG.F2.MAP6.W0 D7 /r | Vdq,Hdq,Wss     | AVX512FP16 k z er distinct
+VFMADDSUB132PH    | EVEX.Lx.66.MAP6.W0 96 /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VFMADDSUB213PH    | EVEX.Lx.66.MAP6.W0 A6 /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VFMADDSUB231PH    | EVEX.Lx.66.MAP6.W0 B6 /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VFMSUBADD132PH    | EVEX.Lx.66.MAP6.W0 97 /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VFMSUBADD213PH    | EVEX.Lx.66.MAP6.W0 A7 /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VFMSUBADD231PH    | EVEX.Lx.66.MAP6.W0 B7 /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VFMADD132PH       | EVEX.Lx.66.MAP6.W0 98 /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VFMADD132SH       | EVEX.LIG.66.MAP6.W0 99 /r | Vdq,Hdq,Ww      | AVX512FP16 k z er
+VFMADD213PH       | EVEX.Lx.66.MAP6.W0 A8 /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VFMADD213SH       | EVEX.LIG.66.MAP6.W0 A9 /r | Vdq,Hdq,Ww      | AVX512FP16 k z er
+VFMADD231PH       | EVEX.Lx.66.MAP6.W0 B8 /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VFMADD231SH       | EVEX.LIG.66.MAP6.W0 B9 /r | Vdq,Hdq,Ww      | AVX512FP16 k z er
+VFMSUB132PH       | EVEX.Lx.66.MAP6.W0 9A /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VFMSUB132SH       | EVEX.LIG.66.MAP6.W0 9B /r | Vdq,Hdq,Ww      | AVX512FP16 k z er
+VFMSUB213PH       | EVEX.Lx.66.MAP6.W0 AA /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VFMSUB213SH       | EVEX.LIG.66.MAP6.W0 AB /r | Vdq,Hdq,Ww      | AVX512FP16 k z er
+VFMSUB231PH       | EVEX.Lx.66.MAP6.W0 BA /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VFMSUB231SH       | EVEX.LIG.66.MAP6.W0 BB /r | Vdq,Hdq,Ww      | AVX512FP16 k z er
+VFNMADD132PH      | EVEX.Lx.66.MAP6.W0 9C /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VFNMADD132SH      | EVEX.LIG.66.MAP6.W0 9D /r | Vdq,Hdq,Ww      | AVX512FP16 k z er
+VFNMADD213PH      | EVEX.Lx.66.MAP6.W0 AC /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VFNMADD213SH      | EVEX.LIG.66.MAP6.W0 AD /r | Vdq,Hdq,Ww      | AVX512FP16 k z er
+VFNMADD231PH      | EVEX.Lx.66.MAP6.W0 BC /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VFNMADD231SH      | EVEX.LIG.66.MAP6.W0 BD /r | Vdq,Hdq,Ww      | AVX512FP16 k z er
+VFNMSUB132PH      | EVEX.Lx.66.MAP6.W0 9E /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VFNMSUB132SH      | EVEX.LIG.66.MAP6.W0 9F /r | Vdq,Hdq,Ww      | AVX512FP16 k z er
+VFNMSUB213PH      | EVEX.Lx.66.MAP6.W0 AE /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VFNMSUB213SH      | EVEX.LIG.66.MAP6.W0 AF /r | Vdq,Hdq,Ww      | AVX512FP16 k z er
+VFNMSUB231PH      | EVEX.Lx.66.MAP6.W0 BE /r  | Vx,Hx,Wx        | AVX512FP16 k z b2 er
+VFNMSUB231SH      | EVEX.LIG.66.MAP6.W0 BF /r | Vdq,Hdq,Ww      | AVX512FP16 k z er
 )ROWS";
 
 } // namespace x86

@@ -13,6 +13,7 @@ enum class Loc : std::uint8_t {
     OpReg,  // low 3 bits of the opcode
     Vvvv,   // VEX.vvvv
     Is4,    // register in bits 7..4 of a trailing immediate byte
+    Is4Low, // a number in bits 3..0 of that byte
     Imm,
     Rel,    // relative branch target
     Far,    // ptr16:16/32
@@ -26,6 +27,7 @@ enum class Loc : std::uint8_t {
 enum class RegSet : std::uint8_t {
     None, Gpr8, Gpr16, Gpr32, GprV, Seg, Cr, Dr, St, Mmx, Xmm, Ymm, Zmm,
     VecL, // xmm, ymm or zmm by VEX.L or EVEX.L'L
+    HalfVecL, // half of that: xmm, xmm or ymm
     Mask, // k0 to k7
 };
 
@@ -43,6 +45,9 @@ inline constexpr std::uint8_t kSizeL = 0x82;     // 16, 32 or 64 by VEX.L or EVE
 inline constexpr std::uint8_t kSizeHalfL = 0x83; // 8, 16 or 32 by VEX.L or EVEX.L'L
 inline constexpr std::uint8_t kSizeA = 0x84;     // BOUND's pair: 4 or 8 by operand size
 inline constexpr std::uint8_t kSizeP = 0x85;     // far pointer: 4 or 6 by operand size
+inline constexpr std::uint8_t kSizeQuarterL = 0x86; // 4, 8 or 16 by VEX.L or EVEX.L'L
+inline constexpr std::uint8_t kSizeEighthL = 0x87;  // 2, 4 or 8 by VEX.L or EVEX.L'L
+inline constexpr std::uint8_t kSizeDup = 0x88;      // MOVDDUP's source: 8, 32 or 64
 
 struct OperandKind {
     const char* name;
@@ -80,6 +85,8 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"Mt", Loc::Rm, RegSet::None, Access::MemOnly, 10},
     {"Mx", Loc::Rm, RegSet::None, Access::MemOnly, kSizeL},
     {"Mdq", Loc::Rm, RegSet::None, Access::MemOnly, 16},
+    {"Mqq", Loc::Rm, RegSet::None, Access::MemOnly, 32},
+    {"Mzz", Loc::Rm, RegSet::None, Access::MemOnly, 64},
     {"Ms", Loc::Rm, RegSet::None, Access::MemOnly, 6},
     {"Mp", Loc::Rm, RegSet::None, Access::MemOnly, kSizeP},
     {"Ma", Loc::Rm, RegSet::None, Access::MemOnly, kSizeA},
@@ -137,7 +144,13 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"Wss", Loc::Rm, RegSet::Xmm, Access::RegOrMem, 4},
     {"Ww", Loc::Rm, RegSet::Xmm, Access::RegOrMem, 2},
     {"Wb", Loc::Rm, RegSet::Xmm, Access::RegOrMem, 1},
-    {"Whx", Loc::Rm, RegSet::Xmm, Access::RegOrMem, kSizeHalfL},
+    // Half, a quarter or an eighth of the vector length: conversions that widen or narrow.
+    {"Whx", Loc::Rm, RegSet::HalfVecL, Access::RegOrMem, kSizeHalfL},
+    {"Wqx", Loc::Rm, RegSet::Xmm, Access::RegOrMem, kSizeQuarterL},
+    {"Wox", Loc::Rm, RegSet::Xmm, Access::RegOrMem, kSizeEighthL},
+    {"Wdup", Loc::Rm, RegSet::VecL, Access::RegOrMem, kSizeDup},
+    {"Vhx", Loc::Reg, RegSet::HalfVecL, Access::RegOnly, kSizeHalfL},
+    {"Vqx", Loc::Reg, RegSet::Xmm, Access::RegOnly, kSizeQuarterL},
     {"Ux", Loc::Rm, RegSet::VecL, Access::RegOnly, kSizeL},
     {"Udq", Loc::Rm, RegSet::Xmm, Access::RegOnly, 16},
     {"Hx", Loc::Vvvv, RegSet::VecL, Access::RegOnly, kSizeL},
@@ -145,6 +158,7 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"Hqq", Loc::Vvvv, RegSet::Ymm, Access::RegOnly, 32},
     {"Lx", Loc::Is4, RegSet::VecL, Access::RegOnly, kSizeL},
     {"Ldq", Loc::Is4, RegSet::Xmm, Access::RegOnly, 16},
+    {"Im4", Loc::Is4Low, RegSet::None, Access::RegOnly, 1},
     {"By", Loc::Vvvv, RegSet::Gpr32, Access::RegOnly, 4},
     {"XMM0", Loc::Fixed, RegSet::Xmm, Access::RegOnly, 16, 0},
     // Opmask registers: in ModRM.reg, in VEX.vvvv, in ModRM.rm alone, or beside memory of a size.
@@ -160,9 +174,21 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"VMxq", Loc::Rm, RegSet::None, Access::MemOnly, 8, 0, false, RegSet::Xmm},
     {"VMyd", Loc::Rm, RegSet::None, Access::MemOnly, 4, 0, false, RegSet::Ymm},
     {"VMyq", Loc::Rm, RegSet::None, Access::MemOnly, 8, 0, false, RegSet::Ymm},
+    // EVEX gathers and scatters: an index of the vector length, or of half of it (dword indices
+    // of qword elements).
+    {"VMvd", Loc::Rm, RegSet::None, Access::MemOnly, 4, 0, false, RegSet::VecL},
+    {"VMvq", Loc::Rm, RegSet::None, Access::MemOnly, 8, 0, false, RegSet::VecL},
+    {"VMhq", Loc::Rm, RegSet::None, Access::MemOnly, 8, 0, false, RegSet::HalfVecL},
 };
 
 inline constexpr unsigned kOperandKindCount = sizeof(kOperandKinds) / sizeof(kOperandKinds[0]);
+
+// An operand of half, a quarter or an eighth of the vector length.
+constexpr bool partialVector(const OperandKind& k)
+{
+    return k.regs == RegSet::HalfVecL || k.size == kSizeHalfL || k.size == kSizeQuarterL ||
+           k.size == kSizeEighthL || k.size == kSizeDup;
+}
 
 // Bytes of a size code for an instruction's operand size and vector length (VEX.L or EVEX.L'L:
 // 0 to 2).
@@ -174,6 +200,9 @@ constexpr std::uint8_t resolveSize(std::uint8_t code, bool opSize16, unsigned ve
     case kSizeHalfL: return static_cast<std::uint8_t>(8u << vexL);
     case kSizeA: return opSize16 ? 4 : 8;
     case kSizeP: return opSize16 ? 4 : 6;
+    case kSizeQuarterL: return static_cast<std::uint8_t>(4u << vexL);
+    case kSizeEighthL: return static_cast<std::uint8_t>(2u << vexL);
+    case kSizeDup: return static_cast<std::uint8_t>(vexL == 0 ? 8 : 16u << vexL);
     default: return code;
     }
 }
@@ -196,6 +225,7 @@ constexpr RegClass resolveClass(RegSet set, bool opSize16, unsigned vexL)
     case RegSet::Zmm: return RegClass::Zmm;
     case RegSet::Mask: return RegClass::Mask;
     case RegSet::VecL: return vexL == 0 ? RegClass::Xmm : (vexL == 1 ? RegClass::Ymm : RegClass::Zmm);
+    case RegSet::HalfVecL: return vexL < 2 ? RegClass::Xmm : RegClass::Ymm;
     case RegSet::None: break;
     }
     return RegClass::None;

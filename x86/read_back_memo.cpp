@@ -98,10 +98,11 @@ bool shapeOf(const Instruction& insn, const ListingStyle& style, Key& key)
                                                                f.padNumbers << 3 | f.nearCalls << 4 | d.cNotation << 5 |
                                                                d.numberSuffixes << 6) |
                                     static_cast<std::uint64_t>(d.defaultRadix) << 8;
+    // The kinds of the first four operands, then of a fifth (VPERMIL2PS's selector) beside the
+    // form, which encodings whose last byte names it need (3DNow!'s operation after the operands).
     key.words[2] = styleBits | static_cast<std::uint64_t>(insn.length) << 16 | static_cast<std::uint64_t>(head) << 24 |
                    kinds << 32;
-    // The form, for encodings whose last byte names it (3DNow!'s operation after the operands).
-    key.words[3] |= insn.form;
+    key.words[3] |= insn.form | (kinds >> 32) << 24;
     return true;
 }
 

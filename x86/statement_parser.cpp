@@ -100,7 +100,7 @@ bool toMemory(const LinearValue& v, ParsedOperand& op, ParseResult& r)
     int vector = -1; // the vector index of a gather's address
     for (unsigned i = 0; i < v.registerCount; ++i) {
         RegClass c = regClass(v.registers[i].reg);
-        if ((c == RegClass::Xmm || c == RegClass::Ymm) && vector < 0) {
+        if ((c == RegClass::Xmm || c == RegClass::Ymm || c == RegClass::Zmm) && vector < 0) {
             vector = static_cast<int>(i);
             continue;
         }
@@ -367,8 +367,8 @@ ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dial
                     return r;
                 continue;
             }
-            if (out.operandCount == 4) {
-                failAt(r, lex.column(), "expected at most four operands");
+            if (out.operandCount == kMaxOperands) {
+                failAt(r, lex.column(), "expected at most five operands");
                 return r;
             }
             if (!parseOperand(lex, address, symbols, out.operands[out.operandCount++], r))

@@ -17,7 +17,10 @@ constexpr const char* kCpuNames[] = {
     "386", "486", "586", "686", "X87", "MMX", "SSE", "SSE2", "SSE3", "SSSE3", "SSE41", "SSE42",
     "POPCNT", "LZCNT", "MOVBE", "AES", "CLMUL", "AVX", "AVX2", "FMA", "BMI1", "BMI2", "RDRAND",
     "RDSEED", "RTM", "SSE4A", "VMX", "CLWB", "RDPID", "AVX512F", "AVX512BW", "AVX512DQ", "3DNOW",
-    "3DNOWA", "XOP", "FMA4", "TBM", "LWP", "PADLOCK",
+    "3DNOWA", "XOP", "FMA4", "TBM", "LWP", "PADLOCK", "AVX512CD", "AVX512ER", "AVX512VNNI",
+    "AVX512BF16", "AVX5124VNNIW", "AVX5124FMAPS", "AVX512VP2INTERSECT", "AVX512BITALG",
+    "AVX512VPOPCNTDQ", "AVX512VBMI", "AVX512VBMI2", "AVX512IFMA", "AVX512FP16", "GFNI", "VAES",
+    "VPCLMULQDQ", "KEYLOCKER", "ENQCMD", "PTWRITE",
 };
 
 struct Span {
@@ -204,6 +207,8 @@ constexpr void parseVex(Span token, Row& row)
             f.map = evex ? kMapEvex0F38 : kMapVex0F38;
         else if (part.is("0F3A") && !xop)
             f.map = evex ? kMapEvex0F3A : kMapVex0F3A;
+        else if (evex && (part.is("MAP5") || part.is("MAP6")))
+            f.map = part.p[3] == '5' ? kMapEvex5 : kMapEvex6;
         else if (xop && (part.is("08") || part.is("09") || part.is("0A")))
             f.map = static_cast<std::uint8_t>(kMapXop8 + (part.p[1] == '8' ? 0 : part.p[1] == '9' ? 1 : 2));
         else if (part.is("W0"))
@@ -289,7 +294,7 @@ constexpr void parseOperands(Span s, Row& row)
     s = trim(s);
     while (s.n > 0) {
         Span k = trim(take(s, ','));
-        if (f.operandCount == 4) {
+        if (f.operandCount == kMaxOperands) {
             row.bad = true;
             return;
         }
@@ -312,6 +317,8 @@ constexpr void deriveOperandFacts(Form& f)
             f.flags |= k.size == 1 ? kFormRel : kFormRel | kFormNearRel;
         if (k.loc == Loc::Vvvv)
             f.flags |= kFormVvvv;
+        if (partialVector(k))
+            f.flags |= kFormPartialVector;
         if (k.loc == Loc::Imm && k.fixed != 0)
             f.flags |= kFormUsualImm;
         for (unsigned variant = 0; variant < 4; ++variant) {
@@ -320,7 +327,7 @@ constexpr void deriveOperandFacts(Form& f)
             switch (k.loc) {
             case Loc::Imm:
             case Loc::Rel: n = resolveSize(k.size, word, 0); break;
-            case Loc::Is4: n = 1; break;
+            case Loc::Is4: n = 1; break; // Is4Low shares the byte
             case Loc::Far: n = (word ? 2 : 4) + 2; break;
             case Loc::Moffs: n = addr16 ? 2 : 4; break;
             default: break;
@@ -364,6 +371,11 @@ constexpr void parseAttributes(Span s, Row& row)
             f.evex |= kEvexSae;
         else if (w.is("b2") || w.is("b4") || w.is("b8"))
             f.evex = static_cast<std::uint8_t>(f.evex | (w.p[1] - '0'));
+        else if (w.is("e1") || w.is("e2") || w.is("e4") || w.is("e8")) {
+            f.evex = static_cast<std::uint8_t>(f.evex | (w.p[1] - '0'));
+            f.flags |= kFormElementDisp8;
+        } else if (w.is("distinct"))
+            f.flags |= kFormDistinctDest;
         else
             row.bad = true;
     }

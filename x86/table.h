@@ -11,13 +11,21 @@ namespace x86 {
 enum Map : std::uint8_t {
     kMapOne, kMap0F, kMap0F38, kMap0F3A, kMapVex0F, kMapVex0F38, kMapVex0F3A,
     kMapXop8, kMapXop9, kMapXopA, // XOP (8F): maps 08, 09 and 0A, read like VEX
-    kMapEvex0F, kMapEvex0F38, kMapEvex0F3A, // EVEX (62)
+    kMapEvex0F, kMapEvex0F38, kMapEvex0F3A, kMapEvex5, kMapEvex6, // EVEX (62): maps 1-3, 5 and 6
     kMap3DNow, // 0F 0F: the operation byte after the operands stands as the opcode
     kMapCount,
 };
 
 constexpr bool isXopMap(unsigned map) { return map >= kMapXop8 && map <= kMapXopA; }
-constexpr bool isEvexMap(unsigned map) { return map >= kMapEvex0F && map <= kMapEvex0F3A; }
+constexpr bool isEvexMap(unsigned map) { return map >= kMapEvex0F && map <= kMapEvex6; }
+// EVEX's map field (1, 2, 3, 5 or 6) of an EVEX map, and back (kMapCount for a field none has).
+constexpr unsigned evexMapField(unsigned map) { return map - kMapEvex0F + (map >= kMapEvex5 ? 2 : 1); }
+constexpr unsigned evexMapOf(unsigned field)
+{
+    if (field >= 1 && field <= 3)
+        return kMapEvex0F + field - 1;
+    return field == 5 || field == 6 ? kMapEvex5 + field - 5 : unsigned{kMapCount};
+}
 
 enum class MandatoryPrefix : std::uint8_t { None, P66, PF3, PF2, Any };
 
@@ -46,6 +54,10 @@ enum FormFlags : std::uint16_t {
     kFormDestTwice = 1024, // "IMUL reg,imm" writes the first operand once for the first two
     kFormCall = 2048,      // a relative CALL
     kFormEvex = 4096,      // an EVEX form, which may carry decorations
+    kFormElementDisp8 = 8192, // EVEX: a one-byte displacement counts in elements (the element size
+                              // in EvexFlags), and nothing broadcasts (compress, expand)
+    kFormDistinctDest = 16384, // EVEX: the destination differs from both sources (complex FP16)
+    kFormPartialVector = 32768, // an operand of half, a quarter or an eighth of the vector length
 };
 
 // What an EVEX form allows beside its operands: a mask {k1}, zeroing {z}, a broadcast of its
@@ -73,7 +85,7 @@ struct Form {
     std::uint16_t flags;
     std::uint8_t evex;    // EvexFlags: the decorations an EVEX form allows
     std::uint8_t operandCount;
-    std::uint8_t operands[4]; // indices into kOperandKinds
+    std::uint8_t operands[kMaxOperands]; // indices into kOperandKinds
     // Derived from the operands, for the decoder's inner loop:
     Access rmAccess;           // what ModRM.rm may name
     std::uint8_t immBytes[4];  // bytes after ModRM by 16-bit operand size + 2 * 16-bit addresses

@@ -53,8 +53,10 @@ TEST(HighlighterKeywords, KeywordsPastTheStoreLimitsAreKeptButNeverFound)
     h.addKeywords("\xA1\xBE", 21);  // a symbol: no initials at all
     EXPECT_EQ(h.keywords().size(), static_cast<size_t>(KeywordBucket::kSlots) + 2);
     EXPECT_EQ(h.bucket('k').count, KeywordBucket::kSlots);
-    EXPECT_EQ(h.findKeyword("k256"), 21);
-    EXPECT_EQ(h.findKeyword("k257"), std::nullopt);
+    const std::string last = "k" + std::to_string(KeywordBucket::kSlots);
+    const std::string pastLast = "k" + std::to_string(KeywordBucket::kSlots + 1);
+    EXPECT_EQ(h.findKeyword(last), 21);
+    EXPECT_EQ(h.findKeyword(pastLast), std::nullopt);
     EXPECT_EQ(h.findKeyword("\xA1\xBE"), std::nullopt);
     EXPECT_EQ(h.bucket(0).count, 0);
 }

@@ -212,7 +212,7 @@ TEST_F(HighlighterTest, StartUpKeywords)
     }
     // The keyword table alone has most words under 'f' (94); the vector mnemonics put more under 'v'.
     EXPECT_EQ(largestKey, 'v');
-    EXPECT_EQ(largest, 107);
+    EXPECT_EQ(largest, 422);
 
     struct Case {
         const char* word;
@@ -223,6 +223,7 @@ TEST_F(HighlighterTest, StartUpKeywords)
         {"AX", kInstruction}, {"ptr", kInstruction}, {"byte", kInstruction}, {"st", kInstruction},
         {".data", kInstruction}, {"mm7", kInstruction}, {"__nasm_major__", kInstruction},
         {"zmm3", kInstruction}, {"K1", kInstruction}, {"vpternlogd", kInstruction}, {"pfadd", kInstruction},
+        {"vpscatterdd", kInstruction}, {"vfmaddcph", kInstruction}, {"vshufi64x2", kInstruction},
         {"data", std::nullopt}, {"byte ptr", std::nullopt}
     };
     for (const Case& c : cases)

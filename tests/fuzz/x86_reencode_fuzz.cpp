@@ -68,6 +68,12 @@ const char* reasonForData(const x86::Instruction& insn, const x86::ListingStyle&
         x86::decode(back.encoding.bytes, back.encoding.length, insn.address, again);
         if (again.status == x86::DecodeStatus::Ok && std::strcmp(textOf(again, style.format).chars, text.chars) == 0)
             return "another encoding of the same text";
+        // An EVEX instruction whose text a VEX form takes, as MASM and GNU as choose: longer where
+        // EVEX's compressed displacement held the distance in a byte.
+        if (again.status == x86::DecodeStatus::Ok && x86::isEvexMap(x86::kForms[insn.form].map) &&
+            !x86::isEvexMap(x86::kForms[again.form].map) &&
+            std::strcmp(x86::formMnemonic(again.form), x86::formMnemonic(insn.form)) == 0)
+            return "a VEX form for the text of an EVEX one";
         // XCHG with the accumulator has a one-byte form, 90+r, its registers the other way round
         // (XCHG EAX,ECX is 91, XCHG ECX,EAX), and XCHG EAX,EAX is NOP.
         if (std::strcmp(x86::formMnemonic(insn.form), "XCHG") == 0 && back.encoding.length < insn.length &&

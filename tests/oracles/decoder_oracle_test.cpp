@@ -113,8 +113,7 @@ TEST(DecoderOracle, EveryOpcodeOfEveryMapWithVariants)
                     }
     t.print("every opcode");
     EXPECT_EQ(t.disagreements(), 0u);
-    t.expectCounts({{Agreement::Same, 191507}, {Agreement::BothInvalid, 398808}, {Agreement::LengthOnly, 742},
-                    {Agreement::PrefixReadDifferently, 815}});
+    t.expectCounts({{Agreement::Same, 192249}, {Agreement::BothInvalid, 398808}, {Agreement::PrefixReadDifferently, 815}});
 }
 
 // EVEX: every map, pp and W, vector lengths with and without masking, zeroing and broadcast, every
@@ -143,7 +142,9 @@ TEST(DecoderOracle, EveryEvexOpcodeWithVariants)
                         }
     t.print("every EVEX opcode");
     EXPECT_EQ(t.disagreements(), 0u);
-    t.expectCounts({{Agreement::Same, 6338}, {Agreement::BothInvalid, 597304}, {Agreement::LengthOnly, 20998}});
+    // Not in our table: EVEX.b on the registers of VCVTDQ2PD and VCVTUDQ2PD, which round nothing
+    // and have no SAE; Zydis reads it as the 512-bit length, the manuals leave it reserved.
+    t.expectCounts({{Agreement::Same, 27332}, {Agreement::BothInvalid, 597304}, {Agreement::LengthOnly, 4}});
 }
 
 // disp8*N at its edges: the one-byte displacement scaled by the memory operand's size, or by one
@@ -152,10 +153,12 @@ TEST(DecoderOracle, EveryEvexOpcodeWithVariants)
 TEST(DecoderOracle, EvexCompressedDisplacementEdges)
 {
     // P0 and P1 (map, W, pp) and the opcode of VADDPS, VADDPD, VADDSS, VADDSD, VMOVUPS load and
-    // store, VCMPPS, VFMADD231PD and VPADDQ.
+    // store, VCMPPS, VFMADD231PD and VPADDQ; VCVTPS2PD (half the vector), VPMOVDB (a quarter),
+    // VCOMPRESSPS (in elements), VADDPH (2-byte elements) and VPBROADCASTB (one byte).
     const std::uint8_t forms[][3] = {{0xF1, 0x7C, 0x58}, {0xF1, 0xFD, 0x58}, {0xF1, 0x7E, 0x58}, {0xF1, 0xFF, 0x58},
                                      {0xF1, 0x7C, 0x10}, {0xF1, 0x7C, 0x11}, {0xF1, 0x7C, 0xC2}, {0xF2, 0xFD, 0xB8},
-                                     {0xF1, 0xFD, 0xD4}};
+                                     {0xF1, 0xFD, 0xD4}, {0xF1, 0x7C, 0x5A}, {0xF2, 0x7E, 0x31}, {0xF2, 0x7D, 0x8A},
+                                     {0xF5, 0x7C, 0x58}, {0xF2, 0x7D, 0x78}};
     Tally t;
     for (const auto& f : forms)
         for (unsigned l = 0; l < 3; ++l)
@@ -170,7 +173,7 @@ TEST(DecoderOracle, EvexCompressedDisplacementEdges)
                     }
     t.print("EVEX disp8*N");
     EXPECT_EQ(t.disagreements(), 0u);
-    t.expectCounts({{Agreement::Same, 336}, {Agreement::BothInvalid, 96}});
+    t.expectCounts({{Agreement::Same, 504}, {Agreement::BothInvalid, 168}});
 }
 
 // XOP: the three maps, W, L, vvvv used or not, every opcode, register and memory operands.
@@ -220,7 +223,7 @@ TEST(DecoderOracle, AMillionRandomByteStrings)
     }
     t.print("random");
     EXPECT_EQ(t.disagreements(), 0u);
-    t.expectCounts({{Agreement::Same, 971955}, {Agreement::BothInvalid, 28042}, {Agreement::LengthOnly, 3}});
+    t.expectCounts({{Agreement::Same, 971958}, {Agreement::BothInvalid, 28042}});
 }
 
 // Every instruction of the sections, from one instruction start to the next as Zydis reads them.
@@ -258,8 +261,8 @@ TEST(DecoderOracle, CompiledVectorCode)
         std::map<Agreement, std::size_t> expected;
     };
     const Target targets[] = {
-        {"sapphirerapids", "", {{Agreement::Same, 1710}, {Agreement::LengthOnly, 2}}},
-        {"sapphirerapids", "-mprefer-vector-width=512 -mfpmath=sse", {{Agreement::Same, 2138}, {Agreement::LengthOnly, 4}}},
+        {"sapphirerapids", "", {{Agreement::Same, 1712}}},
+        {"sapphirerapids", "-mprefer-vector-width=512 -mfpmath=sse", {{Agreement::Same, 2142}}},
         {"bdver2", "-mfpmath=sse", {{Agreement::Same, 1681}}},
     };
     for (const Target& target : targets) {

@@ -46,17 +46,7 @@ const char* nasmSize(unsigned size)
     }
 }
 
-unsigned resolve(std::uint8_t code, bool word, unsigned length)
-{
-    switch (code) {
-    case x86::kSizeV: return word ? 2 : 4;
-    case x86::kSizeL: return 16u << length;
-    case x86::kSizeHalfL: return 8u << length;
-    case x86::kSizeA: return word ? 4 : 8;
-    case x86::kSizeP: return word ? 4 : 6;
-    default: return code;
-    }
-}
+unsigned resolve(std::uint8_t code, bool word, unsigned length) { return x86::resolveSize(code, word, length); }
 
 std::string registerOf(x86::RegSet set, unsigned n, bool word, unsigned length)
 {
@@ -79,6 +69,7 @@ std::string registerOf(x86::RegSet set, unsigned n, bool word, unsigned length)
     case x86::RegSet::Zmm: return "zmm" + std::to_string(n);
     case x86::RegSet::Mask: return "k" + std::to_string(n);
     case x86::RegSet::VecL: return (length == 0 ? "xmm" : length == 1 ? "ymm" : "zmm") + std::to_string(n);
+    case x86::RegSet::HalfVecL: return (length < 2 ? "xmm" : "ymm") + std::to_string(n);
     case x86::RegSet::None: break;
     }
     return "";
@@ -101,7 +92,7 @@ bool sample(const x86::OperandKind& k, unsigned index, bool memory, bool word, u
             s.nasm = std::string(nasmSize(k.regs == x86::RegSet::None && k.size == 0 ? 0 : size)) + "[ebx+esi*4+0x12]";
             s.ours = std::string(sizeKeyword(k.regs == x86::RegSet::None && k.size == 0 ? 0 : size)) + "[ebx+esi*4+12h]";
             if (k.vectorIndex != x86::RegSet::None) { // a gather's vector index
-                std::string index = k.vectorIndex == x86::RegSet::Ymm ? "ymm5" : "xmm5";
+                std::string index = registerOf(k.vectorIndex, 5, word, length);
                 s.nasm = "[ebx+" + index + "*4+0x12]";
                 s.ours = std::string(sizeKeyword(size)) + "[ebx+" + index + "*4+12h]";
             } else if (k.size == x86::kSizeP && far) { // CALL/JMP through a far pointer
@@ -130,6 +121,7 @@ bool sample(const x86::OperandKind& k, unsigned index, bool memory, bool word, u
         s.nasm = a;
         return true;
     }
+    case x86::Loc::Is4Low: s.ours = s.nasm = "3"; return true;
     case x86::Loc::Rel:
         s.ours = k.size == 1 ? "short $+10h" : "$+1000h";
         s.nasm = k.size == 1 ? "short $+0x10" : "near $+0x1000";
@@ -168,9 +160,13 @@ void addDecorated(const x86::Form& f, const Statement& plain, bool memory, unsig
         std::string d = (f.evex & x86::kEvexZero) != 0 && !store ? "{k3}{z}" : "{k3}";
         out.push_back({afterFirst(plain.ours, d), afterFirst(plain.nasm, d)});
     }
-    unsigned element = f.evex & x86::kEvexElementSize;
+    unsigned element = (f.flags & x86::kFormElementDisp8) != 0 ? 0 : f.evex & x86::kEvexElementSize;
+    unsigned memorySize = 0;
+    for (unsigned i = 0; i < f.operandCount; ++i)
+        if (x86::kOperandKinds[f.operands[i]].loc == x86::Loc::Rm)
+            memorySize = resolve(x86::kOperandKinds[f.operands[i]].size, false, length);
     if (memory && element != 0 && !store) {
-        std::string n = "{1to" + std::to_string((16u << length) / element) + "}";
+        std::string n = "{1to" + std::to_string(memorySize / element) + "}";
         Statement b = plain;
         for (std::string* text : {&b.ours, &b.nasm}) {
             std::size_t open = text->find('[');
@@ -234,7 +230,19 @@ std::vector<Statement> statementsOfTable()
                     // NASM writes the one-byte INT 3 as INT3 (its INT 3 is CD 03).
                     if (mnemonic == "int" && f.opcode == 0xCC)
                         s.nasm = "int3";
-                    if (ok)
+                    // NASM writes ENQCMD(S) with a 16-bit address, PTWRITE without its F3,
+                    // VCVTNEPS2BF16 and VRCPPH with a register in EVEX.vvvv, VREDUCESH with its
+                    // sources swapped and these FP16 forms with other opcodes (Zydis reads its
+                    // bytes as other instructions or none): no comparison there.
+                    for (const char* m : {"enqcmd", "enqcmds", "ptwrite", "vcvtneps2bf16", "vrcpph", "vreducesh",
+                                          "vgetmantph", "vfmadd132ph", "vfmadd213ph", "vfmadd231ph",
+                                          "vfmsub132ph", "vfmsub213ph", "vfmsub231ph"})
+                        ok = ok && mnemonic != m;
+                    // An EVEX gather or scatter is written with its mask only (below).
+                    bool needsMask = x86::isEvexMap(f.map) && hasKind(f, [](const x86::OperandKind& k) {
+                        return k.vectorIndex != x86::RegSet::None;
+                    });
+                    if (ok && !needsMask)
                         out.push_back(s);
                     if (ok && x86::isEvexMap(f.map))
                         addDecorated(f, s, memory == 1, f.vexL <= 2 ? f.vexL : wide, out);
@@ -380,11 +388,11 @@ TEST(EncoderOracle, EveryTableFormAgainstNasm)
     EXPECT_EQ(differ, 0u);
     EXPECT_EQ(oursRejects, 0u);
     // Pinned: a change to an encoding choice changes these here.
-    EXPECT_EQ(statements.size(), 5461u);
-    EXPECT_EQ(same, 5308u);
-    EXPECT_EQ(equallyShort, 66u);
-    EXPECT_EQ(oursShorter, 16u);
-    EXPECT_EQ(nasmRejects, 65u);
+    EXPECT_EQ(statements.size(), 10913u);
+    EXPECT_EQ(same, 10166u);
+    EXPECT_EQ(equallyShort, 68u);
+    EXPECT_EQ(oursShorter, 147u);
+    EXPECT_EQ(nasmRejects, 526u);
 }
 
 } // namespace

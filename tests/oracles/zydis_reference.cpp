@@ -137,7 +137,9 @@ bool sameDecorations(const x86::Instruction& ours, const ZydisDecodedInstruction
     // A compare into a mask register zeroes the masked-off bits without {z}: Zydis says zeroing.
     bool maskDestination = ours.operandCount != 0 && ours.operands[0].type == x86::OperandType::Register &&
                            x86::regClass(ours.operands[0].reg) == x86::RegClass::Mask;
-    bool zzero = zi.avx.mask.mode == ZYDIS_MASK_MODE_ZEROING && !maskDestination;
+    // A blend's mask chooses between its sources; with {z} Zydis calls it a zeroing control mask.
+    bool zzero = (zi.avx.mask.mode == ZYDIS_MASK_MODE_ZEROING || zi.avx.mask.mode == ZYDIS_MASK_MODE_CONTROL_ZEROING) &&
+                 !maskDestination;
     unsigned zbcst = 0;
     // VBROADCASTSS and its kin broadcast by their nature, which Zydis counts as a broadcast too.
     switch (zi.avx.broadcast.is_static ? ZYDIS_BROADCAST_MODE_INVALID : zi.avx.broadcast.mode) {

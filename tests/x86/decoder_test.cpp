@@ -53,12 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
                     LengthCase{"C4 E3 71 4A C2 30", 6, S::Ok},           // VBLENDVPS with is4
                     LengthCase{"C5 FC 58 44 24 10", 6, S::Ok},
                     LengthCase{"62 F1 7C 48 58 C1", 6, S::Ok},           // EVEX VADDPS
-                    LengthCase{"62 F3 7D 48 08 C1 05", 7, S::Unknown},   // EVEX: length only
+                    LengthCase{"62 F1 7E 1D E6 C1", 6, S::Unknown},      // EVEX: length only (b on registers, no rounding)
+                    LengthCase{"62 F6 7E 48 56 C3", 1, S::Invalid},      // complex FP16: destination is a source
+                    LengthCase{"62 F1 7C C8 58 C1", 1, S::Invalid},      // {z} without a mask
+                    LengthCase{"62 F2 7D 48 92 04 88", 1, S::Invalid},   // an EVEX gather without a mask
+                    LengthCase{"62 F2 7D 49 92 0C 88", 1, S::Invalid},   // ... or into its index
                     LengthCase{"62 F1 7C 48 C2 4C 24 03 01", 9, S::Ok},  // VCMPPS: imm in map 0F
                     LengthCase{"67 62 F1 7C 48 10 46 01", 8, S::Ok},     // 16-bit address
                     LengthCase{"62 F1 7C 40 58 C1", 1, S::Invalid},      // V' names zmm16 and up
                     LengthCase{"62 F1 7C 69 58 C1", 1, S::Invalid},      // L'L 3
                     LengthCase{"62 F5 7C 48 C2 C1", 6, S::Unknown},      // map 5 takes no immediate
+                    LengthCase{"62 F2 7D 49 8A 48 01", 7, S::Ok},        // VCOMPRESSPS
                     LengthCase{"66 62 F1 7C 48 58 C1", 1, S::Invalid},   // 66 belongs in EVEX
                     LengthCase{"0F 0F C1 B4", 4, S::Ok},                 // 3DNow! PFMUL
                     LengthCase{"0F 0F 44 24 10 9E", 6, S::Ok},           // ... the operation last

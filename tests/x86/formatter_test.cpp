@@ -67,7 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "vcmpps k1, zmm0, zmmword ptr [esp+0C0h], 01h"},
         FormatCase{"62 F1 7C 18 C2 C1 01", "VCMPPS K0,ZMM0,ZMM1,{SAE},1", "vcmpps k0, zmm0, zmm1, {sae}, 01h"},
         FormatCase{"C7", "DB C7", "db 0C7h"},
-        FormatCase{"62 F5 7C 48 58 C1", "DB 62,F5,7C,48,58,C1", "db 62h, 0F5h, 7Ch, 48h, 58h, 0C1h"}));
+        FormatCase{"62 F1 7E 1D E6 C1", "DB 62,F1,7E,1D,E6,C1", "db 62h, 0F1h, 7Eh, 1Dh, 0E6h, 0C1h"},
+        FormatCase{"62 F2 7D 49 92 04 88", "VGATHERDPS ZMM0{K1},DWORD PTR [EAX+ZMM1*4]", "vgatherdps zmm0{k1}, dword ptr [eax+zmm1*4]"},
+        FormatCase{"62 F1 FD 18 5A C1", "VCVTPD2PS YMM0,ZMM1,{RN-SAE}", "vcvtpd2ps ymm0, zmm1, {rn-sae}"},
+        FormatCase{"62 F2 7D 49 8A 48 01", "VCOMPRESSPS ZMMWORD PTR [EAX+4]{K1},ZMM1", "vcompressps zmmword ptr [eax+04h]{k1}, zmm1"},
+        FormatCase{"C4 E3 71 48 C2 31", "VPERMIL2PS XMM0,XMM1,XMM2,XMM3,1", "vpermil2ps xmm0, xmm1, xmm2, xmm3, 01h"},
+        FormatCase{"62 F5 7C 48 58 C1", "VADDPH ZMM0,ZMM0,ZMM1", "vaddph zmm0, zmm0, zmm1"}));
 
 TEST(Formatter, CutsAtTheCapacityAndTerminates)
 {

@@ -62,7 +62,7 @@ std::string operandText(const x86::Form& f, unsigned i, const Variant& v)
             return registerFor(k, i, v);
         if (k.vectorIndex != x86::RegSet::None) // the index differs from destination and mask
             return sizeKeyword(size) + std::string("[eax+") +
-                   x86::registerName(x86::makeRegister(x86::resolveClass(k.vectorIndex, false, 0), 7)) + "*4+10h]";
+                   x86::registerName(x86::makeRegister(x86::resolveClass(k.vectorIndex, false, v.vexL), 7)) + "*4+10h]";
         return sizeKeyword(size) + std::string("[eax+12h]");
     case x86::Loc::Reg:
     case x86::Loc::OpReg:
@@ -74,6 +74,7 @@ std::string operandText(const x86::Form& f, unsigned i, const Variant& v)
         if (k.signExtended)
             return "-2";
         return hexNumber(size == 1 ? 0x12 : size == 2 ? 0x1234 : 0x12345678);
+    case x86::Loc::Is4Low: return "3";
     case x86::Loc::Rel: return hexNumber(kAddress + (size == 1 ? 0x10 : 0x1000));
     case x86::Loc::Far: return "far 1234h:" + hexNumber(v.opSize16 ? 0x5678 : 0x12345678);
     case x86::Loc::Moffs: return sizeKeyword(size) + std::string("[12345678h]");
@@ -83,13 +84,24 @@ std::string operandText(const x86::Form& f, unsigned i, const Variant& v)
     return "";
 }
 
+bool hasVectorIndex(const x86::Form& f)
+{
+    for (unsigned i = 0; i < f.operandCount; ++i)
+        if (x86::kOperandKinds[f.operands[i]].vectorIndex != x86::RegSet::None)
+            return true;
+    return false;
+}
+
 std::string statementText(const x86::Form& f, const Variant& v)
 {
     std::string text = x86::lowerMnemonicOf(f);
     if (x86::isStringForm(f))
         return text; // written without operands
-    for (unsigned i = 0; i < f.operandCount; ++i)
+    for (unsigned i = 0; i < f.operandCount; ++i) {
         text += (i == 0 ? " " : ", ") + operandText(f, i, v);
+        if (i == 0 && x86::isEvexMap(f.map) && hasVectorIndex(f)) // an EVEX gather or scatter needs a mask
+            text += "{k1}";
+    }
     return text;
 }
 

@@ -137,9 +137,19 @@ INSTANTIATE_TEST_SUITE_P(
         ExtensionCase{"C4 E3 F1 CF 02 05", "VGF2P8AFFINEINVQB XMM0,XMM1,XMMWORD PTR [EDX],5"},
         ExtensionCase{"C4 E2 71 50 C2", "VPDPBUSD XMM0,XMM1,XMM2"},
         ExtensionCase{"C4 E2 75 53 02", "VPDPWSSDS YMM0,YMM1,YMMWORD PTR [EDX]"},
-        // SHA takes no 66; VMRUN's 16-bit address form (AX) is not in the table
+        // AVX-512's other families, FP16, VPERMIL2PS's five operands, Key Locker, VMRUN's 16-bit
+        // address
+        ExtensionCase{"62 F2 7D 49 92 04 88", "VGATHERDPS ZMM0{K1},DWORD PTR [EAX+ZMM1*4]"},
+        ExtensionCase{"62 F2 7D 49 A0 0C 88", "VPSCATTERDD DWORD PTR [EAX+ZMM1*4]{K1},ZMM1"},
+        ExtensionCase{"62 F1 7C 58 5A 00", "VCVTPS2PD ZMM0,DWORD PTR [EAX]{1TO8}"},
+        ExtensionCase{"62 F2 7E 48 31 48 01", "VPMOVDB XMMWORD PTR [EAX+10],ZMM1"},
+        ExtensionCase{"62 F2 7D 48 7A C0", "VPBROADCASTB ZMM0,EAX"},
+        ExtensionCase{"62 F6 7E 48 56 D3", "VFMADDCPH ZMM2,ZMM0,ZMM3"},
+        ExtensionCase{"C4 E3 71 48 C2 31", "VPERMIL2PS XMM0,XMM1,XMM2,XMM3,1"},
+        ExtensionCase{"F3 0F 38 FA C1", "ENCODEKEY128 EAX,ECX"},
+        ExtensionCase{"67 0F 01 D8", "VMRUN AX"},
+        // SHA takes no 66
         ExtensionCase{"66 0F 38 C8 C1", "DB 66,0F,38,C8,C1"},
-        ExtensionCase{"67 0F 01 D8", "DB 67,0F,01,D8"},
         // VGF2P8AFFINEQB exists only with W1
         ExtensionCase{"C4 E3 71 CE C2 05", "DB C4,E3,71,CE,C2,05"}));
 
