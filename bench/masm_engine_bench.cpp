@@ -250,7 +250,7 @@ void engineAgainstGnuAs(const Corpus& corpus, const char* title, const fs::path&
                 rate(ours->wallMs), ours->processorMs, rate(ours->processorMs));
     std::printf("  GNU as %8.1f ms wall %10.0f lines/s, %8.1f ms processor %10.0f lines/s\n", theirs->wallMs,
                 rate(theirs->wallMs), theirs->processorMs, rate(theirs->processorMs));
-    std::printf("  ratio  %.2f wall, %.2f processor (target at least 2)\n", theirs->wallMs / ours->wallMs,
+    std::printf("  ratio  %.2f wall, %.2f processor (target at least 3)\n", theirs->wallMs / ours->wallMs,
                 theirs->processorMs / ours->processorMs);
     std::printf("  same code: %zu of %zu instructions other than branches to numbers read back alike\n", same,
                 compared);
