@@ -1,12 +1,14 @@
 // Properties of the compiled instruction table that the decoder relies on.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "editor/extension_keywords.h"
 #include "x86/assembler.h"
+#include "x86/instruction_rows.h"
 #include "x86/operand_kinds.h"
 #include "x86/registers.h"
 #include "x86/table.h"
@@ -51,8 +53,16 @@ TEST(InstructionTable, MnemonicLookupFindsEveryForm)
     }
 }
 
+// The extensions the highlighter's own keyword table predates, by the CPU column of the rows.
+bool newerExtension(const std::string& cpu)
+{
+    static const std::set<std::string> kNewer = {"XOP",     "FMA4",      "TBM",    "LWP",    "3DNOW",
+                                                 "3DNOWA",  "PADLOCK",   "KEYLOCKER", "ENQCMD", "PTWRITE"};
+    return cpu.rfind("AVX512", 0) == 0 || kNewer.count(cpu) != 0;
+}
+
 // The highlighter's keywords beyond its table name what the codec knows, and every mnemonic that
-// only EVEX, XOP, 3DNow! or opmask forms have is among them.
+// only rows of those newer extensions have is among them.
 TEST(InstructionTable, ExtensionKeywordsFollowTheTable)
 {
     std::set<std::string> listed;
@@ -62,18 +72,27 @@ TEST(InstructionTable, ExtensionKeywordsFollowTheTable)
         x86::Text t{w.data(), static_cast<std::uint32_t>(w.size())};
         EXPECT_TRUE(x86::isMnemonic(t) || x86::findRegister(t.data, t.size) != x86::Register::None) << w;
     }
+    // MNEMONIC | OPCODE | OPERANDS | CPU ...: the rows as written.
     std::set<std::string> newOnly, older;
-    for (std::uint32_t i = 0; i < x86::kFormCount; ++i) {
-        const x86::Form& f = x86::kForms[i];
-        bool opmask = false;
-        for (unsigned k = 0; k < f.operandCount; ++k)
-            opmask = opmask || x86::kOperandKinds[f.operands[k]].regs == x86::RegSet::Mask;
-        bool extension = x86::isXopMap(f.map) || x86::isEvexMap(f.map) || f.map == x86::kMap3DNow || opmask;
-        (extension ? newOnly : older).insert(x86::lowerMnemonicOf(f));
+    std::istringstream rows{std::string(x86::kInstructionRows)};
+    for (std::string row; std::getline(rows, row);) {
+        std::istringstream columns{row};
+        std::string mnemonic, opcode, operands, cpu;
+        if (row.empty() || row[0] == '#' || !std::getline(columns, mnemonic, '|') || !std::getline(columns, opcode, '|') ||
+            !std::getline(columns, operands, '|') || !(columns >> cpu))
+            continue;
+        std::istringstream name{mnemonic};
+        name >> mnemonic;
+        for (char& c : mnemonic)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        (newerExtension(cpu) ? newOnly : older).insert(mnemonic);
     }
-    for (const std::string& m : newOnly)
-        if (older.count(m) == 0)
+    EXPECT_GT(newOnly.size(), 500u);
+    for (const std::string& m : newOnly) {
+        if (older.count(m) == 0) {
             EXPECT_EQ(listed.count(m), 1u) << m;
+        }
+    }
 }
 
 } // namespace
