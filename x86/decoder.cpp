@@ -80,13 +80,16 @@ class Reader {
 public:
     Reader(const std::uint8_t* bytes, std::uint32_t size)
         : bytes_(bytes), size_(size),
-          limit_(size < kMaxInstructionLength ? size : kMaxInstructionLength),
-          truncated_(size < kMaxInstructionLength)
+          limit_(size < kMaxInstructionLength ? size : kMaxInstructionLength)
     {
     }
     bool has(unsigned n) const { return pos_ + n <= limit_; }
-    // Ran out of input (Truncated) rather than past the 15-byte limit (Invalid).
-    bool outOfInput() const { return truncated_; }
+    // What an instruction that does not fit comes to: it ran out of input (Truncated) or past
+    // the 15-byte limit (Invalid).
+    DecodeStatus cutOff() const
+    {
+        return size_ < kMaxInstructionLength ? DecodeStatus::Truncated : DecodeStatus::Invalid;
+    }
     std::uint8_t peek() const { return bytes_[pos_]; }
     std::uint8_t byte() { return bytes_[pos_++]; }
     // The next n bytes (0 to 4) as a little-endian number; with four bytes of input left this is
@@ -128,7 +131,6 @@ private:
     const std::uint8_t* bytes_;
     std::uint32_t size_;
     unsigned limit_;
-    bool truncated_;
     unsigned pos_ = 0;
 };
 
@@ -355,7 +357,7 @@ DecodeStatus fail(Instruction& out, const std::uint8_t* bytes, DecodeStatus stat
 DecodeStatus unknown(Instruction& out, const std::uint8_t* bytes, Reader in, unsigned tail)
 {
     if (!in.has(tail))
-        return fail(out, bytes, in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid);
+        return fail(out, bytes, in.cutOff());
     in.copyTo(out, in.pos() + tail);
     out.status = DecodeStatus::Unknown;
     out.operandCount = 0;
@@ -452,9 +454,6 @@ struct Decoding {
     std::uint32_t address;
     Reader in;
     Instruction& out;
-    // What an instruction that does not fit comes to: it ran out of input (Truncated) or past the
-    // 15-byte limit (Invalid).
-    DecodeStatus cutOff;
     Prefixes p;
     Vex vex;
     unsigned map = kMapOne;
@@ -495,7 +494,7 @@ struct Decoding {
         return DecodeStatus::Invalid;
     bool threeBytes = d.opcode != 0xC5;
     if (!d.in.has(threeBytes ? 3 : 2)) // the rest of the prefix and the opcode
-        return d.cutOff;
+        return d.in.cutOff();
     std::uint8_t last = d.in.byte();
     d.map = kMapVex0F;
     if (threeBytes) {
@@ -524,7 +523,7 @@ struct Decoding {
 {
     Reader& in = d.in;
     if (!in.has(5)) // P0, P1, P2, the opcode and ModRM
-        return fail(d.out, d.bytes, d.cutOff);
+        return fail(d.out, d.bytes, d.in.cutOff());
     const std::uint8_t* p = in.at();
     unsigned map = evexMapOf(p[0] & 7);
     // 66, F2, F3 and LOCK belong in the prefix; the reserved bits have their fixed values.
@@ -549,7 +548,7 @@ struct Decoding {
 [[gnu::noinline]] DecodeStatus readThreeDNow(Decoding& d)
 {
     if (!readModrm(d.in, d.m, d.p.addrSize()) || !d.in.has(1))
-        return fail(d.out, d.bytes, d.cutOff);
+        return fail(d.out, d.bytes, d.in.cutOff());
     d.map = kMap3DNow;
     d.opcode = d.in.byte();
     return DecodeStatus::Ok;
@@ -562,12 +561,12 @@ struct Decoding {
     Reader& in = d.in;
     if (d.opcode == 0x0F) {
         if (!in.has(1))
-            return fail(d.out, d.bytes, d.cutOff);
+            return fail(d.out, d.bytes, d.in.cutOff());
         d.opcode = in.byte();
         d.map = kMap0F;
         if (d.opcode == 0x38 || d.opcode == 0x3A) {
             if (!in.has(1))
-                return fail(d.out, d.bytes, d.cutOff);
+                return fail(d.out, d.bytes, d.in.cutOff());
             d.map = d.opcode == 0x38 ? kMap0F38 : kMap0F3A;
             d.opcode = in.byte();
         } else if (d.opcode == 0x0F) {
@@ -768,10 +767,9 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
         out.operandCount = 0;
         return out.status;
     }
-    Decoding d{bytes, address, Reader(bytes, size), out, DecodeStatus::Invalid, {}, {}, kMapOne, 0, {}};
-    d.cutOff = d.in.outOfInput() ? DecodeStatus::Truncated : DecodeStatus::Invalid;
+    Decoding d{bytes, address, Reader(bytes, size), out, {}, {}, kMapOne, 0, {}};
     if (!readPrefixes(d))
-        return fail(out, bytes, d.cutOff);
+        return fail(out, bytes, d.in.cutOff());
     if (kByteKinds.kind[d.opcode] == ByteKind::Escape) {
         DecodeStatus status = readEscape(d);
         if (status != DecodeStatus::Ok)
@@ -781,7 +779,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
     const Prefixes& p = d.p;
     std::uint8_t opcodeFlags = kOpcodeFlags[d.map * 256 + d.opcode];
     if (!readModrmOf(d, opcodeFlags))
-        return fail(out, bytes, d.cutOff);
+        return fail(out, bytes, d.in.cutOff());
 
     std::uint16_t formIndex;
     if (d.map <= kMap0F && (p.bits & (kPrefixOpSize | kPrefixAddrSize)) == 0 && p.rep == 0)
@@ -796,7 +794,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
 
     bool opSize16 = p.opSize() && form.prefix != MandatoryPrefix::P66;
     if (!d.in.has(immediateBytes(form, opSize16, p.addrSize())))
-        return fail(out, bytes, d.cutOff);
+        return fail(out, bytes, d.in.cutOff());
     // A LOCK prefix is only valid before a lockable instruction writing memory.
     if (p.lock() && ((form.flags & kFormLock) == 0 || d.m.mod == 3))
         return fail(out, bytes, DecodeStatus::Invalid);

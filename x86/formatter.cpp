@@ -13,12 +13,11 @@ namespace {
 // (the longest, 15 data bytes in the second style, is under 100 characters), so the writer does
 // not check for room, and most pieces are copied as one fixed-size block from zero-padded storage:
 // a block may write up to kNamePadding (24) bytes past the text's end, which the buffer also holds.
+// Two pointers, passed and returned by value: held in registers, the end of the text need not be
+// stored and read back around each character written.
 class Writer {
 public:
-    Writer(char* out, const FormatStyle& style)
-        : out_(out), next_(out), style_(style), registers_(registerTexts(style.upperCase))
-    {
-    }
+    Writer(char* out, const FormatStyle& style) : next_(out), style_(&style) {}
 
     void put(char c) { *next_++ = c; }
     // n characters (n <= Block) of text that has at least Block readable bytes.
@@ -32,9 +31,9 @@ public:
     {
         for (; *s != 0; ++s) {
             char c = *s;
-            if (style_.upperCase && c >= 'a' && c <= 'z')
+            if (style_->upperCase && c >= 'a' && c <= 'z')
                 c = static_cast<char>(c - 32);
-            else if (!style_.upperCase && c >= 'A' && c <= 'Z')
+            else if (!style_->upperCase && c >= 'A' && c <= 'Z')
                 c = static_cast<char>(c + 32);
             put(c);
         }
@@ -42,7 +41,7 @@ public:
     // The mnemonic, less its last `cut` letters.
     void mnemonic(const Form& f, unsigned cut = 0)
     {
-        const char* name = style_.upperCase ? mnemonicOf(f) : lowerMnemonicOf(f);
+        const char* name = style_->upperCase ? mnemonicOf(f) : lowerMnemonicOf(f);
         if (f.nameLength <= 8)
             block<8>(name, f.nameLength - cut); // most: fewer stores, which the sandbox runs slowest
         else
@@ -53,7 +52,7 @@ public:
     {
         unsigned needed = v == 0 ? 1 : (35 - static_cast<unsigned>(__builtin_clz(v))) / 4;
         unsigned n = needed > digits ? needed : (digits < 8 ? digits : 8);
-        if (style_.hexSuffix && (v >> (4 * (n - 1))) > 9)
+        if (style_->hexSuffix && (v >> (4 * (n - 1))) > 9)
             put('0'); // 0FFh, not FFh
         // Four digits at a time, one per byte, most significant first in memory: the digits
         // above the last four, then the last four. Thirty-two-bit words, since the built-in
@@ -62,8 +61,8 @@ public:
         if (n > 4)
             fourDigits(v >> 16, n - 4);
         fourDigits(v, n < 4 ? n : 4);
-        if (style_.hexSuffix)
-            put(style_.upperCase ? 'H' : 'h');
+        if (style_->hexSuffix)
+            put(style_->upperCase ? 'H' : 'h');
     }
     // The last `n` (1 to 4) of the four hexadecimal digits of the low 16 bits of v.
     void fourDigits(std::uint32_t v, unsigned n)
@@ -84,32 +83,31 @@ public:
     // Numbers that the style pads to the width of their field, and every style pads when asked.
     void field(std::uint32_t v, unsigned bytes, bool pad = false)
     {
-        hex(v, style_.padNumbers || pad ? bytes * 2 : 1);
+        hex(v, style_->padNumbers || pad ? bytes * 2 : 1);
     }
     void reg(Register r)
     {
         unsigned v = static_cast<unsigned>(r);
-        const RegisterText& name = registers_[v < kRegisterValues ? v : 0];
+        const RegisterText& name = registerTexts(style_->upperCase)[v < kRegisterValues ? v : 0];
         block<sizeof name.text>(name.text, name.length);
     }
-    bool upper() const { return style_.upperCase; }
+    bool upper() const { return style_->upperCase; }
     void separator()
     {
         put(',');
-        if (style_.spaceAfterComma)
+        if (style_->spaceAfterComma)
             put(' ');
     }
-    std::uint32_t finish()
+    // Ends the text that began at `out`; its length.
+    std::uint32_t finish(const char* out)
     {
         *next_ = 0;
-        return static_cast<std::uint32_t>(next_ - out_);
+        return static_cast<std::uint32_t>(next_ - out);
     }
 
 private:
-    char* out_;
     char* next_;
-    const FormatStyle& style_;
-    const RegisterText* registers_;
+    const FormatStyle* style_;
 };
 
 // "DWORD PTR " and its kin, padded for block copies; by size in bytes, then letter case.
@@ -151,7 +149,7 @@ constexpr SizeNames makeSizeNames()
 
 constexpr SizeNames kSizeNames = makeSizeNames();
 
-void writeMemory(Writer& w, const Operand& o)
+Writer writeMemory(Writer w, const Operand& o)
 {
     const MemoryRef& m = o.mem;
     if (o.size <= kLargestSize) {
@@ -196,13 +194,14 @@ void writeMemory(Writer& w, const Operand& o)
         w.field(v, m.dispSize, wider);
     }
     w.put(']');
+    return w;
 }
 
-void writeOperand(Writer& w, const Operand& o)
+Writer writeOperand(Writer w, const Operand& o)
 {
     switch (o.type) {
     case OperandType::Register: w.reg(o.reg); break;
-    case OperandType::Memory: writeMemory(w, o); break;
+    case OperandType::Memory: return writeMemory(w, o);
     case OperandType::Immediate: w.field(o.imm, o.size != 0 ? o.size : 1); break;
     case OperandType::Relative: w.hex(o.imm, 8); break;
     case OperandType::Far:
@@ -213,6 +212,7 @@ void writeOperand(Writer& w, const Operand& o)
         break;
     case OperandType::None: break;
     }
+    return w;
 }
 
 // A string instruction whose memory operands are the default DS:[ESI] and ES:[EDI].
@@ -230,7 +230,7 @@ bool hasDefaultStringOperands(const Instruction& insn)
     return true;
 }
 
-void writeDataBytes(Writer& w, const Instruction& insn)
+Writer writeDataBytes(Writer w, const Instruction& insn)
 {
     w.word("db ");
     for (unsigned i = 0; i < insn.length; ++i) {
@@ -238,10 +238,11 @@ void writeDataBytes(Writer& w, const Instruction& insn)
             w.separator();
         w.hex(insn.bytes[i], 2);
     }
+    return w;
 }
 
 // The prefixes a listing names (LOCK, REP and its kin).
-void writePrefixes(Writer& w, const Instruction& insn, const Form& form)
+Writer writePrefixes(Writer w, const Instruction& insn, const Form& form)
 {
     if ((insn.prefixes & kPrefixLock) != 0)
         w.word("lock ");
@@ -249,15 +250,16 @@ void writePrefixes(Writer& w, const Instruction& insn, const Form& form)
         w.word((insn.prefixes & kPrefixRep) != 0 ? "rep " : "repne ");
     if ((form.flags & kFormRepe) != 0 && (insn.prefixes & (kPrefixRep | kPrefixRepne)) != 0)
         w.word((insn.prefixes & kPrefixRep) != 0 ? "repe " : "repne ");
+    return w;
 }
 
 // A string instruction: its operands are shown only where they are not the default DS:[ESI]
 // and ES:[EDI].
-void writeStringInstruction(Writer& w, const Instruction& insn, const Form& form)
+Writer writeStringInstruction(Writer w, const Instruction& insn, const Form& form)
 {
     if (hasDefaultStringOperands(insn)) {
         w.mnemonic(form);
-        return;
+        return w;
     }
     // MOVS BYTE PTR ES:[EDI],BYTE PTR FS:[ESI]: the mnemonic without its size letter.
     w.mnemonic(form, 1);
@@ -271,8 +273,9 @@ void writeStringInstruction(Writer& w, const Instruction& insn, const Form& form
         Operand shown = o;
         if (regNumber(o.mem.base) == 7)
             shown.mem.segment = makeRegister(RegClass::Segment, 0);
-        writeMemory(w, shown);
+        w = writeMemory(w, shown);
     }
+    return w;
 }
 
 // A near JMP or Jcc whose target a short one could reach says NEAR, or it would read back as the
@@ -288,7 +291,7 @@ bool saysNear(const Instruction& insn, const Form& form, const Operand& o, const
 // An EVEX instruction: the mask and zeroing after the destination ({k1}{z}), a broadcast after
 // its memory operand ({1to16}), the rounding mode as an operand after the registers ({rn-sae}),
 // before an immediate.
-[[gnu::noinline]] void writeEvexOperands(Writer& w, const Instruction& insn)
+[[gnu::noinline]] Writer writeEvexOperands(Writer w, const Instruction& insn)
 {
     static constexpr const char* kRounding[] = {"", "{rn-sae}", "{rd-sae}", "{ru-sae}", "{rz-sae}", "{sae}"};
     const Decorations& dec = insn.decorations;
@@ -302,7 +305,7 @@ bool saysNear(const Instruction& insn, const Form& form, const Operand& o, const
             w.separator();
         }
         const Operand& o = insn.operands[i];
-        writeOperand(w, o);
+        w = writeOperand(w, o);
         if (i == 0 && dec.mask != 0) {
             w.put('{');
             w.reg(makeRegister(RegClass::Mask, dec.mask));
@@ -322,28 +325,24 @@ bool saysNear(const Instruction& insn, const Form& form, const Operand& o, const
         w.separator();
         w.word(kRounding[static_cast<unsigned>(dec.rounding)]);
     }
+    return w;
 }
 
 // The whole text into a buffer of at least kMaxInstructionText bytes.
 std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, char* out)
 {
     Writer w(out, style);
-    if (insn.status != DecodeStatus::Ok || insn.form >= kFormCount) {
-        writeDataBytes(w, insn);
-        return w.finish();
-    }
+    if (insn.status != DecodeStatus::Ok || insn.form >= kFormCount)
+        return writeDataBytes(w, insn).finish(out);
     const Form& form = kForms[insn.form];
     if ((insn.prefixes & kPrefixLock) != 0 || (form.flags & (kFormRep | kFormRepe | kFormEvex)) != 0) {
         if ((form.flags & kFormEvex) != 0) {
             w.mnemonic(form);
-            writeEvexOperands(w, insn);
-            return w.finish();
+            return writeEvexOperands(w, insn).finish(out);
         }
-        writePrefixes(w, insn, form);
-        if (isStringForm(form)) {
-            writeStringInstruction(w, insn, form);
-            return w.finish();
-        }
+        w = writePrefixes(w, insn, form);
+        if (isStringForm(form))
+            return writeStringInstruction(w, insn, form).finish(out);
     }
 
     w.mnemonic(form);
@@ -363,19 +362,16 @@ std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, cha
         }
         if (o.type == OperandType::Relative && saysNear(insn, form, o, style))
             w.word("near ");
-        writeOperand(w, o);
+        w = writeOperand(w, o);
     }
-    return w.finish();
+    return w.finish(out);
 }
 
-} // namespace
-
-std::uint32_t formatInstruction(const Instruction& insn, const FormatStyle& style, char* out,
-                                std::uint32_t capacity)
+// A buffer shorter than kMaxInstructionText gets the text cut at its end. Out of line, so that
+// the usual call, with room enough, takes no stack for the copy.
+[[gnu::noinline]] std::uint32_t formatCut(const Instruction& insn, const FormatStyle& style, char* out,
+                                          std::uint32_t capacity)
 {
-    if (capacity >= kMaxInstructionText)
-        return formatWhole(insn, style, out);
-    // A short buffer gets the text cut at its end.
     char whole[kMaxInstructionText];
     std::uint32_t length = formatWhole(insn, style, whole);
     if (capacity == 0)
@@ -385,6 +381,16 @@ std::uint32_t formatInstruction(const Instruction& insn, const FormatStyle& styl
     __builtin_memcpy(out, whole, length);
     out[length] = 0;
     return length;
+}
+
+} // namespace
+
+std::uint32_t formatInstruction(const Instruction& insn, const FormatStyle& style, char* out,
+                                std::uint32_t capacity)
+{
+    if (capacity >= kMaxInstructionText)
+        return formatWhole(insn, style, out);
+    return formatCut(insn, style, out, capacity);
 }
 
 } // namespace x86

@@ -20,14 +20,9 @@ constexpr const char* kNames[][8] = {
 };
 constexpr unsigned kClassCount = sizeof(kNames) / sizeof(kNames[0]);
 
-// Both letter cases of every name, zero-padded to a fixed width, made once while compiling.
-struct NameTable {
-    RegisterText text[2][kClassCount * 8] = {}; // [upper case][register value]
-};
-
-constexpr NameTable makeNameTable()
+constexpr RegisterTexts makeRegisterTexts()
 {
-    NameTable t;
+    RegisterTexts t;
     for (unsigned c = 0; c < kClassCount; ++c)
         for (unsigned n = 0; n < 8; ++n) {
             RegisterText& lowerName = t.text[0][c * 8 + n];
@@ -42,7 +37,6 @@ constexpr NameTable makeNameTable()
     return t;
 }
 
-constexpr NameTable kNameTable = makeNameTable();
 static_assert(kClassCount * 8 == kRegisterValues);
 
 constexpr char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
@@ -92,12 +86,12 @@ constexpr RegisterLookup kRegisterLookup = makeRegisterLookup();
 
 } // namespace
 
-const RegisterText* registerTexts(bool upperCase) { return kNameTable.text[upperCase ? 1 : 0]; }
+constexpr RegisterTexts kRegisterTexts = makeRegisterTexts();
 
 const char* registerName(Register r)
 {
     unsigned v = static_cast<unsigned>(r);
-    return kNameTable.text[0][v < kRegisterValues ? v : 0].text;
+    return kRegisterTexts.text[0][v < kRegisterValues ? v : 0].text;
 }
 
 Register findRegister(const char* name, std::uint32_t length)

@@ -30,10 +30,15 @@ struct RegisterText {
     char text[8];
     std::uint8_t length;
 };
+inline constexpr unsigned kRegisterValues = 13 * 8;
+// Both letter cases of every register's name, made once while compiling.
+struct RegisterTexts {
+    RegisterText text[2][kRegisterValues] = {}; // [upper case][register value]
+};
+extern const RegisterTexts kRegisterTexts;
 // Every register's name in one letter case, indexed by the register's value (below
 // kRegisterValues).
-inline constexpr unsigned kRegisterValues = 13 * 8;
-const RegisterText* registerTexts(bool upperCase);
+inline const RegisterText* registerTexts(bool upperCase) { return kRegisterTexts.text[upperCase ? 1 : 0]; }
 // Lower-case name ("eax", "st(3)", "xmm7"); "" for None.
 const char* registerName(Register r);
 // Finds a register by name, any letter case; Register::None when the text names none.
