@@ -31,54 +31,64 @@ struct Rate {
     double perSecond() const { return seconds > 0 ? items / seconds : 0; }
 };
 
+template <typename F> Rate timed(F run)
+{
+    auto start = Clock::now();
+    std::size_t n = run();
+    return {n, seconds(start)};
+}
+
+void keepBest(Rate& best, const Rate& r)
+{
+    if (best.items == 0 || r.perSecond() > best.perSecond())
+        best = r;
+}
+
 // Best of three runs, to keep other load on the machine out of the figures.
 template <typename F> Rate bestOf(F run)
 {
     Rate best;
-    for (int i = 0; i < 3; ++i) {
-        auto start = Clock::now();
-        std::size_t n = run();
-        Rate r{n, seconds(start)};
-        if (best.items == 0 || r.perSecond() > best.perSecond())
-            best = r;
-    }
+    for (int i = 0; i < 3; ++i)
+        keepBest(best, timed(run));
     return best;
 }
 
 std::size_t sink = 0; // keeps the formatted text observable
 
-Rate ours(const std::vector<CodeSection>& corpus)
+// One pass of each decoder over the corpus, decoding and formatting every instruction; the
+// number of instructions.
+std::size_t ours(const std::vector<CodeSection>& corpus)
 {
-    return bestOf([&] {
-        std::size_t count = 0;
-        char text[x86::kMaxInstructionText];
-        x86::Instruction insn; // reused, as Zydis's records are below
-        for (const auto& s : corpus)
-            for (std::size_t pos = 0; pos < s.bytes.size(); ++count) {
-                x86::decode(s.bytes.data() + pos, static_cast<std::uint32_t>(s.bytes.size() - pos),
-                            static_cast<std::uint32_t>(0x401000 + pos), insn);
-                sink += x86::formatInstruction(insn, x86::kBuiltinStyle, text, sizeof text);
-                pos += insn.length;
-            }
-        return count;
-    });
+    std::size_t count = 0;
+    char text[x86::kMaxInstructionText];
+    x86::Instruction insn; // reused, as Zydis's records are below
+    for (const auto& s : corpus)
+        for (std::size_t pos = 0; pos < s.bytes.size(); ++count) {
+            x86::decode(s.bytes.data() + pos, static_cast<std::uint32_t>(s.bytes.size() - pos),
+                        static_cast<std::uint32_t>(0x401000 + pos), insn);
+            sink += x86::formatInstruction(insn, x86::kBuiltinStyle, text, sizeof text);
+            pos += insn.length;
+        }
+    return count;
 }
 
-Rate zydis(const std::vector<CodeSection>& corpus)
-{
-    ZydisDecoder decoder;
-    ZydisDecoderInit(&decoder, ZYDIS_MACHINE_MODE_LEGACY_32, ZYDIS_STACK_WIDTH_32);
-    ZydisFormatter formatter;
-    ZydisFormatterInit(&formatter, ZYDIS_FORMATTER_STYLE_INTEL);
-    return bestOf([&] {
+class Zydis {
+public:
+    Zydis()
+    {
+        ZydisDecoderInit(&decoder_, ZYDIS_MACHINE_MODE_LEGACY_32, ZYDIS_STACK_WIDTH_32);
+        ZydisFormatterInit(&formatter_, ZYDIS_FORMATTER_STYLE_INTEL);
+    }
+    std::size_t operator()(const std::vector<CodeSection>& corpus)
+    {
         std::size_t count = 0;
         char text[256];
         ZydisDecodedInstruction insn;
         ZydisDecodedOperand ops[ZYDIS_MAX_OPERAND_COUNT];
         for (const auto& s : corpus)
             for (std::size_t pos = 0; pos < s.bytes.size(); ++count) {
-                if (ZYAN_SUCCESS(ZydisDecoderDecodeFull(&decoder, s.bytes.data() + pos, s.bytes.size() - pos, &insn, ops))) {
-                    ZydisFormatterFormatInstruction(&formatter, &insn, ops, insn.operand_count_visible,
+                if (ZYAN_SUCCESS(ZydisDecoderDecodeFull(&decoder_, s.bytes.data() + pos, s.bytes.size() - pos, &insn, ops))) {
+                    ZydisFormatterFormatInstruction(&formatter_, &insn, ops, insn.operand_count_visible,
                                                     text, sizeof text, 0x401000 + pos, nullptr);
                     sink += text[0];
                     pos += insn.length;
@@ -87,16 +97,34 @@ Rate zydis(const std::vector<CodeSection>& corpus)
                 }
             }
         return count;
-    });
-}
+    }
 
-Rate capstone(const std::vector<CodeSection>& corpus)
-{
-    csh handle;
-    if (cs_open(CS_ARCH_X86, CS_MODE_32, &handle) != CS_ERR_OK)
-        return {};
-    cs_insn* insn = cs_malloc(handle);
-    Rate r = bestOf([&] {
+private:
+    ZydisDecoder decoder_;
+    ZydisFormatter formatter_;
+};
+
+class Capstone {
+public:
+    Capstone()
+    {
+        if (cs_open(CS_ARCH_X86, CS_MODE_32, &handle_) == CS_ERR_OK)
+            insn_ = cs_malloc(handle_);
+    }
+    ~Capstone()
+    {
+        if (insn_ == nullptr)
+            return;
+        cs_free(insn_, 1);
+        cs_close(&handle_);
+    }
+    Capstone(const Capstone&) = delete;
+    Capstone& operator=(const Capstone&) = delete;
+    // No instructions when Capstone would not open.
+    std::size_t operator()(const std::vector<CodeSection>& corpus)
+    {
+        if (insn_ == nullptr)
+            return 0;
         std::size_t count = 0;
         for (const auto& s : corpus) {
             std::size_t pos = 0;
@@ -104,8 +132,8 @@ Rate capstone(const std::vector<CodeSection>& corpus)
                 const std::uint8_t* code = s.bytes.data() + pos;
                 std::size_t size = s.bytes.size() - pos;
                 std::uint64_t address = 0x401000 + pos;
-                if (cs_disasm_iter(handle, &code, &size, &address, insn)) {
-                    sink += insn->op_str[0];
+                if (cs_disasm_iter(handle_, &code, &size, &address, insn_)) {
+                    sink += insn_->op_str[0];
                     pos = s.bytes.size() - size;
                 } else {
                     ++pos;
@@ -114,11 +142,12 @@ Rate capstone(const std::vector<CodeSection>& corpus)
             }
         }
         return count;
-    });
-    cs_free(insn, 1);
-    cs_close(&handle);
-    return r;
-}
+    }
+
+private:
+    csh handle_ = 0;
+    cs_insn* insn_ = nullptr;
+};
 
 // The same statements in the spelling of each assembler.
 struct Template {
@@ -194,10 +223,20 @@ void decodeAndFormat(const char* what, const std::vector<CodeSection>& corpus)
     for (const auto& s : corpus)
         bytes += s.bytes.size();
     std::printf("decode + format, %zu bytes of %s (instructions per second, ratio to Zydis):\n", bytes, what);
-    Rate z = zydis(corpus);
-    row("kodrel x86", ours(corpus), z);
-    row("Zydis", z, z);
-    row("Capstone", capstone(corpus), z);
+    // The machine's speed changes while the bench runs, by up to half at times. The decoders take
+    // turns, a pass each per round, so that such a change reaches all of them alike; each keeps
+    // its best round.
+    Zydis zydis;
+    Capstone capstone;
+    Rate best[3];
+    for (int round = 0; round < 7; ++round) {
+        keepBest(best[0], timed([&] { return ours(corpus); }));
+        keepBest(best[1], timed([&] { return zydis(corpus); }));
+        keepBest(best[2], timed([&] { return capstone(corpus); }));
+    }
+    row("kodrel x86", best[0], best[1]);
+    row("Zydis", best[1], best[1]);
+    row("Capstone", best[2], best[1]);
 }
 
 } // namespace
