@@ -481,17 +481,19 @@ TEST_F(MainWindowTest, LongCommandsShowProgressAndCancelLeavesBoxAndEditorAsThey
 
 TEST_F(MainWindowTest, ALongMasmEngineRunShowsItsStatementsAndCancelStopsIt)
 {
-    // seconds of work for the MASM engine: jumps whose sizes take passes to settle
+    // seconds of work for the MASM engine, which takes half a second for a quarter of these on
+    // this machine: jumps whose sizes take passes to settle
+    constexpr int kJumps = 600000;
     std::string statements;
-    for (int i = 0; i < 150000; ++i)
-        statements += QStringLiteral("l%1: jmp l%2\r\nmov eax,[ebp+8]\r\n").arg(i).arg((i + 7) % 150000).toStdString();
+    for (int i = 0; i < kJumps; ++i)
+        statements += QStringLiteral("l%1: jmp l%2\r\nmov eax,[ebp+8]\r\n").arg(i).arg((i + 7) % kJumps).toStdString();
     window.codeEditor->control().setText(statements);
     setBox("{1,2}");
     QString label;
     cancelProgressWhenShown(label);
     window.assembleButton->click();
     // the engine cannot tell how far it has come: the statements and a busy bar
-    EXPECT_EQ(label, QStringLiteral("汇编转机器码：共 300000 行，进行中"));
+    EXPECT_EQ(label, QStringLiteral("汇编转机器码：共 1200000 行，进行中"));
     EXPECT_EQ(box(), QStringLiteral("{1,2}"));
     EXPECT_EQ(window.codeEditor->control().getLength(), static_cast<long>(statements.size()));
     // the run's files went with it
