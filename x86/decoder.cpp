@@ -651,13 +651,12 @@ struct Decoding {
 // A gather with any two of destination, index and mask alike is undefined; under EVEX the mask
 // is the opmask, which must not be k0, and only a gather's destination (not a scatter's
 // source) must differ from the index.
-[[gnu::noinline]] bool vsibRegistersValid(const Decoding& d, bool scatter)
+[[gnu::noinline]] bool vsibRegistersValid(Vex v, unsigned reg, unsigned index, bool scatter)
 {
-    const Modrm& m = d.m;
-    if (d.vex.evex())
-        return d.vex.aaa() != 0 && (scatter || m.reg != m.sibIndex);
-    unsigned mask = ~d.vex.vvvv & 7u;
-    return m.reg != m.sibIndex && m.reg != mask && m.sibIndex != mask;
+    if (v.evex())
+        return v.aaa() != 0 && (scatter || reg != index);
+    unsigned mask = ~v.vvvv & 7u;
+    return reg != index && reg != mask && index != mask;
 }
 
 // The form's operands, read from ModRM, the opcode, VEX and the bytes after them (whose length
@@ -690,8 +689,15 @@ struct Decoding {
         switch (k.loc) {
         case Loc::Rm:
             o.type = OperandType::Memory;
-            o.mem = m.mem;
+            // Field by field: the address read is held in registers, and a copy of the whole
+            // would gather its bytes on the stack and read them back as one word, which waits.
             o.mem.segment = d.p.segment;
+            o.mem.base = m.mem.base;
+            o.mem.index = m.mem.index;
+            o.mem.scale = m.mem.scale;
+            o.mem.dispSize = m.mem.dispSize;
+            o.mem.addressSize = m.mem.addressSize;
+            o.mem.disp = m.mem.disp;
             if (d.vex.evex())
                 scaleEvexMemory(o, form, out.decorations);
             if (k.vectorIndex != RegClass::None) {
@@ -699,7 +705,7 @@ struct Decoding {
                 if (!m.hasSib || addr16)
                     return DecodeStatus::Invalid;
                 o.mem.index = makeRegister(k.vectorIndex, m.sibIndex);
-                if (!vsibRegistersValid(d, i == 0))
+                if (!vsibRegistersValid(d.vex, m.reg, m.sibIndex, i == 0))
                     return DecodeStatus::Invalid;
             }
             break;
@@ -753,10 +759,19 @@ struct Decoding {
     return DecodeStatus::Ok;
 }
 
-} // namespace
+// The instruction read, with its form and the prefixes a listing names.
+[[gnu::always_inline]] inline DecodeStatus finish(Decoding& d, std::uint16_t formIndex, std::uint8_t prefixes)
+{
+    d.out.prefixes = prefixes;
+    d.out.form = formIndex;
+    d.out.status = DecodeStatus::Ok;
+    d.in.copyTo(d.out, d.in.pos());
+    return DecodeStatus::Ok;
+}
 
-DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t address,
-                    Instruction& out)
+// Any bytes: the prefixes, the escapes and the opcode maps they open, then the form.
+[[gnu::noinline]] DecodeStatus decodeAny(const std::uint8_t* bytes, std::uint32_t size,
+                                         std::uint32_t address, Instruction& out)
 {
     out.address = address;
     out.form = kNoForm;
@@ -805,11 +820,37 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t
     if (p.rep != 0 && !hasVexPrefix(d.map) && form.prefix != MandatoryPrefix::PF3 &&
         form.prefix != MandatoryPrefix::PF2)
         prefixes |= p.rep == 0xF3 ? kPrefixRep : kPrefixRepne;
-    out.prefixes = prefixes;
-    out.form = formIndex;
-    out.status = DecodeStatus::Ok;
-    d.in.copyTo(out, d.in.pos());
-    return DecodeStatus::Ok;
+    return finish(d, formIndex, prefixes);
+}
+
+} // namespace
+
+// Most instructions have no prefix and a one-byte or 0F opcode that the plain lookup names. With
+// 16 bytes of input or more, which such an instruction cannot run past (its longest is 12), they
+// are read here, with no prefixes, escapes or VEX fields in the way; anything else goes the whole
+// way through decodeAny, from its first byte.
+DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t address,
+                    Instruction& out)
+{
+    if (size < 16)
+        return decodeAny(bytes, size, address, out);
+    Decoding d{bytes, address, Reader(bytes, size), out, {}, {}, kMapOne, 0, {}};
+    d.opcode = d.in.byte();
+    if (kByteKinds.kind[d.opcode] != ByteKind::Opcode) {
+        if (d.opcode != 0x0F)
+            return decodeAny(bytes, size, address, out);
+        d.map = kMap0F;
+        d.opcode = d.in.byte();
+        if (d.opcode == 0x38 || d.opcode == 0x3A || d.opcode == 0x0F)
+            return decodeAny(bytes, size, address, out);
+    }
+    if (!readModrmOf(d, kOpcodeFlags[d.map * 256 + d.opcode]))
+        return decodeAny(bytes, size, address, out);
+    std::uint16_t formIndex = plainForm(d.map, d.opcode, d.m.byte);
+    if (formIndex == kNoForm || readOperands(d, kForms[formIndex], false) != DecodeStatus::Ok)
+        return decodeAny(bytes, size, address, out);
+    out.address = address;
+    return finish(d, formIndex, 0);
 }
 
 } // namespace x86
