@@ -823,6 +823,12 @@ struct Decoding {
     return finish(d, formIndex, prefixes);
 }
 
+// The short way below pays where the decoder's state fits in registers. The 32-bit image that the
+// engine sandbox runs has too few: there the state would be stored and read back, and stores are
+// what the sandbox runs slowest (assembling 1,000 statements took 120 ms instead of 75), so
+// every instruction goes the whole way.
+constexpr bool kShortWay = sizeof(void*) == 8;
+
 } // namespace
 
 // Most instructions have no prefix and a one-byte or 0F opcode that the plain lookup names. With
@@ -832,7 +838,7 @@ struct Decoding {
 DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t address,
                     Instruction& out)
 {
-    if (size < 16)
+    if (!kShortWay || size < 16)
         return decodeAny(bytes, size, address, out);
     Decoding d{bytes, address, Reader(bytes, size), out, {}, {}, kMapOne, 0, {}};
     d.opcode = d.in.byte();
