@@ -531,11 +531,22 @@ Placement place(const Form& f, const Match& m)
         b.put(0x67);
 }
 
+// The mandatory prefix as VEX, XOP and EVEX name it in their pp field.
+unsigned vexPp(const Form& f)
+{
+    switch (f.prefix) {
+    case MandatoryPrefix::P66: return 1;
+    case MandatoryPrefix::PF3: return 2;
+    case MandatoryPrefix::PF2: return 3;
+    default: return 0;
+    }
+}
+
 // The VEX prefix or the mandatory prefix and escape bytes, then the opcode.
 [[gnu::always_inline]] inline void emitOpcode(Bytes& b, const Form& f, const Layout& l, const Placement& p)
 {
     if ((f.flags & kFormVex) != 0) {
-        unsigned pp = f.prefix == MandatoryPrefix::P66 ? 1 : f.prefix == MandatoryPrefix::PF3 ? 2 : f.prefix == MandatoryPrefix::PF2 ? 3 : 0;
+        unsigned pp = vexPp(f);
         unsigned lBit = f.vexL == 1 ? 1 : (f.vexL == kVexLBoth ? l.vexL : 0);
         unsigned w = f.vexW == 1 ? 1 : 0;
         unsigned notV = (~p.vvvv) & 0xF;
@@ -575,7 +586,7 @@ Placement place(const Form& f, const Match& m)
 // The EVEX prefix and the opcode. With registers, a rounding mode takes L'L and sets b.
 void emitEvexOpcode(Bytes& b, const Form& f, const Layout& l, const Placement& p, const Decorations& d)
 {
-    unsigned pp = f.prefix == MandatoryPrefix::P66 ? 1 : f.prefix == MandatoryPrefix::PF3 ? 2 : f.prefix == MandatoryPrefix::PF2 ? 3 : 0;
+    unsigned pp = vexPp(f);
     unsigned length = f.vexL == kVexLBoth || f.vexL <= 2 ? l.vexL : 0;
     bool bBit = d.broadcast != 0;
     if (d.rounding != Rounding::None) {

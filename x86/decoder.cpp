@@ -491,21 +491,21 @@ struct Decoding {
 [[gnu::noinline]] DecodeStatus readVex(Decoding& d)
 {
     if ((d.p.bits & (kPrefixOpSize | kPrefixLock)) != 0 || d.p.rep != 0)
-        return DecodeStatus::Invalid;
+        return fail(d.out, d.bytes, DecodeStatus::Invalid);
     bool threeBytes = d.opcode != 0xC5;
     if (!d.in.has(threeBytes ? 3 : 2)) // the rest of the prefix and the opcode
-        return d.in.cutOff();
+        return fail(d.out, d.bytes, d.in.cutOff());
     std::uint8_t last = d.in.byte();
     d.map = kMapVex0F;
     if (threeBytes) {
         unsigned mmmmm = last & 0x1F;
         if (d.opcode == 0x8F) {
             if (mmmmm < 8 || mmmmm > 0xA)
-                return DecodeStatus::Invalid;
+                return fail(d.out, d.bytes, DecodeStatus::Invalid);
             d.map = kMapXop8 + mmmmm - 8;
         } else {
             if (mmmmm < 1 || mmmmm > 3)
-                return DecodeStatus::Invalid;
+                return fail(d.out, d.bytes, DecodeStatus::Invalid);
             d.map = kMapVex0F + mmmmm - 1;
         }
         last = d.in.byte();
@@ -578,16 +578,11 @@ struct Decoding {
     if (!in.has(1))
         return DecodeStatus::Ok;
     std::uint8_t next = in.peek();
-    if ((d.opcode == 0xC4 || d.opcode == 0xC5) && (next & 0xC0) == 0xC0) {
-        DecodeStatus status = readVex(d);
-        return status == DecodeStatus::Ok ? status : fail(d.out, d.bytes, status);
-    }
+    if (((d.opcode == 0xC4 || d.opcode == 0xC5) && (next & 0xC0) == 0xC0) ||
+        (d.opcode == 0x8F && (next & 0x38) != 0))
+        return readVex(d);
     if (d.opcode == 0x62 && (next & 0xC0) == 0xC0)
         return readEvex(d);
-    if (d.opcode == 0x8F && (next & 0x38) != 0) {
-        DecodeStatus status = readVex(d);
-        return status == DecodeStatus::Ok ? status : fail(d.out, d.bytes, status);
-    }
     return DecodeStatus::Ok;
 }
 
