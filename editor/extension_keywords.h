@@ -69,3 +69,10 @@ inline constexpr std::string_view extensionKeywords =
     "vscatterdps vscatterqpd vscatterqps vshuff32x4 vshuff64x2 vshufi32x4 vshufi64x2 vsqrtph "
     "vsqrtsh vsubph vsubsh vucomish xcryptcbc xcryptcfb xcryptctr xcryptecb xcryptofb xsha1 "
     "xsha256 xstore zmm0 zmm1 zmm2 zmm3 zmm4 zmm5 zmm6 zmm7 k0 k1 k2 k3 k4 k5 k6 k7";
+
+// The words a listing line puts before an instruction to name its very encoding: the prefix words
+// and EIZ, which the codec reads as a prefix and an index (tests/x86 checks them with the list
+// above), and the words in braces ({store}, {disp32} ...), coloured inside their braces.
+inline constexpr std::string_view encodingKeywords = "addr16 bnd data16 eiz xacquire xrelease";
+inline constexpr std::string_view bracedEncodingKeywords =
+    "load store disp8 disp16 disp32 imm16 imm32 vex vex2 vex3 evex vexw1";

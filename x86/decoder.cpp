@@ -245,6 +245,7 @@ struct AddressParts {
     std::uint8_t scale = 1;
     std::uint8_t dispSize = 0; // mod's displacement; a SIB byte without base adds 4
     bool sib = false;
+    bool noIndexSib = false; // a SIB byte without index that [base] alone would not give
 };
 
 struct AddressTables {
@@ -273,6 +274,8 @@ constexpr AddressTables findAddressTables()
             a.scale = static_cast<std::uint8_t>(1u << (b >> 6));
             if (index != 4)
                 a.index = gpr32(index);
+            else
+                a.noIndexSib = base != 4 || (b >> 6) != 0; // [ESP] alone has this SIB byte
             if (modZero != 0 && base == 5)
                 a.dispSize = 4;
             else
@@ -312,6 +315,7 @@ constexpr AddressTables kAddressTables = findAddressTables();
             mem.base = s.base;
             mem.index = s.index;
             mem.scale = s.scale;
+            mem.noIndexSib = s.noIndexSib;
             dispSize |= s.dispSize; // 0 or 4 beside mod's 0, 1 or 4
             m.hasSib = true;
             m.sibIndex = static_cast<std::uint8_t>((sib >> 3) & 7);
@@ -690,6 +694,7 @@ struct Decoding {
             o.mem.base = m.mem.base;
             o.mem.index = m.mem.index;
             o.mem.scale = m.mem.scale;
+            o.mem.noIndexSib = m.mem.noIndexSib;
             o.mem.dispSize = m.mem.dispSize;
             o.mem.addressSize = m.mem.addressSize;
             o.mem.disp = m.mem.disp;
@@ -700,6 +705,7 @@ struct Decoding {
                 if (!m.hasSib || addr16)
                     return DecodeStatus::Invalid;
                 o.mem.index = makeRegister(k.vectorIndex, m.sibIndex);
+                o.mem.noIndexSib = false;
                 if (!vsibRegistersValid(d.vex, m.reg, m.sibIndex, i == 0))
                     return DecodeStatus::Invalid;
             }

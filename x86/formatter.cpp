@@ -80,11 +80,8 @@ public:
         __builtin_memcpy(next_, &x, sizeof x);
         next_ += n;
     }
-    // Numbers that the style pads to the width of their field, and every style pads when asked.
-    void field(std::uint32_t v, unsigned bytes, bool pad = false)
-    {
-        hex(v, style_->padNumbers || pad ? bytes * 2 : 1);
-    }
+    // Numbers that the style pads to the width of their field.
+    void field(std::uint32_t v, unsigned bytes) { hex(v, style_->padNumbers ? bytes * 2 : 1); }
     void reg(Register r)
     {
         unsigned v = static_cast<unsigned>(r);
@@ -166,12 +163,12 @@ Writer writeMemory(Writer w, const Operand& o)
         w.reg(m.base);
         any = true;
     }
-    if (m.index != Register::None) {
+    if (m.index != Register::None || m.noIndexSib) {
         if (any)
             w.put('+');
-        w.reg(m.index);
-        // *1 keeps an index without a base from reading back as a base.
-        if (m.scale > 1 || m.base == Register::None) {
+        w.reg(m.noIndexSib ? kNoIndexRegister : m.index);
+        // *1 keeps an index without a base from reading back as a base; EIZ always has its factor.
+        if (m.scale > 1 || m.base == Register::None || m.noIndexSib) {
             w.put('*');
             w.put(static_cast<char>('0' + m.scale));
         }
@@ -188,10 +185,7 @@ Writer writeMemory(Writer w, const Operand& o)
         } else {
             w.put('+');
         }
-        // A displacement held wider than its value needs is written to its whole width, which
-        // reads back at that width; +0 reads back as a byte of zero.
-        bool wider = m.base != Register::None && m.dispSize > 1 && m.disp >= -128 && m.disp <= 127;
-        w.field(v, m.dispSize, wider);
+        w.field(v, m.dispSize);
     }
     w.put(']');
     return w;

@@ -90,18 +90,6 @@ bool readNumber(Text t, const Dialect& d, std::uint64_t& value)
 
 } // namespace
 
-bool writtenWide(Text number)
-{
-    std::uint32_t n = number.size;
-    if (n > 2 && number.data[0] == '0' && upper(number.data[1]) == 'X')
-        return n - 2 > 2; // 0x00000008
-    if (n != 0 && digitValue(number.data[n - 1]) > 15)
-        --n; // H, O, Q, Y or T
-    // The 0 before a number that begins with a letter digit (0C0h) only tells it from a name.
-    std::uint32_t first = n > 1 && number.data[0] == '0' && digitValue(number.data[1]) >= 10 ? 1 : 0;
-    return n - first > 2 && number.data[first] == '0';
-}
-
 bool wordAsNumber(Text word, const Dialect& dialect, std::uint64_t& value)
 {
     return dialect.defaultRadix == 16 && readNumber(word, dialect, value);

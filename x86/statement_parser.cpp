@@ -85,7 +85,9 @@ bool parseStRegister(Lexer& lex, ParsedOperand& op, ParseResult& r)
     return true;
 }
 
-bool toMemory(const LinearValue& v, ParsedOperand& op, ParseResult& r)
+bool takeRegisters(LinearValue& v, ParsedOperand& op, ParseResult& r);
+
+bool toMemory(LinearValue& v, ParsedOperand& op, ParseResult& r)
 {
     op.type = OperandType::Memory;
     op.segment = v.segment;
@@ -94,8 +96,30 @@ bool toMemory(const LinearValue& v, ParsedOperand& op, ParseResult& r)
     op.relocatable = v.labels == 1;
     op.pending = v.pending;
     op.directLabel = !v.bracketed && v.registerCount == 0;
-    op.displacementWritten = v.numberWritten;
-    op.wideDisplacement = v.wideNumber;
+    return takeRegisters(v, op, r);
+}
+
+// EIZ, the index a SIB byte has when it names none: taken out of the registers, kept as a flag.
+bool takeNoIndex(LinearValue& v, ParsedOperand& op, ParseResult& r)
+{
+    for (unsigned i = 0; i < v.registerCount; ++i) {
+        if (v.registers[i].reg != kNoIndexRegister)
+            continue;
+        if (op.noIndexSib)
+            return failAt(r, op.column, "expected EIZ once");
+        op.noIndexSib = true;
+        op.scale = v.registers[i].scale;
+        v.registers[i] = v.registers[v.registerCount - 1];
+        --v.registerCount;
+        --i;
+    }
+    return true;
+}
+
+bool takeRegisters(LinearValue& v, ParsedOperand& op, ParseResult& r)
+{
+    if (!takeNoIndex(v, op, r))
+        return false;
     RegClass cls = RegClass::None;
     int vector = -1; // the vector index of a gather's address
     for (unsigned i = 0; i < v.registerCount; ++i) {
@@ -109,6 +133,8 @@ bool toMemory(const LinearValue& v, ParsedOperand& op, ParseResult& r)
         cls = c;
     }
     if (vector >= 0) {
+        if (op.noIndexSib)
+            return failAt(r, op.column, "expected EIZ only in place of an index of a 32-bit address");
         if (cls == RegClass::Gpr16)
             return failAt(r, op.column, "expected 32-bit address registers with a vector index");
         op.index = v.registers[vector].reg;
@@ -143,6 +169,8 @@ bool toMemory(const LinearValue& v, ParsedOperand& op, ParseResult& r)
     }
     if (op.index != Register::None && cls == RegClass::Gpr32 && regNumber(op.index) == 4)
         return failAt(r, op.column, "expected ESP as a base, not as a scaled index");
+    if (op.noIndexSib && (op.index != Register::None || cls == RegClass::Gpr16))
+        return failAt(r, op.column, "expected EIZ only in place of an index of a 32-bit address");
     return true;
 }
 
@@ -295,6 +323,99 @@ bool parseDataBytes(Lexer& lex, std::uint32_t address, const SymbolResolver& sym
     return true;
 }
 
+// The widths the encoding words ask of the statement's displacement and immediates.
+struct Widths {
+    FieldWidth displacement = FieldWidth::Shortest;
+    FieldWidth immediate = FieldWidth::Shortest;
+};
+
+// One encoding word in braces before the mnemonic.
+bool parseEncodingWord(Lexer& lex, ParsedStatement& out, Widths& widths, ParseResult& r)
+{
+    const std::uint32_t column = lex.column();
+    Text w;
+    if (!lex.braced(w))
+        return failAt(r, column, "expected '}'");
+    if (wordIs(w, "LOAD"))
+        out.direction = Direction::Load;
+    else if (wordIs(w, "STORE"))
+        out.direction = Direction::Store;
+    else if (wordIs(w, "DISP8"))
+        widths.displacement = FieldWidth::Byte;
+    else if (wordIs(w, "DISP16") || wordIs(w, "DISP32"))
+        widths.displacement = FieldWidth::Whole;
+    else if (wordIs(w, "IMM16") || wordIs(w, "IMM32"))
+        widths.immediate = FieldWidth::Whole;
+    else if (wordIs(w, "VEX") || wordIs(w, "VEX2"))
+        out.vex = VexChoice::Vex;
+    else if (wordIs(w, "VEX3"))
+        out.vex = VexChoice::Vex3;
+    else if (wordIs(w, "EVEX"))
+        out.vex = VexChoice::Evex;
+    else if (wordIs(w, "VEXW1"))
+        out.vexW1 = true;
+    else
+        return failAt(r, column, "expected {load}, {store}, {disp8}, {disp16}, {disp32}, {imm16}, {imm32}, {vex2}, {vex3}, "
+                                 "{evex} or {vexw1} before the instruction");
+    return true;
+}
+
+// A word for a prefix before the mnemonic; a segment register counts only when a word follows
+// ("fs jmp eax", where "fs:" would be an operand). Every statement's mnemonic comes here first,
+// so the word is compared as one number with each name.
+bool acceptPrefixWord(Lexer& lex, ParsedStatement& out)
+{
+    const Token& t = lex.peek();
+    if (t.type != TokenType::Word || t.text.size > 8)
+        return false;
+    std::uint64_t name = 0;
+    for (std::uint32_t i = 0; i < t.text.size; ++i) {
+        const char c = t.text.data[i];
+        name |= std::uint64_t{static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c)} << (8 * i);
+    }
+    enum class Effect : std::uint8_t { Lock, Rep, Spelled };
+    static constexpr struct {
+        std::uint64_t name;
+        Effect effect;
+        std::uint8_t prefix;
+    } kWords[] = {
+        {packedName("LOCK"), Effect::Lock, 0xF0},        {packedName("REP"), Effect::Rep, 0xF3},
+        {packedName("REPE"), Effect::Rep, 0xF3},         {packedName("REPZ"), Effect::Rep, 0xF3},
+        {packedName("REPNE"), Effect::Rep, 0xF2},        {packedName("REPNZ"), Effect::Rep, 0xF2},
+        {packedName("XRELEASE"), Effect::Spelled, 0xF3}, {packedName("BND"), Effect::Spelled, 0xF2},
+        {packedName("XACQUIRE"), Effect::Spelled, 0xF2}, {packedName("DATA16"), Effect::Spelled, 0x66},
+        {packedName("ADDR16"), Effect::Spelled, 0x67},
+    };
+    std::uint8_t prefix = 0;
+    for (const auto& w : kWords)
+        if (w.name == name) {
+            if (w.effect == Effect::Lock)
+                out.lock = true;
+            if (w.prefix == 0xF2 || w.prefix == 0xF3)
+                out.rep = w.prefix;
+            out.prefixesSpelled = out.prefixesSpelled || w.effect == Effect::Spelled;
+            out.addr16 = out.addr16 || w.prefix == 0x67;
+            prefix = w.prefix;
+        }
+    if (prefix == 0) {
+        // A segment register only before another word: "fs:" begins an operand.
+        const Register reg = t.text.size == 2 ? findRegister(t.text.data, 2) : Register::None;
+        if (regClass(reg) != RegClass::Segment)
+            return false;
+        Lexer after = lex;
+        after.advance();
+        if (after.peek().type != TokenType::Word)
+            return false;
+        static constexpr std::uint8_t kSegmentPrefixes[6] = {0x26, 0x2E, 0x36, 0x3E, 0x64, 0x65};
+        prefix = kSegmentPrefixes[regNumber(reg) % 6];
+        out.prefixesSpelled = true;
+    }
+    if (out.prefixWordCount < kMaxInstructionLength)
+        out.prefixWords[out.prefixWordCount++] = prefix;
+    lex.advance();
+    return true;
+}
+
 } // namespace
 
 bool canonicalMnemonic(Text word, char (&out)[24])
@@ -327,16 +448,15 @@ ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dial
         r.empty = true;
         return r;
     }
-    // Prefix words.
-    while (lex.peek().type == TokenType::Word) {
-        if (lex.acceptWord("LOCK"))
-            out.lock = true;
-        else if (lex.acceptWord("REP") || lex.acceptWord("REPE") || lex.acceptWord("REPZ"))
-            out.rep = 0xF3;
-        else if (lex.acceptWord("REPNE") || lex.acceptWord("REPNZ"))
-            out.rep = 0xF2;
-        else
+    // Encoding words and prefix words.
+    Widths widths;
+    for (;;) {
+        if (lex.peek().type == TokenType::Punct && lex.peek().punct == '{') {
+            if (!parseEncodingWord(lex, out, widths, r))
+                return r;
+        } else if (!acceptPrefixWord(lex, out)) {
             break;
+        }
     }
     const Token m = lex.next();
     if (m.type != TokenType::Word || !canonicalMnemonic(m.text, out.mnemonic)) {
@@ -381,6 +501,11 @@ ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dial
     if (lex.peek().type != TokenType::End) {
         failAt(r, lex.column(), "expected ',' or the end of the statement");
         return r;
+    }
+    for (unsigned i = 0; i < out.operandCount; ++i) {
+        ParsedOperand& o = out.operands[i];
+        o.width = o.type == OperandType::Memory ? widths.displacement
+                  : o.type == OperandType::Immediate ? widths.immediate : FieldWidth::Shortest;
     }
     r.ok = true;
     return r;

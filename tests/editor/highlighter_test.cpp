@@ -198,9 +198,10 @@ TEST_F(HighlighterTest, StartUpWithASettingsFileKeepsTheLoadedColours)
 TEST_F(HighlighterTest, StartUpKeywords)
 {
     const auto& keywords = highlighter.keywords();
-    // The register names, the keyword table's 786 words, then the codec's later families.
-    const auto extension = static_cast<std::size_t>(std::count(extensionKeywords.begin(), extensionKeywords.end(), ' ') + 1);
-    ASSERT_EQ(keywords.size(), 9u + 786u + extension);
+    // The register names, the keyword table's 786 words, then the codec's later families and the
+    // words that name an encoding.
+    const auto count = [](std::string_view words) { return static_cast<std::size_t>(std::count(words.begin(), words.end(), ' ') + 1); };
+    ASSERT_EQ(keywords.size(), 9u + 786u + count(extensionKeywords) + count(encodingKeywords) + count(bracedEncodingKeywords));
     EXPECT_EQ(std::count_if(keywords.begin(), keywords.end(), [](const KeywordEntry& e) { return e.style == kRegister; }), 9);
     int largest = 0;
     unsigned char largestKey = 0;

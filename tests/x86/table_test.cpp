@@ -66,7 +66,7 @@ bool newerExtension(const std::string& cpu)
 TEST(InstructionTable, ExtensionKeywordsFollowTheTable)
 {
     std::set<std::string> listed;
-    std::istringstream words{std::string(extensionKeywords)};
+    std::istringstream words{std::string(extensionKeywords) + " " + std::string(encodingKeywords)};
     for (std::string w; words >> w;) {
         listed.insert(w);
         x86::Text t{w.data(), static_cast<std::uint32_t>(w.size())};
