@@ -67,8 +67,8 @@ TEST(CodecCommands, ARealLibraryListedAndAssembledBackGivesItsVeryBytes)
         const char* dialect;
         std::size_t lines, dataLines;
     } runs[] = {
-        {"builtin", "builtin", 378853, 24},
-        {"bea", "masm", 378853, 24},
+        {"builtin", "builtin", 378853, 20},
+        {"bea", "masm", 378853, 20},
     };
     for (const auto& run : runs) {
         const auto r = runCommand("(" + std::string(KODREL_CLI) + " decode --style " + run.style + " --file '" +

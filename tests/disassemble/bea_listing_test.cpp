@@ -156,11 +156,11 @@ TEST_F(BeaListing, AnInstructionCutOffAtTheEndIsListedAsDataByteByByte)
     EXPECT_EQ(listingOf(listWith(sandbox, disasm, {0x0F, 0x04, 0x90})), "db 0Fh\r\nadd al, 90h\r\n");
 }
 
-TEST_F(BeaListing, AnInstructionWhoseTextWouldAssembleToAnotherLengthIsListedAsData)
+TEST_F(BeaListing, AnInstructionWhoseTextWouldAssembleToOtherBytesSaysItsEncoding)
 {
-    // C7 C0 imm32 would read back as the shorter B8 imm32.
-    EXPECT_EQ(listingOf(listWith(sandbox, disasm, {0xC7, 0xC0, 0x01, 0x00, 0x00, 0x00, 0x90})),
-              "db 0C7h, 0C0h, 01h, 00h, 00h, 00h ; mov eax, 00000001h\r\nnop\r\n");
+    // C7 C0 imm32 would read back as the shorter B8 imm32, 31 C0 as 33 C0.
+    EXPECT_EQ(listingOf(listWith(sandbox, disasm, {0xC7, 0xC0, 0x01, 0x00, 0x00, 0x00, 0x90, 0x31, 0xC0})),
+              "{store} mov eax, 00000001h\r\nnop\r\n{store} xor eax, eax\r\n");
 }
 
 // "dword ptr" goes where another operand or the instruction still says the size, and stays where
@@ -206,7 +206,7 @@ TEST_F(BeaListing, CleansUpTheEngineTextAndListsWhatItDoesNotDecodeAsData)
         case 2: return {-1, "ignored"};
         default: return {1, "MOV DWORD PTR [EAX],ECX"};
         }
-    }), {0xAA, 0xBB, 0xCC, 0xDD, 0xEE});
+    }), {0x89, 0x08, 0xCC, 0xDD, 0xEE});
     EXPECT_FALSE(listed.stopped);
     EXPECT_EQ(listed.reports(), (std::vector<Report>{{0, 2, "mov [eax],ecx", {}},
                                                      {2, 1, "db 0CCh", {}},

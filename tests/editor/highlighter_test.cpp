@@ -211,9 +211,10 @@ TEST_F(HighlighterTest, StartUpKeywords)
             largestKey = static_cast<unsigned char>(c);
         }
     }
-    // The keyword table alone has most words under 'f' (94); the vector mnemonics put more under 'v'.
+    // The keyword table alone has most words under 'f' (94); the vector mnemonics (and {vex},
+    // {vex2}, {vex3}, {vexw1}) put more under 'v'.
     EXPECT_EQ(largestKey, 'v');
-    EXPECT_EQ(largest, 444);
+    EXPECT_EQ(largest, 448);
 
     struct Case {
         const char* word;
@@ -223,6 +224,8 @@ TEST_F(HighlighterTest, StartUpKeywords)
         {"eax", kRegister}, {"EAX", kRegister}, {"eip", kRegister}, {"ax", kInstruction},
         {"AX", kInstruction}, {"ptr", kInstruction}, {"byte", kInstruction}, {"st", kInstruction},
         {".data", kInstruction}, {"mm7", kInstruction}, {"__nasm_major__", kInstruction},
+        {"xrelease", kInstruction}, {"DATA16", kInstruction}, {"eiz", kInstruction}, {"disp32", kInstruction},
+        {"store", kInstruction},
         {"zmm3", kInstruction}, {"K1", kInstruction}, {"vpternlogd", kInstruction}, {"pfadd", kInstruction},
         {"vpscatterdd", kInstruction}, {"vfmaddcph", kInstruction}, {"vshufi64x2", kInstruction},
         {"data", std::nullopt}, {"byte ptr", std::nullopt}
