@@ -60,15 +60,18 @@ std::string pastedText(std::string utf8)
         utf8.resize(utf8.size() - 2);
     else if (utf8.ends_with('\n'))
         utf8.pop_back();
-    return utf8ToCp936(utf8);
+    return isAscii(utf8) ? utf8 : utf8ToCp936(utf8);
 }
 
 void printText(const std::string& cp936Text)
 {
-    std::string text = cp936ToUtf8(cp936Text);
-    if (!text.ends_with('\n'))
-        text += '\n';
-    std::cout << text;
+    // Written as it is where it is ASCII, and the line end on its own: a box text can be megabytes.
+    if (isAscii(cp936Text))
+        std::cout << cp936Text;
+    else
+        std::cout << cp936ToUtf8(cp936Text);
+    if (!cp936Text.ends_with('\n'))
+        std::cout << '\n';
 }
 
 int reject(const std::string& message)

@@ -267,21 +267,31 @@ std::optional<ListingLine> readListingLine(std::string_view line)
     return ListingLine{*offset, line.substr(bytesEnd + 1)};
 }
 
-// The lines of a text, without their line ends (LF, or CR LF).
-std::vector<std::string_view> textLines(std::string_view text)
+// Calls `use(index, line)` for each line of a text, from 0, without its line end (LF, or CR LF).
+template <typename Use> void forEachLine(std::string_view text, Use use)
 {
-    std::vector<std::string_view> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    while (!text.empty()) {
+    for (std::size_t index = 0; !text.empty(); ++index) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        lines.push_back(line);
+        use(index, line);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     }
-    return lines;
 }
+
+// What a pass over the lines made: all the code in a row and each line's share of it, so that
+// a large text takes a few bytes per line rather than a whole result.
+struct EncodedLines {
+    std::vector<std::uint8_t> code;
+    std::vector<std::uint8_t> lengths; // one per line
+    struct Rejected {
+        std::size_t index;
+        std::string_view line;
+        x86::Error error;
+    };
+    std::vector<Rejected> rejected;
+};
 
 int runEncode(const Arguments& arguments)
 {
@@ -293,19 +303,22 @@ int runEncode(const Arguments& arguments)
     const auto input = readInput(arguments.file);
     if (!input)
         return kExitRejected;
-    const std::vector<std::string_view> lines = textLines(*input);
     Labels labels;
     x86::SymbolResolver resolver{lookupLabel, &labels};
-    std::vector<x86::AssembleResult> results(lines.size());
+    EncodedLines encoded;
+    encoded.lengths.reserve(static_cast<std::size_t>(std::count(input->begin(), input->end(), '\n')) + 1);
     // Sizes only shrink once labels are known; a handful of passes settles any program.
     for (int pass = 0; pass < 16; ++pass) {
         auto before = labels.addresses;
         std::uint32_t at = *address;
         labels.final = pass > 0;
         labels.lookups = 0;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            auto [label, statement] = splitLabel(lines[i]);
-            if (const auto listed = readListingLine(lines[i])) {
+        encoded.code.clear();
+        encoded.lengths.clear();
+        encoded.rejected.clear();
+        forEachLine(*input, [&](std::size_t index, std::string_view line) {
+            auto [label, statement] = splitLabel(line);
+            if (const auto listed = readListingLine(line)) {
                 label = {};
                 statement = listed->statement;
                 at = listed->offset;
@@ -314,36 +327,35 @@ int runEncode(const Arguments& arguments)
                 const auto [it, added] = labels.addresses.try_emplace(std::string(label), at);
                 it->second = at;
             }
-            results[i] = x86::assembleStatement({statement.data(), static_cast<std::uint32_t>(statement.size())},
-                                                at, *dialect, resolver);
-            if (results[i].ok)
-                at += results[i].encoding.length;
-        }
+            const x86::AssembleResult r = x86::assembleStatement(
+                {statement.data(), static_cast<std::uint32_t>(statement.size())}, at, *dialect, resolver);
+            if (!r.ok)
+                encoded.rejected.push_back({index, line, r.error});
+            const std::uint8_t length = r.ok ? r.encoding.length : 0;
+            encoded.code.insert(encoded.code.end(), r.encoding.bytes, r.encoding.bytes + length);
+            encoded.lengths.push_back(length);
+            at += length;
+        });
         if (labels.lookups == 0 || (pass > 0 && labels.addresses == before))
             break;
     }
     // A failed run lists its rejected lines on standard error and writes nothing else.
-    bool failed = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto& r = results[i];
-        if (!r.ok) {
-            failed = true;
-            std::cerr << "kodrel-cli: line " << i + 1 << ": column " << r.error.column << ": " << r.error.message
-                      << ": " << lines[i] << '\n';
-        }
-    }
-    if (failed)
+    for (const auto& [index, line, error] : encoded.rejected)
+        std::cerr << "kodrel-cli: line " << index + 1 << ": column " << error.column << ": " << error.message << ": "
+                  << line << '\n';
+    if (!encoded.rejected.empty())
         return kExitRejected;
     StreamedOutput out;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const x86::Encoding& e = results[i].encoding;
-        char* line = out.room(3 * sizeof e.bytes + lines[i].size() + 2);
-        line = writeHexBytes(line, e.bytes, e.length);
-        *line++ = '\t';
-        line = std::copy(lines[i].begin(), lines[i].end(), line);
-        *line++ = '\n';
-        out.advance(line);
-    }
+    const std::uint8_t* bytes = encoded.code.data();
+    forEachLine(*input, [&](std::size_t index, std::string_view line) {
+        const unsigned length = encoded.lengths[index];
+        char* text = writeHexBytes(out.room(3 * length + line.size() + 2), bytes, length);
+        bytes += length;
+        *text++ = '\t';
+        text = std::copy(line.begin(), line.end(), text);
+        *text++ = '\n';
+        out.advance(text);
+    });
     return kExitDone;
 }
 

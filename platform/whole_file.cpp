@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -42,6 +43,10 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::pa
     if (fd < 0)
         return std::nullopt;
     std::vector<std::uint8_t> bytes;
+    // Room for the file at its size, so that a large one is not copied as it grows.
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+        bytes.reserve(static_cast<size_t>(status.st_size));
     std::uint8_t buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
