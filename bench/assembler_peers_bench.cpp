@@ -56,6 +56,7 @@ void addListing(const fs::path& library, std::vector<std::string>& lines)
     std::istringstream listing(commandOutput("objdump -d -M intel --no-show-raw-insn '" + library.string() + "' 2>/dev/null"));
     static const std::regex annotation(" *<[^>]*>");
     static const std::regex branchToNumber(R"(^(j\w+|call|loop\w*) (0x)?[0-9a-f]+$)");
+    static const std::regex defaultSegment("\\bds:(0x[0-9a-f]+)");
     for (std::string line; std::getline(listing, line);) {
         const size_t tab = line.find(":\t");
         if (tab == std::string::npos || line.find("(bad)") != std::string::npos || line.find("eiz") != std::string::npos)
@@ -64,17 +65,23 @@ void addListing(const fs::path& library, std::vector<std::string>& lines)
         text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }), text.end());
         while (!text.empty() && text.back() == ' ')
             text.pop_back();
+        // objdump names DS before an address by number that has no segment byte; each
+        // assembler reads the address alone so, and DS: written as a segment byte.
+        text = std::regex_replace(text, defaultSegment, "[$1]");
         if (!text.empty() && !std::regex_match(text, branchToNumber))
             lines.push_back(text);
     }
 }
 
-// MASM: 0FFh numbers and ds:[10h] for an address by number.
+// MASM: 0FFh numbers, fs:[10h] for an address by number with a segment, and the 32-bit names of
+// the instructions whose plain names are 16-bit in MASM (PUSHFD, POPAD...).
 std::string masmSpelling(const std::string& line)
 {
     static const std::regex segmentOffset("\\b([cdefgs]s):0x([0-9a-f]+)");
     static const std::regex hex("0x([0-9a-f]+)");
-    const std::string bracketed = std::regex_replace(line, segmentOffset, "$1:[0x$2]");
+    static const std::regex word32("^(pushf|popf|pusha|popa|iret)$");
+    const std::string bracketed =
+        std::regex_replace(std::regex_replace(line, word32, "$1d"), segmentOffset, "$1:[0x$2]");
     std::string masm;
     size_t last = 0;
     for (std::sregex_iterator it(bracketed.begin(), bracketed.end(), hex), end; it != end; ++it) {
