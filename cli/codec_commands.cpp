@@ -323,10 +323,10 @@ int runEncode(const Arguments& arguments)
                 statement = listed->statement;
                 at = listed->offset;
             }
-            if (!label.empty()) {
-                const auto [it, added] = labels.addresses.try_emplace(std::string(label), at);
-                it->second = at;
-            }
+            if (const auto known = labels.addresses.find(label); known != labels.addresses.end())
+                known->second = at;
+            else if (!label.empty())
+                labels.addresses.emplace(label, at);
             const x86::AssembleResult r = x86::assembleStatement(
                 {statement.data(), static_cast<std::uint32_t>(statement.size())}, at, *dialect, resolver);
             if (!r.ok)

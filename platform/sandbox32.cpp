@@ -75,11 +75,7 @@ bool Sandbox32::start()
     if (startFailed_)
         return false;
     uc_engine* engine = nullptr;
-    if (unicornLibrary() == nullptr) {
-        startFailed_ = true;
-        return false;
-    }
-    if (unicorn().open(UC_ARCH_X86, UC_MODE_32, &engine) != UC_ERR_OK) {
+    if (unicornLibrary() == nullptr || unicorn().open(UC_ARCH_X86, UC_MODE_32, &engine) != UC_ERR_OK) {
         startFailed_ = true;
         return false;
     }
