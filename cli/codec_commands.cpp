@@ -164,7 +164,9 @@ int runDecode(const Arguments& arguments)
         next = text + x86::formatListingLine(insn, style, text, x86::kMaxListingLineText, memo.get());
         *next++ = '\n';
         if (next > last) {
-            std::cout.write(buffer.data(), next - buffer.data());
+            // Output that cannot be written ends the listing; the caller says why.
+            if (!std::cout.write(buffer.data(), next - buffer.data()))
+                return kExitRejected;
             next = buffer.data();
         }
         pos += insn.length;

@@ -1,6 +1,10 @@
 #include "whole_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
+#include <memory>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -36,27 +40,60 @@ bool writeNewOrReplaced(const std::filesystem::path& path, std::span<const std::
 
 } // namespace
 
+BoundedRead readAtMost(int fd, std::size_t limit, std::size_t expectedSize)
+{
+    // The input is read into pieces, joined once at its end: an input that turns out too large
+    // costs no copy, and no piece is cleared before it is read into.
+    struct Piece {
+        std::unique_ptr<char[]> bytes;
+        std::size_t room = 0;
+        std::size_t filled = 0;
+    };
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    std::vector<Piece> pieces;
+    std::size_t total = 0;
+    BoundedRead read;
+    for (;;) {
+        if (pieces.empty() || pieces.back().filled == pieces.back().room) {
+            // One byte past the limit, or past the expected size, tells a full input from a larger one.
+            const std::size_t room = std::min(pieces.empty() && expectedSize > 0 ? expectedSize + 1 : kPiece,
+                                              limit - total + 1);
+            pieces.push_back({std::make_unique_for_overwrite<char[]>(room), room, 0});
+        }
+        Piece& piece = pieces.back();
+        const ssize_t n = ::read(fd, piece.bytes.get() + piece.filled, piece.room - piece.filled);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            read.error = errno;
+            return read;
+        }
+        if (n == 0)
+            break;
+        piece.filled += static_cast<std::size_t>(n);
+        total += static_cast<std::size_t>(n);
+        if (total > limit) {
+            read.status = BoundedRead::Status::TooLarge;
+            return read;
+        }
+    }
+    read.bytes.reserve(total);
+    for (const Piece& piece : pieces)
+        read.bytes.append(piece.bytes.get(), piece.filled);
+    read.status = BoundedRead::Status::Read;
+    return read;
+}
+
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
+    BoundedRead read = readAtMost(fd, std::numeric_limits<std::size_t>::max() - 1);
     ::close(fd);
-    return bytes;
+    if (read.status != BoundedRead::Status::Read)
+        return std::nullopt;
+    return std::vector<std::uint8_t>(read.bytes.begin(), read.bytes.end());
 }
 
 bool writeWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
