@@ -7,6 +7,7 @@
 #include "platform/whole_file.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <system_error>
@@ -72,12 +73,14 @@ MasmRun failed(std::string message)
 MasmRun runInFolder(std::string_view masmSource, const std::filesystem::path& folder,
                     std::span<const std::uint8_t> engineImage, const KeepRunning& keepRunning)
 {
-    const std::string sourceFile = composeMasmSourceFile(masmSource);
-    const std::span sourceBytes(reinterpret_cast<const std::uint8_t*>(sourceFile.data()), sourceFile.size());
+    std::array<std::span<const std::uint8_t>, 3> sourceParts;
+    std::ranges::transform(masmSourceFileParts(masmSource), sourceParts.begin(), [](std::string_view part) {
+        return std::span(reinterpret_cast<const std::uint8_t*>(part.data()), part.size());
+    });
     const std::filesystem::path enginePath = folder / kEngineName;
-    if (!createNewFile(folder / kSourceName, sourceBytes, NewFileMode::Plain))
+    if (!createNewFile(folder / kSourceName, sourceParts, NewFileMode::Plain))
         return failed("无法在文件夹“" + folder.string() + "”中写入源文件");
-    if (!createNewFile(enginePath, engineImage, NewFileMode::Executable))
+    if (!createNewFile(enginePath, std::span(&engineImage, 1), NewFileMode::Executable))
         return failed("无法在文件夹“" + folder.string() + "”中写入引擎");
     const auto process = runProcess(enginePath, {"/c", "/coff", std::string(kSourceName)}, folder, keepRunning);
     if (!process)

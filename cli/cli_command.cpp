@@ -50,7 +50,7 @@ std::optional<std::string> readInput(const std::optional<std::string>& file)
     const int fd = ::open(file->c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return unreadable(*file, errno);
-    // A regular file's size is room to take first, so that a large one is not copied as it grows.
+    // A regular file of known size is read straight into its text.
     struct stat status {};
     const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
     auto bytes = readAll(fd, *file, regular ? static_cast<std::size_t>(status.st_size) : 0);
@@ -64,15 +64,20 @@ std::string pastedText(std::string utf8)
         utf8.resize(utf8.size() - 2);
     else if (utf8.ends_with('\n'))
         utf8.pop_back();
+    if (isAscii(utf8))
+        return utf8; // the same bytes in code page 936
     return utf8ToCp936(utf8);
 }
 
 void printText(const std::string& cp936Text)
 {
-    std::string text = cp936ToUtf8(cp936Text);
-    if (!text.ends_with('\n'))
-        text += '\n';
-    std::cout << text;
+    // Written as it is where it is ASCII, and the line end on its own: a box text can be megabytes.
+    if (isAscii(cp936Text))
+        std::cout << cp936Text;
+    else
+        std::cout << cp936ToUtf8(cp936Text);
+    if (!cp936Text.ends_with('\n'))
+        std::cout << '\n';
 }
 
 int reject(const std::string& message)
