@@ -6,10 +6,15 @@
 #include "cli/codec_commands.h"
 #include "cli/disasm_command.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,12 +64,9 @@ int runCommand(const CliCommand& command, const std::vector<std::string>& argume
     return command.run(*read.arguments);
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// Runs the command line; the end of what it printed may still be in std::cout's buffer.
+int runCommandLine(const std::vector<std::string>& arguments)
 {
-    std::ios::sync_with_stdio(false);
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty()) {
         printUsage(std::cerr);
         return kExitUsage;
@@ -84,4 +86,29 @@ int main(int argc, char* argv[])
     std::cerr << "kodrel-cli: unknown command \"" << first << "\"\n";
     printUsage(std::cerr);
     return kExitUsage;
+}
+
+// A result that did not reach standard output (a full disk, a closed output) is no result: the
+// command fails, whatever it printed before.
+int withOutputWritten(int status)
+{
+    errno = 0;
+    if (std::cout.flush())
+        return status;
+    const int error = errno != 0 ? errno : EIO;
+    std::cerr << "kodrel-cli: cannot write standard output: " << std::strerror(error) << '\n';
+    return status == kExitDone ? kExitRejected : status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    std::ios::sync_with_stdio(false);
+    // Without standard output the files the command opens could take its place.
+    if (::fcntl(STDOUT_FILENO, F_GETFD) < 0) {
+        std::cerr << "kodrel-cli: cannot write standard output: it is closed\n";
+        return kExitRejected;
+    }
+    return withOutputWritten(runCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
 }

@@ -133,8 +133,9 @@ std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t di
         if (!call.ok())
             return "the call at byte " + std::to_string(offset) + " " + sandboxStatusText(call.status);
         const auto result = static_cast<std::int32_t>(call.value);
+        // The engine's end of the listing before the last byte: the listing would be cut short.
         if (result == 0)
-            return std::nullopt;
+            return "the engine ended the listing at byte " + std::to_string(offset) + " of " + std::to_string(size);
         BeaListedLine line;
         line.address = eip;
         if (result < 0 || static_cast<std::uint32_t>(result) > size - offset) {

@@ -215,14 +215,19 @@ TEST_F(BeaListing, CleansUpTheEngineTextAndListsWhatItDoesNotDecodeAsData)
                                                      {4, 1, "db 0EEh", {}}}));
 }
 
-TEST_F(BeaListing, AResultOfZeroEndsTheListingAndAFailedCallStopsItWithTheReason)
+TEST_F(BeaListing, AResultOfZeroOrAFailedCallStopsTheListingWithWhereAndWhy)
 {
     int calls = 0;
     const Listed ended = listWith(sandbox, standIn([&](std::uint32_t) -> std::pair<std::int32_t, std::string> {
         return {++calls == 1 ? 1 : 0, "nop"};
     }), {0x90, 0x90, 0x90});
-    EXPECT_FALSE(ended.stopped);
+    EXPECT_EQ(ended.stopped, "the engine ended the listing at byte 1 of 3");
     EXPECT_EQ(ended.lines.size(), 1u);
+    const Listed none = listWith(sandbox, standIn([](std::uint32_t) -> std::pair<std::int32_t, std::string> {
+        return {0, ""};
+    }), {0x90});
+    EXPECT_EQ(none.stopped, "the engine ended the listing at byte 0 of 1");
+    EXPECT_TRUE(none.lines.empty());
 
     const Listed faulted = listWith(sandbox, 0x7FF00000, {0x90, 0x90});
     EXPECT_TRUE(faulted.lines.empty());

@@ -3,7 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,4 +98,61 @@ TEST(CliAsm, ListingOfEveryLine)
         EXPECT_EQ(result.output.rfind(c.output, 0), 0u) << c.arguments << " " << c.input << "\n" << result.output;
         EXPECT_EQ(result.errors, "");
     }
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether a process runs a program from under `folder` (a removed one's link ends in " (deleted)").
+bool programRunsFrom(const fs::path& folder)
+{
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        const fs::path program = fs::read_symlink(entry.path() / "exe", error);
+        if (!error && program.string().starts_with(folder.string() + "/"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Interrupted or terminated while the engine runs, the command stops the engine, removes its run
+// folder and then ends by the signal.
+TEST(CliAsm, ASignalLeavesNoRunFolderAndNoEngine)
+{
+    const fs::path folder = fs::path(testing::TempDir()) / ("cli-asm-signal-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    const fs::path temporary = folder / "tmp";
+    fs::create_directories(temporary);
+    // seconds of work for the engine: jumps whose sizes take passes to settle
+    const fs::path source = folder / "source.asm";
+    {
+        std::ofstream out(source, std::ios::binary);
+        for (int i = 0; i < 400000; ++i)
+            out << 'l' << i << ": jmp l" << (i + 7) % 400000 << "\nmov eax,[ebp+8]\n";
+    }
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const pid_t cli = fork();
+        ASSERT_GE(cli, 0);
+        if (cli == 0) {
+            std::signal(signal, SIG_DFL); // as a program started from a shell has it
+            setenv("TMPDIR", temporary.c_str(), 1);
+            unsetenv("XDG_RUNTIME_DIR");
+            execl(KODREL_CLI, KODREL_CLI, "asm", source.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        while (!programRunsFrom(temporary) && std::chrono::steady_clock::now() - start < std::chrono::seconds(60))
+            usleep(2000);
+        ASSERT_TRUE(programRunsFrom(temporary)) << "the engine never ran";
+        ASSERT_EQ(kill(cli, signal), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(cli, &status, 0), cli);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << " " << status;
+        EXPECT_TRUE(fs::is_empty(temporary)) << "the run folder stayed after " << signal;
+        EXPECT_FALSE(programRunsFrom(temporary)) << "the engine still runs after " << signal;
+    }
+    fs::remove_all(folder);
 }
