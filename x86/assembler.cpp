@@ -3,6 +3,7 @@
 #include "x86/assembler.h"
 
 #include "x86/operand_kinds.h"
+#include "x86/predicates.h"
 #include "x86/statement.h"
 #include "x86/table.h"
 
@@ -76,7 +77,10 @@ bool memoryFits(const OperandKind& k, const ParsedOperand& o, Layout& l)
                                       : (!isVector(o.index) || l.addr16 || !registerFits(k.vectorIndex, o.index, l)))
         return false;
     if (l.broadcastElement != 0 && k.loc == Loc::Rm) {
-        // N elements fill the operand at one vector length.
+        // N elements fill the operand at one vector length; "dword bcst" fills the length the
+        // registers before it gave.
+        if (l.broadcastCount == kBroadcastToLength)
+            return l.lSet && o.size == l.broadcastElement;
         for (unsigned length = 0; length < 3; ++length)
             if (x86::resolveSize(k.size, l.opSize16, length) == l.broadcastElement * l.broadcastCount)
                 return (o.size == 0 || o.size == l.broadcastElement) && settleLength(length, l);
@@ -859,6 +863,29 @@ Error decorationError(const ParsedStatement& s, FormRange forms)
     return {};
 }
 
+// A mnemonic with a compare predicate in it (VCMPLTPD) is the table's mnemonic with the predicate
+// as its last operand, the immediate.
+bool readPredicate(ParsedStatement& s)
+{
+    std::uint8_t imm = 0;
+    if (s.operandCount == kMaxOperands || !splitPredicate(s.mnemonic, imm))
+        return false;
+    ParsedOperand& o = s.operands[s.operandCount++];
+    o = ParsedOperand{};
+    o.type = OperandType::Immediate;
+    o.value = imm;
+    o.column = s.mnemonicColumn;
+    return true;
+}
+
+unsigned nameLengthOf(const char* name)
+{
+    unsigned n = 0;
+    while (name[n] != 0)
+        ++n;
+    return n;
+}
+
 } // namespace
 
 bool isMnemonic(Text word)
@@ -876,10 +903,8 @@ bool isMnemonic(Text word)
         if (p[i] == 0 && name[i] == 0)
             return true;
     }
-    unsigned n = 0;
-    while (name[n] != 0)
-        ++n;
-    return formsNamed(name, n).count != 0;
+    std::uint8_t predicate = 0;
+    return formsNamed(name, nameLengthOf(name)).count != 0 || splitPredicate(name, predicate);
 }
 
 AssembleResult assembleStatement(Text statement, std::uint32_t address, const Dialect& dialect,
@@ -905,10 +930,9 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
     for (unsigned i = 0; i < s.operandCount; ++i)
         if (!isValidAddress16(s.operands[i]))
             return fail(s.operands[i].column, "this is not a 16-bit address: base BX or BP, index SI or DI");
-    unsigned nameLength = 0;
-    while (s.mnemonic[nameLength] != 0)
-        ++nameLength;
-    FormRange forms = formsNamed(s.mnemonic, nameLength);
+    FormRange forms = formsNamed(s.mnemonic, nameLengthOf(s.mnemonic));
+    if (forms.count == 0 && readPredicate(s))
+        forms = formsNamed(s.mnemonic, nameLengthOf(s.mnemonic));
     if (forms.count == 0)
         return fail(s.mnemonicColumn, "expected a known instruction");
 

@@ -94,7 +94,7 @@ bool writtenWide(Text number)
 {
     std::uint32_t n = number.size;
     if (n > 2 && number.data[0] == '0' && upper(number.data[1]) == 'X')
-        return n - 2 > 2; // 0x00000008
+        return n - 2 > 2 && number.data[2] == '0'; // 0x00000008, where 0x1a80 is only its value
     if (n != 0 && digitValue(number.data[n - 1]) > 15)
         --n; // H, O, Q, Y or T
     // The 0 before a number that begins with a letter digit (0C0h) only tells it from a name.

@@ -25,6 +25,7 @@ struct ParsedOperand {
     bool nearJump = false;       // NEAR was written
     bool displacementWritten = false; // a memory operand's number was written, +0 included
     bool wideDisplacement = false;    // ... and written wide: it takes a 32-bit (16-bit) field
+    bool broadcast = false;           // "dword bcst [ecx]": the element broadcast to the vector
     std::uint32_t column = 0;
 };
 
@@ -48,6 +49,10 @@ struct ParsedStatement {
     std::uint8_t byteCount = 0;
     std::uint8_t bytes[16] = {};
 };
+
+// Decorations::broadcast of "dword bcst [ecx]": as many elements as the vector that the registers
+// give holds.
+inline constexpr std::uint8_t kBroadcastToLength = 0xFF;
 
 struct ParseResult {
     bool ok = false;

@@ -5,6 +5,7 @@
 #include "x86/instruction.h"
 #include "x86/instruction_rows.h"
 #include "x86/operand_kinds.h"
+#include "x86/predicates.h"
 
 namespace x86 {
 namespace {
@@ -20,7 +21,7 @@ constexpr const char* kCpuNames[] = {
     "3DNOWA", "XOP", "FMA4", "TBM", "LWP", "PADLOCK", "AVX512CD", "AVX512ER", "AVX512VNNI",
     "AVX512BF16", "AVX5124VNNIW", "AVX5124FMAPS", "AVX512VP2INTERSECT", "AVX512BITALG",
     "AVX512VPOPCNTDQ", "AVX512VBMI", "AVX512VBMI2", "AVX512IFMA", "AVX512FP16", "GFNI", "VAES",
-    "VPCLMULQDQ", "KEYLOCKER", "ENQCMD", "PTWRITE",
+    "VPCLMULQDQ", "KEYLOCKER", "ENQCMD", "PTWRITE", "AVX512PF", "AVXNECONVERT", "AVXVNNIINT8",
 };
 
 struct Span {
@@ -476,6 +477,8 @@ constexpr Compiled compile()
             }
             f.nameLength = static_cast<std::uint8_t>(nameEnd - f.name);
             c.names[nameEnd++] = 0;
+            if (f.operandCount != 0 && kOperandKinds[f.operands[f.operandCount - 1]].loc == Loc::Imm)
+                f.predicate = predicateOfMnemonic(c.names + f.name, f.nameLength);
             if (conditional)
                 f.opcode = static_cast<std::uint8_t>(f.opcode + cc);
             c.forms[formCount++] = f;

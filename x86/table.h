@@ -84,6 +84,8 @@ struct Form {
     std::uint8_t vexW;     // 0, 1 or kAnyValue
     std::uint16_t flags;
     std::uint8_t evex;    // EvexFlags: the decorations an EVEX form allows
+    std::uint8_t predicate; // predicates.h: the set its immediate's names come from, and where
+                            // they go in the mnemonic; 0 for none
     std::uint8_t operandCount;
     std::uint8_t operands[kMaxOperands]; // indices into kOperandKinds
     // Derived from the operands, for the decoder's inner loop:
