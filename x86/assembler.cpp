@@ -334,6 +334,13 @@ unsigned writtenOperands(const Form& f, const ParsedStatement& s, std::uint8_t (
             kinds[i] = f.operands[i];
         return f.operandCount;
     }
+    // Written with all its operands (LODS AL,BYTE PTR [ESI], INS BYTE PTR [EDI],DX), or with its
+    // memory operands alone.
+    if (s.operandCount == f.operandCount) {
+        for (unsigned i = 0; i < kMaxOperands; ++i)
+            kinds[i] = f.operands[i];
+        return f.operandCount;
+    }
     unsigned n = 0;
     for (unsigned i = 0; i < f.operandCount; ++i) {
         const OperandKind& k = kOperandKinds[f.operands[i]];
@@ -507,10 +514,10 @@ Placement place(const Form& f, const Match& m)
         case Loc::Is4Low: p.is4Low = static_cast<unsigned>(o.value); break;
         default: break;
         }
-        // ES:[EDI] of a string instruction cannot be overridden; any other memory operand
-        // carries the written segment.
+        // ES:[EDI] of a string instruction cannot be overridden, and DS:[ESI] is its default;
+        // any other memory operand carries the written segment.
         if (o.type == OperandType::Memory && k.loc != Loc::Rel && k.loc != Loc::StrDst &&
-            o.segment != Register::None)
+            o.segment != Register::None && !(k.loc == Loc::StrSrc && o.segment == makeRegister(RegClass::Segment, 3)))
             p.segment = o.segment;
         if (o.type == OperandType::Memory && o.size == 0 && k.loc != Loc::Rel)
             p.memorySize = resolveSize(k.size, m.l);
@@ -773,10 +780,15 @@ void nameStringForm(ParsedStatement& s)
         stem = stem || k == name;
     if (!stem)
         return;
+    // The size of the memory operands, else of the accumulator (LODS AL,[ESI]); not DX, the port.
     std::uint8_t size = 0;
-    for (unsigned i = 0; i < s.operandCount; ++i)
-        if (s.operands[i].type == OperandType::Memory && s.operands[i].size != 0)
-            size = s.operands[i].size;
+    for (unsigned i = 0; i < s.operandCount; ++i) {
+        const ParsedOperand& o = s.operands[i];
+        if (o.type == OperandType::Memory && o.size != 0)
+            size = o.size;
+        else if (size == 0 && o.type == OperandType::Register && regNumber(o.reg) == 0)
+            size = static_cast<std::uint8_t>(regClassSize(regClass(o.reg)));
+    }
     unsigned n = 0;
     while (s.mnemonic[n] != 0)
         ++n;
@@ -886,6 +898,25 @@ unsigned nameLengthOf(const char* name)
     return n;
 }
 
+// PUSHW ES, RETW, LGDTD: a W or D after a mnemonic of kSizeSuffixed asks for that operand size.
+bool readSizeSuffix(ParsedStatement& s)
+{
+    unsigned n = nameLengthOf(s.mnemonic);
+    if (n < 2 || (s.mnemonic[n - 1] != 'W' && s.mnemonic[n - 1] != 'D'))
+        return false;
+    for (const char* name : kSizeSuffixed) {
+        unsigned i = 0;
+        while (name[i] != 0 && name[i] == s.mnemonic[i])
+            ++i;
+        if (name[i] != 0 || i != n - 1)
+            continue;
+        s.operandSize = s.mnemonic[n - 1] == 'W' ? 16 : 32;
+        s.mnemonic[n - 1] = 0;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool isMnemonic(Text word)
@@ -931,7 +962,7 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
         if (!isValidAddress16(s.operands[i]))
             return fail(s.operands[i].column, "this is not a 16-bit address: base BX or BP, index SI or DI");
     FormRange forms = formsNamed(s.mnemonic, nameLengthOf(s.mnemonic));
-    if (forms.count == 0 && readPredicate(s))
+    if (forms.count == 0 && (readPredicate(s) || readSizeSuffix(s)))
         forms = formsNamed(s.mnemonic, nameLengthOf(s.mnemonic));
     if (forms.count == 0)
         return fail(s.mnemonicColumn, "expected a known instruction");
@@ -964,8 +995,10 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
     unsigned hints = wordHints(s);
     for (std::uint32_t i = 0; i < forms.count; ++i) {
         const Form& f = kForms[forms.first[i]];
-        bool wordForm = triesWordSize(f, hints);
-        for (int word = 0; word <= (wordForm ? 1 : 0); ++word) {
+        // A size suffix (PUSHW) settles the operand size; else a form tries 16 bits where the
+        // operands may mean it.
+        const int lastWord = s.operandSize == 32 ? 0 : (s.operandSize == 16 || triesWordSize(f, hints) ? 1 : 0);
+        for (int word = s.operandSize == 16 ? 1 : 0; word <= lastWord; ++word) {
             if (!layOut(f, req, word == 1, c))
                 continue;
             if (formHasRel(f)) {

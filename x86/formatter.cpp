@@ -405,6 +405,8 @@ std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, cha
         w = writePredicated(w, insn, form, count);
     else
         w.mnemonic(form);
+    if (form.sizeSuffix && (insn.prefixes & kPrefixOpSize) != 0)
+        w.put(w.upper() ? 'W' : 'w'); // PUSHW ES: the 66 no operand shows
     if ((form.flags & kFormUsualImm) != 0) {
         // AAM and AAD: their only operand is left out at its usual value (base 10).
         const OperandKind& k = kOperandKinds[form.operands[0]];

@@ -35,6 +35,7 @@ struct ParsedStatement {
     bool lock = false;
     std::uint8_t rep = 0;        // 0, 0xF3 or 0xF2 as written
     bool waitPrefix = false;     // FINIT and the like: FWAIT, then the FN form
+    std::uint8_t operandSize = 0; // 16 or 32 from a size-suffixed mnemonic (PUSHW, RETD)
     std::uint8_t operandCount = 0;
     ParsedOperand operands[kMaxOperands];
     // EVEX: {k1}{z} after the first operand, {1toN} after a memory operand, {rn-sae} or {sae}

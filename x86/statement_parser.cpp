@@ -93,7 +93,8 @@ bool toMemory(const LinearValue& v, ParsedOperand& op, ParseResult& r)
     op.value = v.constant;
     op.relocatable = v.labels == 1;
     op.pending = v.pending;
-    op.directLabel = !v.bracketed && v.registerCount == 0;
+    // DS:9DBh is an address, as JMP DWORD PTR DS:9DBh reads it, not a label to branch to.
+    op.directLabel = !v.bracketed && v.registerCount == 0 && v.segment == Register::None;
     op.displacementWritten = v.numberWritten;
     op.wideDisplacement = v.wideNumber;
     op.broadcast = v.broadcast;

@@ -438,6 +438,23 @@ constexpr void markShortTwins(Compiled& c)
     }
 }
 
+// A form of a size-suffixed mnemonic whose operands do not show the operand size (no register or
+// memory operand of it).
+constexpr bool takesSizeSuffix(const Form& f, Span mnemonic)
+{
+    if (f.opSize != kAnyValue)
+        return false;
+    bool named = false;
+    for (const char* name : kSizeSuffixed)
+        named = named || mnemonic.is(name);
+    for (unsigned i = 0; i < f.operandCount && named; ++i) {
+        const OperandKind& k = kOperandKinds[f.operands[i]];
+        if (k.regs == RegSet::GprV || (k.loc == Loc::Rm && k.size == kSizeV))
+            return false;
+    }
+    return named;
+}
+
 constexpr Compiled compile()
 {
     Compiled c;
@@ -479,6 +496,7 @@ constexpr Compiled compile()
             c.names[nameEnd++] = 0;
             if (f.operandCount != 0 && kOperandKinds[f.operands[f.operandCount - 1]].loc == Loc::Imm)
                 f.predicate = predicateOfMnemonic(c.names + f.name, f.nameLength);
+            f.sizeSuffix = takesSizeSuffix(f, mnemonic);
             if (conditional)
                 f.opcode = static_cast<std::uint8_t>(f.opcode + cc);
             c.forms[formCount++] = f;
