@@ -246,9 +246,13 @@ Writer writeDataBytes(Writer w, const Instruction& insn)
 // without the prefix) and, F3 only, a MOV to memory, which ends an elided section.
 bool elisionHint(const Instruction& insn, const Form& form)
 {
-    if (form.map != kMapOne || insn.operandCount == 0 || insn.operands[0].type != OperandType::Memory)
+    if (insn.operandCount == 0 || insn.operands[0].type != OperandType::Memory)
         return false;
-    if ((insn.prefixes & kPrefixLock) != 0 || form.opcode == 0x86 || form.opcode == 0x87)
+    if ((insn.prefixes & kPrefixLock) != 0)
+        return true;
+    if (form.map != kMapOne)
+        return false;
+    if (form.opcode == 0x86 || form.opcode == 0x87)
         return true;
     bool store = form.opcode == 0x88 || form.opcode == 0x89 || form.opcode == 0xC6 || form.opcode == 0xC7;
     return store && (insn.prefixes & kPrefixRep) != 0;

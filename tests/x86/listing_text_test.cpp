@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         // VAES and VPCLMULQDQ at both lengths, GFNI, AVX-VNNI
         ExtensionCase{"C4 E2 75 DC C2", "VAESENC YMM0,YMM1,YMM2"},
         ExtensionCase{"C4 E2 71 DF 00", "VAESDECLAST XMM0,XMM1,XMMWORD PTR [EAX]"},
-        ExtensionCase{"C4 E3 75 44 C2 11", "VPCLMULQDQ YMM0,YMM1,YMM2,11"},
+        ExtensionCase{"C4 E3 75 44 C2 11", "VPCLMULHQHQDQ YMM0,YMM1,YMM2"},
         ExtensionCase{"66 0F 38 CF C1", "GF2P8MULB XMM0,XMM1"},
         ExtensionCase{"66 0F 3A CE C1 05", "GF2P8AFFINEQB XMM0,XMM1,5"},
         ExtensionCase{"66 0F 3A CF 01 05", "GF2P8AFFINEINVQB XMM0,XMMWORD PTR [ECX],5"},
