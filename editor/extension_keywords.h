@@ -2,7 +2,7 @@
 // Keywords beyond the keyword table, added after it: the mnemonics of the instruction families the
 // codec reads that the table predates (AVX-512 with FP16, BF16 and its other extensions, opmask,
 // XOP, FMA4, TBM, LWP, 3DNow!, PadLock, Key Locker, ENQCMD, PTWRITE, AVX-NE-CONVERT,
-// AVX-VNNI-INT8), the compares named by their predicate (cmpltps, vcmpneq_oqpd, vpcmpnleud) and
+// AVX-VNNI-INT8, MPX and its registers), the 16-bit forms named with a W (pushfw, retw), the compares named by their predicate (cmpltps, vcmpneq_oqpd, vpcmpnleud) and
 // the registers zmm0-zmm7 and k0-k7, coloured as instructions, as MM0 and the table's other
 // register names are.
 // tests/x86 checks the list against the codec's table.
@@ -117,4 +117,7 @@ inline constexpr std::string_view extensionKeywords =
     "vscatterpf1dps vscatterpf1qpd vscatterpf1qps vscatterqpd vscatterqps vshuff32x4 vshuff64x2 "
     "vshufi32x4 vshufi64x2 vsqrtph vsqrtsh vstmxcsr vsubph vsubsh vucomish xcryptcbc xcryptcfb "
     "xcryptctr xcryptecb xcryptofb xsha1 xsha256 xstore zmm0 zmm1 zmm2 zmm3 zmm4 zmm5 zmm6 zmm7 "
-    "k0 k1 k2 k3 k4 k5 k6 k7";
+    "k0 k1 k2 k3 k4 k5 k6 k7 "
+    "iretw popaw popfw pushaw pushfw pushw popw retw retfw enterw leavew lgdtw lgdtd sgdtw sgdtd "
+    "lidtw lidtd sidtw sidtd bndcl bndcn bndcu bndldx bndmk bndmov bndstx bnd0 bnd1 bnd2 bnd3 "
+    "wbnoinvd";

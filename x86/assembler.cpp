@@ -898,23 +898,30 @@ unsigned nameLengthOf(const char* name)
     return n;
 }
 
-// PUSHW ES, RETW, LGDTD: a W or D after a mnemonic of kSizeSuffixed asks for that operand size.
+// PUSHW ES, RETW, LGDTD: a W or D after a mnemonic of kSizeSuffixed asks for that operand size;
+// the size, 0 for another name.
+unsigned sizeSuffixOf(const char* name)
+{
+    unsigned n = nameLengthOf(name);
+    if (n < 2 || (name[n - 1] != 'W' && name[n - 1] != 'D'))
+        return 0;
+    for (const char* stem : kSizeSuffixed) {
+        unsigned i = 0;
+        while (stem[i] != 0 && stem[i] == name[i])
+            ++i;
+        if (stem[i] == 0 && i == n - 1)
+            return name[n - 1] == 'W' ? 16 : 32;
+    }
+    return 0;
+}
+
 bool readSizeSuffix(ParsedStatement& s)
 {
-    unsigned n = nameLengthOf(s.mnemonic);
-    if (n < 2 || (s.mnemonic[n - 1] != 'W' && s.mnemonic[n - 1] != 'D'))
+    s.operandSize = static_cast<std::uint8_t>(sizeSuffixOf(s.mnemonic));
+    if (s.operandSize == 0)
         return false;
-    for (const char* name : kSizeSuffixed) {
-        unsigned i = 0;
-        while (name[i] != 0 && name[i] == s.mnemonic[i])
-            ++i;
-        if (name[i] != 0 || i != n - 1)
-            continue;
-        s.operandSize = s.mnemonic[n - 1] == 'W' ? 16 : 32;
-        s.mnemonic[n - 1] = 0;
-        return true;
-    }
-    return false;
+    s.mnemonic[nameLengthOf(s.mnemonic) - 1] = 0;
+    return true;
 }
 
 } // namespace
@@ -935,7 +942,8 @@ bool isMnemonic(Text word)
             return true;
     }
     std::uint8_t predicate = 0;
-    return formsNamed(name, nameLengthOf(name)).count != 0 || splitPredicate(name, predicate);
+    return formsNamed(name, nameLengthOf(name)).count != 0 || splitPredicate(name, predicate) ||
+           sizeSuffixOf(name) != 0;
 }
 
 AssembleResult assembleStatement(Text statement, std::uint32_t address, const Dialect& dialect,

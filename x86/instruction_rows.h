@@ -139,9 +139,9 @@ INC               | 40+r                      | Zv              | 386
 DEC               | 48+r                      | Zv              | 386
 PUSH              | 50+r                      | Zv              | 386
 POP               | 58+r                      | Zv              | 386
-PUSHA             | o16 60                    |                 | 386
+PUSHAW            | o16 60                    |                 | 386
 PUSHAD            | o32 60                    |                 | 386
-POPA              | o16 61                    |                 | 386
+POPAW             | o16 61                    |                 | 386
 POPAD             | o32 61                    |                 | 386
 BOUND             | 62 /r                     | Gv,Ma           | 386
 ARPL              | 63 /r                     | Ew,Gw           | 386
@@ -182,9 +182,9 @@ CWD               | o16 99                    |                 | 386
 CDQ               | o32 99                    |                 | 386
 CALL              | 9A                        | Ap              | 386
 FWAIT             | 9B                        |                 | 386
-PUSHF             | o16 9C                    |                 | 386
+PUSHFW            | o16 9C                    |                 | 386
 PUSHFD            | o32 9C                    |                 | 386
-POPF              | o16 9D                    |                 | 386
+POPFW             | o16 9D                    |                 | 386
 POPFD             | o32 9D                    |                 | 386
 SAHF              | 9E                        |                 | 386
 LAHF              | 9F                        |                 | 386
@@ -276,7 +276,7 @@ INT               | CD                        | Ib              | 386
 # INT 3 written with its operand is the one-byte breakpoint, as MASM assembles it.
 INT               | CC                        | 3               | 386
 INTO              | CE                        |                 | 386
-IRET              | o16 CF                    |                 | 386
+IRETW             | o16 CF                    |                 | 386
 IRETD             | o32 CF                    |                 | 386
 AAM               | D4                        | Ib10            | 386
 AAD               | D5                        | Ib10            | 386
@@ -398,6 +398,7 @@ CLTS              | 0F 06                     |                 | 386
 SYSRET            | 0F 07                     |                 | 386
 INVD              | 0F 08                     |                 | 386
 WBINVD            | 0F 09                     |                 | 386
+WBNOINVD          | F3 0F 09                  |                 | 386
 UD2               | 0F 0B                     |                 | 386
 PREFETCH          | 0F 0D /0                  | Mb              | 386
 PREFETCHW         | 0F 0D /1                  | Mb              | 386
@@ -415,6 +416,15 @@ NOP               | 0F 18 /4                  | Mv              | 686
 NOP               | 0F 18 /5                  | Mv              | 686
 NOP               | 0F 18 /6                  | Mv              | 686
 NOP               | 0F 18 /7                  | Mv              | 686
+# MPX: bound registers, before the hint NOPs their opcodes were
+BNDMK             | F3 0F 1B /r               | BG,M            | MPX
+BNDCL             | F3 0F 1A /r               | BG,Ed           | MPX
+BNDCU             | F2 0F 1A /r               | BG,Ed           | MPX
+BNDCN             | F2 0F 1B /r               | BG,Ed           | MPX
+BNDMOV            | 66 0F 1A /r               | BG,BE           | MPX
+BNDMOV            | 66 0F 1B /r               | BE,BG           | MPX
+BNDLDX            | NP 0F 1A /r               | BG,M            | MPX
+BNDSTX            | NP 0F 1B /r               | M,BG            | MPX
 NOP               | 0F 1A /r                  | Mv              | 686
 NOP               | 0F 1A /r                  | Gv              | 686
 NOP               | 0F 1B /r                  | Mv              | 686

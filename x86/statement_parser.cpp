@@ -19,8 +19,11 @@ constexpr Alias kConditionAliases[] = {
 
 constexpr Alias kMnemonicAliases[] = {
     {"SAL", "SHL"},       {"XLATB", "XLAT"},    {"WAIT", "FWAIT"},   {"RETN", "RET"},
-    {"LOOPZ", "LOOPE"},   {"LOOPNZ", "LOOPNE"}, {"INT03", "INT3"},   {"PUSHFW", "PUSHF"},
-    {"POPFW", "POPF"},    {"PUSHAW", "PUSHA"},  {"POPAW", "POPA"},   {"IRETW", "IRET"},
+    {"LOOPZ", "LOOPE"},   {"LOOPNZ", "LOOPNE"}, {"INT03", "INT3"},
+    // In 32-bit code these mean the 32-bit forms, as MASM and the disassemblers have them; the
+    // 16-bit forms are written with a W.
+    {"PUSHF", "PUSHFD"},  {"POPF", "POPFD"},    {"PUSHA", "PUSHAD"}, {"POPA", "POPAD"},
+    {"IRET", "IRETD"},
 };
 
 // FWAIT followed by the no-wait form.

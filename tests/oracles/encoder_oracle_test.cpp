@@ -211,12 +211,7 @@ std::vector<Statement> statementsOfTable()
                 for (unsigned wide = 0; wide <= (f.vexL == x86::kVexLBoth ? (x86::isEvexMap(f.map) ? 2u : 1u) : 0u); ++wide) {
                     if ((f.opSize == 16 && !word && sized) || (f.opSize == 32 && word))
                         continue;
-                    // NASM names the 16-bit forms of these with a W.
-                    std::string theirs = mnemonic;
-                    for (const char* m : {"pusha", "popa", "pushf", "popf", "iret"})
-                        if (mnemonic == m)
-                            theirs += "w";
-                    Statement s{mnemonic, theirs};
+                    Statement s{mnemonic, mnemonic};
                     bool ok = true;
                     bool first = true;
                     for (unsigned k = 0; k < f.operandCount && !string && ok; ++k) {

@@ -57,6 +57,7 @@ std::string referenceSpelling(std::string m)
     }
     static const char* const kNames[][2] = {
         {"retf", "ret"},
+        {"pushaw", "pusha"}, {"popaw", "popa"}, {"pushfw", "pushf"}, {"popfw", "popf"}, {"iretw", "iret"},
         {"pfrsqrt", "pfsqrt"}, // 3DNow! 0F 0F /r 97 and A6
         {"pfrcpit1", "pfcpit1"},
         {"xcryptecb", "xcrypt_ecb"}, {"xcryptcbc", "xcrypt_cbc"}, {"xcryptctr", "xcrypt_ctr"},
