@@ -66,9 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "vgatherpf0dps dword ptr [ecx+zmm0*4+100h]{k1}"},
         // ENQCMD's register holds an address of the address size
         WrittenCase{"67 F2 0F 38 F8 08", "ENQCMD CX,ZMMWORD PTR [BX+SI]", "enqcmd cx, zmmword ptr [bx+si]"},
+        // MPX, where hint NOPs were
+        WrittenCase{"66 0F 1B 9E E8 48 16 B0", "BNDMOV QWORD PTR [ESI-4FE9B718],BND3",
+                    "bndmov qword ptr [esi-4FE9B718h], bnd3"},
+        WrittenCase{"66 0F 1A C1", "BNDMOV BND0,BND1", "bndmov bnd0, bnd1"},
+        WrittenCase{"0F 1A 57 F4", "BNDLDX BND2,[EDI-C]", "bndldx bnd2, [edi-0Ch]"},
+        WrittenCase{"F3 0F 1A 02", "BNDCL BND0,DWORD PTR [EDX]", "bndcl bnd0, dword ptr [edx]"},
+        WrittenCase{"F3 0F 09", "WBNOINVD", "wbnoinvd"},
         // an operand size that no operand shows
         WrittenCase{"66 06", "PUSHW ES", "pushw es"}, WrittenCase{"66 07", "POPW ES", "popw es"},
-        WrittenCase{"66 C3", "RETW", "retw"}, WrittenCase{"66 CA 10 00", "RETFW 10", "retfw 0010h"},
+        WrittenCase{"66 C3", "RETW", "retw"}, WrittenCase{"66 9C", "PUSHFW", "pushfw"}, WrittenCase{"66 CA 10 00", "RETFW 10", "retfw 0010h"},
         WrittenCase{"66 0F 01 13", "LGDTW FWORD PTR [EBX]", "lgdtw fword ptr [ebx]"}));
 
 // What other writers print reads as the same instruction, in both dialects: the bytes they give,
@@ -116,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"repz cmps DWORD PTR ds:[esi],DWORD PTR es:[edi]", "F3 A7"},
         // size-suffixed mnemonics
         ReadCase{"pushw cs", "66 0E"}, ReadCase{"pushd 5", "6A 05"}, ReadCase{"pushw 5", "66 6A 05"},
-        ReadCase{"leavew", "66 C9"}, ReadCase{"lgdtd [eax]", "0F 01 10"}, ReadCase{"sidtw [ebx]", "66 0F 01 0B"},
+        ReadCase{"pushf", "9C"}, ReadCase{"popa", "61"}, ReadCase{"iret", "CF"}, ReadCase{"leavew", "66 C9"},
+        ReadCase{"bndmov [esi-0x4fe9b718],bnd3", "66 0F 1B 9E E8 48 16 B0"}, ReadCase{"lgdtd [eax]", "0F 01 10"}, ReadCase{"sidtw [ebx]", "66 0F 01 0B"},
         // an absolute indirect branch through DS:
         ReadCase{"jmp dword ptr ds:[400h]", "3E FF 25 00 04 00 00"},
         // 0x numbers: a wide field only with leading zeros, so disp8*N compresses 0x1a80
