@@ -212,7 +212,7 @@ TEST_F(HighlighterTest, StartUpKeywords)
     }
     // The keyword table alone has most words under 'f' (94); the vector mnemonics put more under 'v'.
     EXPECT_EQ(largestKey, 'v');
-    EXPECT_EQ(largest, 444);
+    EXPECT_EQ(largest, 778);
 
     struct Case {
         const char* word;
