@@ -416,15 +416,15 @@ NOP               | 0F 18 /4                  | Mv              | 686
 NOP               | 0F 18 /5                  | Mv              | 686
 NOP               | 0F 18 /6                  | Mv              | 686
 NOP               | 0F 18 /7                  | Mv              | 686
-# MPX: bound registers, before the hint NOPs their opcodes were
-BNDMK             | F3 0F 1B /r               | BG,M            | MPX
-BNDCL             | F3 0F 1A /r               | BG,Ed           | MPX
-BNDCU             | F2 0F 1A /r               | BG,Ed           | MPX
-BNDCN             | F2 0F 1B /r               | BG,Ed           | MPX
-BNDMOV            | 66 0F 1A /r               | BG,BE           | MPX
-BNDMOV            | 66 0F 1B /r               | BE,BG           | MPX
-BNDLDX            | NP 0F 1A /r               | BG,M            | MPX
-BNDSTX            | NP 0F 1B /r               | M,BG            | MPX
+# MPX: bound registers in the hint NOPs' opcodes; with a 16-bit address they stay NOPs
+BNDMK             | a32 F3 0F 1B /r           | BG,M            | MPX
+BNDCL             | a32 F3 0F 1A /r           | BG,Ed           | MPX
+BNDCU             | a32 F2 0F 1A /r           | BG,Ed           | MPX
+BNDCN             | a32 F2 0F 1B /r           | BG,Ed           | MPX
+BNDMOV            | a32 66 0F 1A /r           | BG,BE           | MPX
+BNDMOV            | a32 66 0F 1B /r           | BE,BG           | MPX
+BNDLDX            | a32 NP 0F 1A /r           | BG,M            | MPX
+BNDSTX            | a32 NP 0F 1B /r           | M,BG            | MPX
 NOP               | 0F 1A /r                  | Mv              | 686
 NOP               | 0F 1A /r                  | Gv              | 686
 NOP               | 0F 1B /r                  | Mv              | 686

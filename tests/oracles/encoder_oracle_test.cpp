@@ -68,6 +68,7 @@ std::string registerOf(x86::RegSet set, unsigned n, bool word, unsigned length)
     case x86::RegSet::Ymm: return "ymm" + std::to_string(n);
     case x86::RegSet::Zmm: return "zmm" + std::to_string(n);
     case x86::RegSet::Mask: return "k" + std::to_string(n);
+    case x86::RegSet::Bound: return "bnd" + std::to_string(n % 4);
     case x86::RegSet::VecL: return (length == 0 ? "xmm" : length == 1 ? "ymm" : "zmm") + std::to_string(n);
     case x86::RegSet::HalfVecL: return (length < 2 ? "xmm" : "ymm") + std::to_string(n);
     case x86::RegSet::None: break;
