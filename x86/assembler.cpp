@@ -420,6 +420,15 @@ bool takesVectorIndex(const Form& f)
     return true;
 }
 
+// A memory operand with a base or an index register.
+bool addressesWithRegisters(const Match& m)
+{
+    for (unsigned i = 0; i < m.count; ++i)
+        if (m.ops[i]->type == OperandType::Memory && (m.ops[i]->base != Register::None || m.ops[i]->index != Register::None))
+            return true;
+    return false;
+}
+
 // The destination register is none of the sources.
 bool destinationDistinct(const Match& m)
 {
@@ -457,9 +466,10 @@ bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
         l.vexL = 2;
     else if (length.ymm || (length.memory32 && l.broadcastElement == 0))
         l.vexL = l.vexL > 1 ? l.vexL : 1;
-    // An address that only a register names (VMRUN AX) is of that register's size.
+    // An address that only a register names (VMRUN AX) is of that register's size; an address of
+    // 32-bit registers keeps its own (ENQCMD CX,[EBX] is no 16-bit form).
     if (f.addrSize == 16 && !l.addr16 && m.count != 0 && m.ops[0]->type == OperandType::Register &&
-        regClass(m.ops[0]->reg) == RegClass::Gpr16)
+        regClass(m.ops[0]->reg) == RegClass::Gpr16 && !addressesWithRegisters(m))
         l.addr16 = true;
     if (f.addrSize != kAnyValue && (f.addrSize == 16) != l.addr16)
         return false;

@@ -154,7 +154,7 @@ void addDecorated(const x86::Form& f, const Statement& plain, bool memory, unsig
     const auto& first = x86::kOperandKinds[f.operands[0]];
     auto afterFirst = [](const std::string& text, const std::string& decoration) {
         std::size_t comma = text.find(',');
-        return comma == std::string::npos ? text : text.substr(0, comma) + decoration + text.substr(comma);
+        return comma == std::string::npos ? text + decoration : text.substr(0, comma) + decoration + text.substr(comma);
     };
     bool store = memory && first.loc == x86::Loc::Rm;
     if ((f.evex & x86::kEvexMask) != 0) {
@@ -234,6 +234,8 @@ std::vector<Statement> statementsOfTable()
                                           "vgetmantph", "vfmadd132ph", "vfmadd213ph", "vfmadd231ph",
                                           "vfmsub132ph", "vfmsub213ph", "vfmsub231ph"})
                         ok = ok && mnemonic != m;
+                    // The samples' addresses are 32-bit: a 16-bit-address form with memory takes none.
+                    ok = ok && !(f.addrSize == 16 && rm);
                     // An EVEX gather or scatter is written with its mask only (below).
                     bool needsMask = x86::isEvexMap(f.map) && hasKind(f, [](const x86::OperandKind& k) {
                         return k.vectorIndex != x86::RegSet::None;
@@ -384,11 +386,11 @@ TEST(EncoderOracle, EveryTableFormAgainstNasm)
     EXPECT_EQ(differ, 0u);
     EXPECT_EQ(oursRejects, 0u);
     // Pinned: a change to an encoding choice changes these here.
-    EXPECT_EQ(statements.size(), 10913u);
-    EXPECT_EQ(same, 10166u);
+    EXPECT_EQ(statements.size(), 10981u);
+    EXPECT_EQ(same, 10193u);
     EXPECT_EQ(equallyShort, 68u);
     EXPECT_EQ(oursShorter, 147u);
-    EXPECT_EQ(nasmRejects, 526u);
+    EXPECT_EQ(nasmRejects, 567u);
 }
 
 } // namespace
