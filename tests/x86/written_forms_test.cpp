@@ -137,6 +137,16 @@ TEST(ReadAsWritten, AbsoluteBranchThroughDsIsAnAddress)
     EXPECT_EQ(hexOf(r.encoding.bytes + r.encoding.length - 6, 6), "FF 25 DB 09 00 00");
 }
 
+// A 16-bit register names a 16-bit address only where no address of registers is written: ENQCMD
+// CX with a 32-bit address is no instruction (it was encoded as [BX+SI]).
+TEST(ReadAsWritten, SixteenBitRegisterKeepsAWrittenAddress)
+{
+    EXPECT_FALSE(x86::assembleStatement(x86::makeText("enqcmd cx,[ebx]"), 0, x86::kMasmDialect, {}).ok);
+    auto r = x86::assembleStatement(x86::makeText("enqcmd ecx,[ebx]"), 0, x86::kMasmDialect, {});
+    ASSERT_TRUE(r.ok) << r.error.message;
+    EXPECT_EQ(hexOf(r.encoding.bytes, r.encoding.length), "F2 0F 38 F8 0B");
+}
+
 // Lock elision and bound hints are named before the instruction they stand before.
 TEST(ListedAsWritten, HintPrefixesAreNamed)
 {
