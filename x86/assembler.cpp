@@ -3,6 +3,7 @@
 #include "x86/assembler.h"
 
 #include "x86/operand_kinds.h"
+#include "x86/predicates.h"
 #include "x86/statement.h"
 #include "x86/table.h"
 
@@ -76,7 +77,10 @@ bool memoryFits(const OperandKind& k, const ParsedOperand& o, Layout& l)
                                       : (!isVector(o.index) || l.addr16 || !registerFits(k.vectorIndex, o.index, l)))
         return false;
     if (l.broadcastElement != 0 && k.loc == Loc::Rm) {
-        // N elements fill the operand at one vector length.
+        // N elements fill the operand at one vector length; "dword bcst" fills the length the
+        // registers before it gave.
+        if (l.broadcastCount == kBroadcastToLength)
+            return l.lSet && o.size == l.broadcastElement;
         for (unsigned length = 0; length < 3; ++length)
             if (x86::resolveSize(k.size, l.opSize16, length) == l.broadcastElement * l.broadcastCount)
                 return (o.size == 0 || o.size == l.broadcastElement) && settleLength(length, l);
@@ -334,6 +338,13 @@ unsigned writtenOperands(const Form& f, const ParsedStatement& s, std::uint8_t (
             kinds[i] = f.operands[i];
         return f.operandCount;
     }
+    // Written with all its operands (LODS AL,BYTE PTR [ESI], INS BYTE PTR [EDI],DX), or with its
+    // memory operands alone.
+    if (s.operandCount == f.operandCount) {
+        for (unsigned i = 0; i < kMaxOperands; ++i)
+            kinds[i] = f.operands[i];
+        return f.operandCount;
+    }
     unsigned n = 0;
     for (unsigned i = 0; i < f.operandCount; ++i) {
         const OperandKind& k = kOperandKinds[f.operands[i]];
@@ -413,6 +424,15 @@ bool takesVectorIndex(const Form& f)
     return true;
 }
 
+// A memory operand with a base or an index register.
+bool addressesWithRegisters(const Match& m)
+{
+    for (unsigned i = 0; i < m.count; ++i)
+        if (m.ops[i]->type == OperandType::Memory && (m.ops[i]->base != Register::None || m.ops[i]->index != Register::None))
+            return true;
+    return false;
+}
+
 // The destination register is none of the sources.
 bool destinationDistinct(const Match& m)
 {
@@ -452,9 +472,10 @@ bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
         l.vexL = 2;
     else if (length.ymm || (length.memory32 && l.broadcastElement == 0))
         l.vexL = l.vexL > 1 ? l.vexL : 1;
-    // An address that only a register names (VMRUN AX) is of that register's size.
+    // An address that only a register names (VMRUN AX) is of that register's size; an address of
+    // 32-bit registers keeps its own (ENQCMD CX,[EBX] is no 16-bit form).
     if (f.addrSize == 16 && !l.addr16 && m.count != 0 && m.ops[0]->type == OperandType::Register &&
-        regClass(m.ops[0]->reg) == RegClass::Gpr16)
+        regClass(m.ops[0]->reg) == RegClass::Gpr16 && !addressesWithRegisters(m))
         l.addr16 = true;
     if (f.addrSize != kAnyValue && (f.addrSize == 16) != l.addr16)
         return false;
@@ -513,10 +534,10 @@ Placement place(const Form& f, const Match& m)
         case Loc::Is4Low: p.is4Low = static_cast<unsigned>(o.value); break;
         default: break;
         }
-        // ES:[EDI] of a string instruction cannot be overridden; any other memory operand
-        // carries the written segment.
+        // ES:[EDI] of a string instruction cannot be overridden, and DS:[ESI] is its default;
+        // any other memory operand carries the written segment.
         if (o.type == OperandType::Memory && k.loc != Loc::Rel && k.loc != Loc::StrDst &&
-            o.segment != Register::None)
+            o.segment != Register::None && !(k.loc == Loc::StrSrc && o.segment == makeRegister(RegClass::Segment, 3)))
             p.segment = o.segment;
         if (o.type == OperandType::Memory && o.size == 0 && k.loc != Loc::Rel)
             p.memorySize = resolveSize(k.size, m.l);
@@ -809,10 +830,15 @@ void nameStringForm(ParsedStatement& s)
         stem = stem || k == name;
     if (!stem)
         return;
+    // The size of the memory operands, else of the accumulator (LODS AL,[ESI]); not DX, the port.
     std::uint8_t size = 0;
-    for (unsigned i = 0; i < s.operandCount; ++i)
-        if (s.operands[i].type == OperandType::Memory && s.operands[i].size != 0)
-            size = s.operands[i].size;
+    for (unsigned i = 0; i < s.operandCount; ++i) {
+        const ParsedOperand& o = s.operands[i];
+        if (o.type == OperandType::Memory && o.size != 0)
+            size = o.size;
+        else if (size == 0 && o.type == OperandType::Register && regNumber(o.reg) == 0)
+            size = static_cast<std::uint8_t>(regClassSize(regClass(o.reg)));
+    }
     unsigned n = 0;
     while (s.mnemonic[n] != 0)
         ++n;
@@ -899,6 +925,55 @@ Error decorationError(const ParsedStatement& s, FormRange forms)
     return {};
 }
 
+// A mnemonic with a compare predicate in it (VCMPLTPD) is the table's mnemonic with the predicate
+// as its last operand, the immediate.
+bool readPredicate(ParsedStatement& s)
+{
+    std::uint8_t imm = 0;
+    if (s.operandCount == kMaxOperands || !splitPredicate(s.mnemonic, imm))
+        return false;
+    ParsedOperand& o = s.operands[s.operandCount++];
+    o = ParsedOperand{};
+    o.type = OperandType::Immediate;
+    o.value = imm;
+    o.column = s.mnemonicColumn;
+    return true;
+}
+
+unsigned nameLengthOf(const char* name)
+{
+    unsigned n = 0;
+    while (name[n] != 0)
+        ++n;
+    return n;
+}
+
+// PUSHW ES, RETW, LGDTD: a W or D after a mnemonic of kSizeSuffixed asks for that operand size;
+// the size, 0 for another name.
+unsigned sizeSuffixOf(const char* name)
+{
+    unsigned n = nameLengthOf(name);
+    if (n < 2 || (name[n - 1] != 'W' && name[n - 1] != 'D'))
+        return 0;
+    for (const char* stem : kSizeSuffixed) {
+        unsigned i = 0;
+        while (stem[i] != 0 && stem[i] == name[i])
+            ++i;
+        if (stem[i] == 0 && i == n - 1)
+            return name[n - 1] == 'W' ? 16 : 32;
+    }
+    return 0;
+}
+
+bool readSizeSuffix(ParsedStatement& s)
+{
+    s.operandSize = static_cast<std::uint8_t>(sizeSuffixOf(s.mnemonic));
+    if (s.operandSize == 0)
+        return false;
+    s.mnemonic[nameLengthOf(s.mnemonic) - 1] = 0;
+    return true;
+}
+
 } // namespace
 
 bool isMnemonic(Text word)
@@ -916,10 +991,9 @@ bool isMnemonic(Text word)
         if (p[i] == 0 && name[i] == 0)
             return true;
     }
-    unsigned n = 0;
-    while (name[n] != 0)
-        ++n;
-    return formsNamed(name, n).count != 0;
+    std::uint8_t predicate = 0;
+    return formsNamed(name, nameLengthOf(name)).count != 0 || splitPredicate(name, predicate) ||
+           sizeSuffixOf(name) != 0;
 }
 
 AssembleResult assembleStatement(Text statement, std::uint32_t address, const Dialect& dialect,
@@ -945,10 +1019,9 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
     for (unsigned i = 0; i < s.operandCount; ++i)
         if (!isValidAddress16(s.operands[i], s.addr16))
             return fail(s.operands[i].column, "this is not a 16-bit address: base BX or BP, index SI or DI");
-    unsigned nameLength = 0;
-    while (s.mnemonic[nameLength] != 0)
-        ++nameLength;
-    FormRange forms = formsNamed(s.mnemonic, nameLength);
+    FormRange forms = formsNamed(s.mnemonic, nameLengthOf(s.mnemonic));
+    if (forms.count == 0 && (readPredicate(s) || readSizeSuffix(s)))
+        forms = formsNamed(s.mnemonic, nameLengthOf(s.mnemonic));
     if (forms.count == 0)
         return fail(s.mnemonicColumn, "expected a known instruction");
 
@@ -981,8 +1054,10 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
     unsigned hints = wordHints(s);
     for (std::uint32_t i = 0; i < forms.count; ++i) {
         const Form& f = kForms[forms.first[i]];
-        bool wordForm = triesWordSize(f, hints);
-        for (int word = 0; word <= (wordForm ? 1 : 0); ++word) {
+        // A size suffix (PUSHW) settles the operand size; else a form tries 16 bits where the
+        // operands may mean it.
+        const int lastWord = s.operandSize == 32 ? 0 : (s.operandSize == 16 || triesWordSize(f, hints) ? 1 : 0);
+        for (int word = s.operandSize == 16 ? 1 : 0; word <= lastWord; ++word) {
             if (!layOut(f, req, word == 1, c))
                 continue;
             if (formHasRel(f)) {

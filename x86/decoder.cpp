@@ -148,7 +148,7 @@ constexpr std::int32_t signExtend(std::uint32_t v, unsigned bytes)
 enum DecodedKindFlags : std::uint8_t {
     kAlwaysRegister = 1, // ModRM.reg, opcode bits, VEX.vvvv, a fixed register, or rm whatever mod
     kRegisterIfMod3 = 2, // ModRM.rm: a register when mod is 3, else memory
-    kCheckedRegister = 4, // a segment or control register, of which some numbers name none
+    kCheckedRegister = 4, // a segment, control or bound register, of which some numbers name none
     kSignExtended = 8,   // an immediate byte widened to the operand size
 };
 
@@ -187,13 +187,15 @@ constexpr DecodedKind decodedKind(const OperandKind& k, bool opSize16, unsigned 
     switch (k.loc) {
     case Loc::Rm:
         d.flags |= k.access == Access::RegAnyMod ? kAlwaysRegister : kRegisterIfMod3;
+        if (d.regs == RegClass::Bound)
+            d.flags |= kCheckedRegister;
         d.from = kFromRm;
         d.registerSize = static_cast<std::uint8_t>(regClassSize(d.regs));
         break;
     case Loc::Reg:
         d.flags |= kAlwaysRegister;
         d.from = kFromReg;
-        if (d.regs == RegClass::Segment || d.regs == RegClass::Control)
+        if (d.regs == RegClass::Segment || d.regs == RegClass::Control || d.regs == RegClass::Bound)
             d.flags |= kCheckedRegister;
         break;
     case Loc::OpReg:
@@ -229,6 +231,8 @@ constexpr bool registerExists(RegClass regs, unsigned number, bool destination)
 {
     if (regs == RegClass::Segment)
         return number <= 5 && !(destination && number == 1);
+    if (regs == RegClass::Bound)
+        return number <= 3;
     return number == 0 || (number >= 2 && number <= 4);
 }
 

@@ -193,11 +193,17 @@ bool parseUnaryOnce(ExpressionContext& c, LinearValue& out)
         std::uint8_t size = sizeKeyword(lex.peek().text);
         if (size != 0) {
             lex.advance();
-            if (!lex.acceptWord("PTR"))
+            // DWORD BCST [ECX]: one element, broadcast to the vector (MASM's and objdump's way
+            // of writing {1toN}).
+            const bool ptr = lex.acceptWord("PTR");
+            const bool broadcast = !ptr && lex.acceptWord("BCST");
+            if (!ptr && !broadcast)
                 return failAt(c, lex.column(), "expected PTR");
             if (!parseUnary(c, out))
                 return false;
             out.size = size;
+            if (broadcast)
+                out.broadcast = true;
             return true;
         }
     }

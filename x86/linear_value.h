@@ -22,6 +22,7 @@ struct LinearValue {
     bool addressOfLabel = false; // a label used without OFFSET: MASM reads it as memory
     bool bracketed = false;
     std::uint8_t size = 0;     // from "dword ptr" or a data label
+    bool broadcast = false;    // "dword bcst": one element of the size, broadcast
     Register segment = Register::None;
     std::uint8_t registerCount = 0;
     ScaledRegister registers[2];

@@ -36,6 +36,7 @@ struct ParsedOperand {
     bool nearJump = false;       // NEAR was written
     bool noIndexSib = false;     // EIZ written: a SIB byte without an index, `scale` its factor
     FieldWidth width = FieldWidth::Shortest; // of a memory operand's displacement or an immediate
+    bool broadcast = false;           // "dword bcst [ecx]": the element broadcast to the vector
     std::uint32_t column = 0;
 };
 
@@ -56,6 +57,7 @@ struct ParsedStatement {
     std::uint8_t prefixWordCount = 0;
     std::uint8_t prefixWords[kMaxInstructionLength]; // only the first prefixWordCount are set
     bool waitPrefix = false;     // FINIT and the like: FWAIT, then the FN form
+    std::uint8_t operandSize = 0; // 16 or 32 from a size-suffixed mnemonic (PUSHW, RETD)
     std::uint8_t operandCount = 0;
     ParsedOperand operands[kMaxOperands];
     // EVEX: {k1}{z} after the first operand, {1toN} after a memory operand, {rn-sae} or {sae}
@@ -70,6 +72,10 @@ struct ParsedStatement {
     std::uint8_t byteCount = 0;
     std::uint8_t bytes[16] = {};
 };
+
+// Decorations::broadcast of "dword bcst [ecx]": as many elements as the vector that the registers
+// give holds.
+inline constexpr std::uint8_t kBroadcastToLength = 0xFF;
 
 struct ParseResult {
     bool ok = false;

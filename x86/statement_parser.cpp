@@ -19,8 +19,11 @@ constexpr Alias kConditionAliases[] = {
 
 constexpr Alias kMnemonicAliases[] = {
     {"SAL", "SHL"},       {"XLATB", "XLAT"},    {"WAIT", "FWAIT"},   {"RETN", "RET"},
-    {"LOOPZ", "LOOPE"},   {"LOOPNZ", "LOOPNE"}, {"INT03", "INT3"},   {"PUSHFW", "PUSHF"},
-    {"POPFW", "POPF"},    {"PUSHAW", "PUSHA"},  {"POPAW", "POPA"},   {"IRETW", "IRET"},
+    {"LOOPZ", "LOOPE"},   {"LOOPNZ", "LOOPNE"}, {"INT03", "INT3"},
+    // In 32-bit code these mean the 32-bit forms, as MASM and the disassemblers have them; the
+    // 16-bit forms are written with a W.
+    {"PUSHF", "PUSHFD"},  {"POPF", "POPFD"},    {"PUSHA", "PUSHAD"}, {"POPA", "POPAD"},
+    {"IRET", "IRETD"},
 };
 
 // FWAIT followed by the no-wait form.
@@ -95,7 +98,9 @@ bool toMemory(LinearValue& v, ParsedOperand& op, ParseResult& r)
     op.value = v.constant;
     op.relocatable = v.labels == 1;
     op.pending = v.pending;
-    op.directLabel = !v.bracketed && v.registerCount == 0;
+    // DS:9DBh is an address, as JMP DWORD PTR DS:9DBh reads it, not a label to branch to.
+    op.directLabel = !v.bracketed && v.registerCount == 0 && v.segment == Register::None;
+    op.broadcast = v.broadcast;
     return takeRegisters(v, op, r);
 }
 
@@ -285,7 +290,8 @@ bool parseDecorations(Lexer& lex, ParsedStatement& out, unsigned index, ParseRes
                 n = d.data[i] >= '0' && d.data[i] <= '9' ? n * 10 + (d.data[i] - '0') : 100;
             if (n != 2 && n != 4 && n != 8 && n != 16 && n != 32)
                 return failAt(r, column, "expected {1to2}, {1to4}, {1to8}, {1to16} or {1to32}");
-            if (op == nullptr || op->type != OperandType::Memory || dec.broadcast != 0)
+            // "dword bcst [ecx]{1to16}": the count, where the registers do not give it.
+            if (op == nullptr || op->type != OperandType::Memory || (dec.broadcast != 0 && !op->broadcast))
                 return failAt(r, column, "expected a broadcast {1toN} only after a memory operand");
             dec.broadcast = static_cast<std::uint8_t>(n);
             out.broadcastColumn = column;
@@ -295,12 +301,27 @@ bool parseDecorations(Lexer& lex, ParsedStatement& out, unsigned index, ParseRes
                 ++mode;
             if (mode == 5)
                 return failAt(r, column, "expected {k1} to {k7}, {z}, {1toN}, {rn-sae}, {rd-sae}, {ru-sae}, {rz-sae} or {sae}");
-            if (op != nullptr || dec.rounding != Rounding::None)
-                return failAt(r, column, "expected a rounding mode once, as an operand of its own");
+            // As an operand of its own, or on the last register (ZMM3{rn-sae}) as Intel's manual
+            // and the disassemblers write it.
+            bool onRegister = op != nullptr && index != 0 && op->type == OperandType::Register;
+            if ((op != nullptr && !onRegister) || dec.rounding != Rounding::None)
+                return failAt(r, column, "expected a rounding mode once, as an operand of its own or after the last register");
             dec.rounding = static_cast<Rounding>(mode + 1);
             out.roundingColumn = column;
         }
     }
+    return true;
+}
+
+// "dword bcst [ecx]": a broadcast to the vector length, once in a statement.
+bool noteBroadcast(ParsedStatement& out, ParseResult& r)
+{
+    const ParsedOperand& op = out.operands[out.operandCount - 1];
+    if (out.decorations.broadcast != 0)
+        return failAt(r, op.column, "expected one broadcast operand");
+    out.decorations.broadcast = kBroadcastToLength;
+    out.decorated = true;
+    out.broadcastColumn = op.column;
     return true;
 }
 
@@ -492,6 +513,8 @@ ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dial
                 return r;
             }
             if (!parseOperand(lex, address, symbols, out.operands[out.operandCount++], r))
+                return r;
+            if (out.operands[out.operandCount - 1].broadcast && !noteBroadcast(out, r))
                 return r;
             if (lex.peek().type == TokenType::Punct && lex.peek().punct == '{' &&
                 !parseDecorations(lex, out, out.operandCount - 1u, r))

@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListingCase{"F3 64 67 86 16 C5 07", "XRELEASE FS ADDR16 XCHG BYTE PTR FS:[7C5],DL",
                     "xrelease fs addr16 xchg byte ptr fs:[07C5h], dl"},
         // bytes no text gives: a branch whose target the 66 prefix cuts to 16 bits, with BND
-        ListingCase{"F2 66 0F 8D 00 00", "DB F2,66,0F,8D,00,00 ; JGE NEAR 00006806",
-                    "db 0F2h, 66h, 0Fh, 8Dh, 00h, 00h ; jge near 00006806h"}));
+        ListingCase{"F2 66 0F 8D 00 00", "DB F2,66,0F,8D,00,00 ; BND JGE NEAR 00006806",
+                    "db 0F2h, 66h, 0Fh, 8Dh, 00h, 00h ; bnd jge near 00006806h"}));
 
 // Instructions of the later extensions, each decoded, written in the builtin style and assembled
 // back to its bytes; the last rows are near misses that must stay data bytes.
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         // VAES and VPCLMULQDQ at both lengths, GFNI, AVX-VNNI
         ExtensionCase{"C4 E2 75 DC C2", "VAESENC YMM0,YMM1,YMM2"},
         ExtensionCase{"C4 E2 71 DF 00", "VAESDECLAST XMM0,XMM1,XMMWORD PTR [EAX]"},
-        ExtensionCase{"C4 E3 75 44 C2 11", "VPCLMULQDQ YMM0,YMM1,YMM2,11"},
+        ExtensionCase{"C4 E3 75 44 C2 11", "VPCLMULHQHQDQ YMM0,YMM1,YMM2"},
         ExtensionCase{"66 0F 38 CF C1", "GF2P8MULB XMM0,XMM1"},
         ExtensionCase{"66 0F 3A CE C1 05", "GF2P8AFFINEQB XMM0,XMM1,5"},
         ExtensionCase{"66 0F 3A CF 01 05", "GF2P8AFFINEINVQB XMM0,XMMWORD PTR [ECX],5"},
