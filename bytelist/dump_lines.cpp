@@ -1,5 +1,6 @@
 #include "dump_lines.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -13,6 +14,8 @@ constexpr std::string_view kNoDumpBytes = "地址之后应是十六进制字节�
 constexpr std::string_view kNoFieldBytes = "地址之后的机器码栏应是十六进制字节";
 constexpr std::string_view kRepeatWithoutAddress = "“*”表示重复上一行，其后应是带地址的一行，以算出重复几次";
 constexpr std::string_view kZerosWithoutAddress = "“...”表示省略的零字节，其后应是带地址的一行，以算出有几个";
+constexpr std::string_view kAsciiMismatch =
+    "ASCII 栏与前面的字节不符：这是按小端分组的转储（如 xxd -e），无法确定文件中的字节顺序";
 constexpr std::string_view kDataItem = "这里应是字节数值（如 55、55h、0x55、85）或引号括起的字符串";
 constexpr std::string_view kDataComma = "这里应是逗号、“;”注释或行尾";
 constexpr std::string_view kDataString = "字符串缺少结尾的引号";
@@ -83,11 +86,12 @@ bool isPairList(std::string_view text, size_t at, size_t end)
     return digits == 0 || digits == 2;
 }
 
-// A "db" line: "db" first, or after a name ("code db 55h", "code: db"). "DB 55 8B" stays the
-// hexadecimal list it has always been: DB is a byte too.
+// A "db" line: "db" first, or after a name ("code db 55h", "code: db"). "DB 55 8B" and "BD DB"
+// stay the hexadecimal lists they have always been: DB is a byte too.
 bool isDataLine(std::string_view text, Span line, size_t& itemsAt)
 {
     size_t i = skipLineBlanks(text, line.begin, line.end);
+    bool hexName = false; // a name that is a hexadecimal number: "BD DB 55" is three bytes
     for (int word = 0; word < 2; ++word) {
         const size_t start = i;
         while (i < line.end && isWordChar(text[i]))
@@ -96,8 +100,10 @@ bool isDataLine(std::string_view text, Span line, size_t& itemsAt)
             return false;
         if (equalsIgnoringCase(text.substr(start, i - start), "db") && (i == line.end || isLineBlank(text[i]))) {
             itemsAt = i;
-            return word == 1 || !isPairList(text, i, line.end);
+            return (word == 1 && !hexName) || !isPairList(text, i, line.end);
         }
+        hexName = std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start), text.begin() + static_cast<std::ptrdiff_t>(i),
+                              [](char c) { return hexDigitValue(c) >= 0; });
         if (i < line.end && text[i] == ':')
             ++i;
         if (i == line.end || !isLineBlank(text[i]))
@@ -131,6 +137,12 @@ struct Line {
     size_t firstCount = 0, countCount = 0;
     std::optional<size_t> misfit; // where the bytes area stops fitting
     size_t itemsAt = 0;        // a "db" line's items
+};
+
+// A count of bytes an address line may hold, and where its ASCII column begins then.
+struct Candidate {
+    size_t count = 0;
+    size_t ascii = 0; // 0: none
 };
 
 constexpr unsigned kRadixes[] = {16, 8, 10};
@@ -303,7 +315,7 @@ private:
         else if (line.separator != Separator::None)
             readDumpArea(line, area, last);
         else
-            counts_.push_back(0);
+            counts_.push_back({});
         line.countCount = counts_.size() - line.firstCount;
     }
 
@@ -332,7 +344,7 @@ private:
             line.misfit = at;
             return;
         }
-        counts_.push_back(bytes_.size() - line.firstByte);
+        counts_.push_back({bytes_.size() - line.firstByte, 0});
     }
 
     // A dump's bytes, then maybe its ASCII column: after a "|" or ">" (hexdump -C, od -c), or
@@ -361,13 +373,13 @@ private:
                 ++i;
             }
             if (i == areaEnd) {
-                counts_.push_back(bytes_.size() - line.firstByte);
+                counts_.push_back({bytes_.size() - line.firstByte, 0});
                 return;
             }
             const bool gap = tab || i - gapStart >= 2;
             const size_t count = bytes_.size() - line.firstByte;
             if (gap && count > 0 && !delimited && last - i <= count)
-                counts_.push_back(count);
+                counts_.push_back({count, i});
             const size_t run = i;
             while (i < areaEnd && hexDigitValue(text_[i]) >= 0)
                 ++i;
@@ -389,7 +401,7 @@ private:
     // Whether line `i`'s next address line `j`, after a "*" or "..." line or none, follows from
     // it: the count of bytes on line `i` that makes it so, and what the marker between them holds.
     struct Follow {
-        size_t count = 0;
+        size_t candidate = 0; // into counts_
         size_t fill = 0; // repeated lines after a "*", zero bytes at a "..."
         size_t radix = 0; // the addresses' radix, as an index into kRadixes
     };
@@ -407,13 +419,13 @@ private:
                 continue;
             const std::uint64_t step = *b.address[r] - *a.address[r];
             for (size_t c = a.firstCount; c < a.firstCount + a.countCount; ++c) {
-                const size_t count = counts_[c];
+                const size_t count = counts_[c].count;
                 if (marker == Kind::Blank && step == count)
-                    return Follow{count, 0, r};
+                    return Follow{c, 0, r};
                 if (marker == Kind::Repeat && count > 0 && step % count == 0 && step / count >= 2)
-                    return Follow{count, step / count - 1, r};
+                    return Follow{c, step / count - 1, r};
                 if (marker == Kind::Zeros && step > count)
-                    return Follow{count, step - count, r};
+                    return Follow{c, step - count, r};
             }
         }
         return std::nullopt;
@@ -450,7 +462,10 @@ private:
         if (marker != Kind::Blank && !follow)
             return reading_.fail(lines_[i + 1].span.begin,
                                  std::string(marker == Kind::Repeat ? kRepeatWithoutAddress : kZerosWithoutAddress));
-        const size_t count = follow ? follow->count : counts_[line.firstCount];
+        const Candidate& chosen = counts_[follow ? follow->candidate : line.firstCount];
+        const size_t count = chosen.count;
+        if (line.separator == Separator::ColonDump && chosen.ascii != 0 && !asciiMatches(line, chosen))
+            return reading_.fail(chosen.ascii, std::string(kAsciiMismatch));
         for (size_t k = 0; k < count; ++k)
             reading_.add(bytes_[line.firstByte + k]);
         if (marker == Kind::Repeat)
@@ -467,6 +482,19 @@ private:
             radix_ = follow->radix;
         else if (!follow)
             radix_.reset();
+        return true;
+    }
+
+    // xxd's ASCII column shows each byte from 20 to 7E as itself and any other as ".": where it
+    // does not, the groups hold their bytes in another order (xxd -e writes little-endian ones).
+    bool asciiMatches(const Line& line, const Candidate& chosen) const
+    {
+        for (size_t k = 0; k < chosen.count && chosen.ascii + k < line.span.end; ++k) {
+            const std::uint8_t b = bytes_[line.firstByte + k];
+            const char shown = text_[chosen.ascii + k];
+            if (b >= 0x20 && b <= 0x7E ? shown != static_cast<char>(b) : shown != '.')
+                return false;
+        }
         return true;
     }
 
@@ -576,7 +604,7 @@ private:
     Reading& reading_;
     std::vector<Line> lines_;
     std::vector<std::uint8_t> bytes_; // of the address lines, as their areas were read
-    std::vector<size_t> counts_;      // the counts each address line may hold
+    std::vector<Candidate> counts_; // what each address line may hold
     bool bareDecimal_ = false;
     std::optional<size_t> radix_; // of the dump being read, once two lines have shown it
     // The line before had the shape of a dump line, and this one's address does not follow on

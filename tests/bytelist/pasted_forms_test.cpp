@@ -217,6 +217,7 @@ TEST(PastedForms, StringsDeclarationsListsAndDataLines)
         {"the built-in engine's listing", "DB 55,8B,EC ; PUSH EBP\nDB C7 ; a byte of no instruction",
          {0x55, 0x8B, 0xEC, 0xC7}},
         {"DB as a byte among pairs, as ever", "DB 55 8B", {0xDB, 0x55, 0x8B}},
+        {"DB after a pair", "BD DB", {0xBD, 0xDB}},
         {"bare numbers beside 0x ones are decimal", "db 0x55, 10, -1", {0x55, 0x0A, 0xFF}},
         {"a named data line and a string", "msg db 'AB',0\ncode: db 90h", {0x41, 0x42, 0x00, 0x90}},
     };
@@ -250,6 +251,11 @@ TEST(PastedForms, RefusesWhatItCannotReadWhole)
         {"a data item that is no number", "db 0x55, foo", 9, "这里应是字节数值"},
         {"a data line with something after its items", "db 0x55 0x8B", 8, "这里应是逗号"},
         {"an unclosed comment", "/* x", 0, "注释缺少结尾的“*/”"},
+        // xxd -e: its groups are little-endian words, which the ASCII column shows
+        {"xxd -e",
+         "00000000: 83ec8b55 565308ec 087d8b57 2f74ff85  U.....SVW.}...t/\n"
+         "00000010: 41227c68 0000e800 20c30000 61413e7c  h|\"A....... |>Aa\n",
+         47, "ASCII 栏与前面的字节不符"},
     };
     for (const RefusedCase& c : cases) {
         const ByteListReading reading = parseByteListText(c.text);

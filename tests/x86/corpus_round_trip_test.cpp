@@ -125,7 +125,9 @@ TEST(RoundTrip, BeaListingKeepsItsLayoutInTheMasmDialect)
     RoundTrip t;
     checkStyle(mingwCorpus(), x86::kBeaListing, t);
     report("bea", t);
-    expectFigures(t, {.lines = 611068, .sameBytes = 522636, .sameInstruction = 88432, .dataLines = 8863});
+    // One line more than the built-in style's is data: a DS prefix on an address that uses DS anyway,
+    // which the MASM dialect leaves out as MASM does.
+    expectFigures(t, {.lines = 611068, .sameBytes = 522636, .sameInstruction = 88432, .dataLines = 8864});
 }
 
 // Vector code compiled here for AVX-512 and for XOP and FMA4: both listings keep every line's length.
