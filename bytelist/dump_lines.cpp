@@ -245,10 +245,10 @@ private:
             line.kind = Kind::Zeros;
         else if (isHeaderLine(text_, line.span))
             line.kind = Kind::Break;
+        else if (classifyAddress(line, first, last); line.kind == Kind::Address)
+            return; // objdump's "     a3b:\tdb ..." is no db line
         else if (isDataLine(text_, line.span, line.itemsAt))
             line.kind = Kind::Data;
-        else
-            classifyAddress(line, first, last);
     }
 
     // An address column: hexadecimal digits (after "0x"), maybe a "<label>", then a separator.
@@ -356,7 +356,10 @@ private:
         bool delimited = false;
         for (size_t i = at; i < last; ++i) {
             const char c = text_[i];
-            if ((c == '|' && text_[last - 1] == '|') || (c == '>' && text_[last - 1] == '<')) {
+            // hexdump -C and od -z set the column off with two spaces; an ASCII column may hold
+            // "|" or ">" too
+            const bool spaced = i >= at + 2 && text_[i - 1] == ' ' && text_[i - 2] == ' ';
+            if (spaced && ((c == '|' && text_[last - 1] == '|') || (c == '>' && text_[last - 1] == '<'))) {
                 areaEnd = i;
                 delimited = true;
                 break;
@@ -487,15 +490,21 @@ private:
 
     // xxd's ASCII column shows each byte from 20 to 7E as itself and any other as ".": where it
     // does not, the groups hold their bytes in another order (xxd -e writes little-endian ones).
+    // The column may have lost spaces at either end to the gap before it or to the end of the
+    // line, so it is compared from its start and, failing that, from its end.
     bool asciiMatches(const Line& line, const Candidate& chosen) const
     {
-        for (size_t k = 0; k < chosen.count && chosen.ascii + k < line.span.end; ++k) {
-            const std::uint8_t b = bytes_[line.firstByte + k];
-            const char shown = text_[chosen.ascii + k];
-            if (b >= 0x20 && b <= 0x7E ? shown != static_cast<char>(b) : shown != '.')
-                return false;
-        }
-        return true;
+        const size_t shown = std::min(chosen.count, line.span.end - chosen.ascii);
+        const auto matches = [&](size_t firstByte) {
+            for (size_t k = 0; k < shown; ++k) {
+                const std::uint8_t b = bytes_[line.firstByte + firstByte + k];
+                const char c = text_[chosen.ascii + k];
+                if (b >= 0x20 && b <= 0x7E ? c != static_cast<char>(b) : c != '.')
+                    return false;
+            }
+            return true;
+        };
+        return matches(0) || matches(chosen.count - shown);
     }
 
     static bool byShapeOnly(const Line& line)

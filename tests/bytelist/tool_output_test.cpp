@@ -7,11 +7,16 @@
 
 namespace {
 
+// Bytes of every value in no order, so that the dumps' ASCII columns hold "|", ">", "<", spaces and
+// hexadecimal letters in every place; with a run of zeros the tools leave out.
 std::string fileOf(size_t size, bool zeroRun)
 {
     std::string bytes;
-    for (size_t i = 0; i < size; ++i)
-        bytes += static_cast<char>(zeroRun && i > 20 && i < 120 ? 0 : (i * 37 + 11) & 0xFF);
+    std::uint32_t state = 1;
+    for (size_t i = 0; i < size; ++i) {
+        state = state * 1103515245 + 12345;
+        bytes += static_cast<char>(zeroRun && i > 20 && i < 120 ? 0 : state >> 16);
+    }
     return bytes;
 }
 
@@ -25,7 +30,8 @@ TEST(ToolOutput, ReadsBackAsTheFilesBytes)
         "(f=$(mktemp) && cat > \"$f\" && objdump -D -b binary -m i386 -M intel \"$f\"; rm -f \"$f\")",
     };
     const std::pair<size_t, bool> files[] = {{1, false}, {15, false}, {16, false}, {17, false},
-                                             {256, false}, {300, true}, {1000, false}};
+                                             {256, false}, {300, true}, {1000, false},
+                                             {64 * 1024, false}};
     for (const char* tool : tools) {
         for (const auto& [size, zeroRun] : files) {
             const std::string file = fileOf(size, zeroRun);
