@@ -136,7 +136,7 @@ int main(int argc, char* argv[])
 
     // A key typed at the start of a dump the box counts at once: the count runs with every key.
     LongTextEdit* box = window.machineCodeBox;
-    for (const Form& form : formsOf(codeBytes(4096))) {
+    for (const Form& form : formsOf(codeBytes(16384))) {
         window.setMachineCodeText(form.text.substr(0, std::min<size_t>(form.text.size(), 64 * 1024 - 1)));
         QApplication::processEvents();
         const double key = bestOf(5, [&] {
