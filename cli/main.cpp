@@ -38,10 +38,7 @@ void printUsage(std::ostream& out)
            "Commands:\n";
     for (const CliCommand* command : commands())
         out << "  kodrel-cli " << command->synopsis << '\n';
-    out << "hex, dec, count, bytes and disasm read a byte list in any form the box reads: {85,139,236},\n"
-           "hexadecimal pairs with any blanks, line breaks or commas between them or none, \\x55 runs\n"
-           "and 0x55 items, a C array's braces too. hex, dec, bytes and disasm name a text in no form\n"
-           "on standard error (exit status 1).\n";
+    out << "hex, dec, count, bytes and disasm read a byte list. " << kByteListFormsHelp;
 }
 
 void printCommandUsage(const CliCommand& command, std::ostream& out)

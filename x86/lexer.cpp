@@ -150,6 +150,20 @@ void Lexer::scan()
     }
     std::uint32_t start = pos_;
     char c = source_.data[pos_];
+    if (c == '\'' || c == '"') {
+        // A character constant as MASM reads it: the characters' codes, the first one the most
+        // significant ('A' is 41h, 'AB' 4142h), up to eight.
+        std::uint32_t end = pos_ + 1;
+        std::uint64_t value = 0;
+        while (end < source_.size && source_.data[end] != c)
+            value = value << 8 | static_cast<unsigned char>(source_.data[end++]);
+        const std::uint32_t characters = end - pos_ - 1;
+        pos_ = end < source_.size ? end + 1 : end;
+        t.text = {source_.data + start, pos_ - start};
+        t.number = value;
+        t.type = end < source_.size && characters >= 1 && characters <= 8 ? TokenType::Number : TokenType::Bad;
+        return;
+    }
     if (isDigit(c)) {
         while (pos_ < source_.size && isWordChar(source_.data[pos_]))
             ++pos_;

@@ -32,6 +32,17 @@ constexpr Alias kWaitForms[] = {
     {"FSTCW", "FNSTCW"}, {"FSTENV", "FNSTENV"}, {"FSAVE", "FNSAVE"},
 };
 
+// x87 instructions written without operands, as MASM reads them: ST(1) alone, or the popping form
+// on ST(1) and ST (FADD is FADDP ST(1),ST).
+constexpr Alias kFpuOnSt1[] = {
+    {"FXCH", "FXCH"}, {"FCOM", "FCOM"}, {"FCOMP", "FCOMP"}, {"FUCOM", "FUCOM"}, {"FUCOMP", "FUCOMP"},
+};
+constexpr Alias kFpuPopping[] = {
+    {"FADD", "FADDP"},   {"FADDP", "FADDP"},   {"FMUL", "FMULP"},   {"FMULP", "FMULP"},
+    {"FSUB", "FSUBP"},   {"FSUBP", "FSUBP"},   {"FSUBR", "FSUBRP"}, {"FSUBRP", "FSUBRP"},
+    {"FDIV", "FDIVP"},   {"FDIVP", "FDIVP"},   {"FDIVR", "FDIVRP"}, {"FDIVRP", "FDIVRP"},
+};
+
 void copy(char (&out)[24], const char* prefix, const char* rest)
 {
     unsigned n = 0;
@@ -90,7 +101,16 @@ bool parseStRegister(Lexer& lex, ParsedOperand& op, ParseResult& r)
 
 bool takeRegisters(LinearValue& v, ParsedOperand& op, ParseResult& r);
 
-bool toMemory(LinearValue& v, ParsedOperand& op, ParseResult& r)
+// The segment an address uses without a prefix: SS with EBP or ESP as its base, or BP in it, else DS.
+Register defaultSegment(const ParsedOperand& op)
+{
+    const auto isBp = [](Register r) { return regClass(r) == RegClass::Gpr16 && regNumber(r) == 5; };
+    const bool stack = (regClass(op.base) == RegClass::Gpr32 && (regNumber(op.base) == 4 || regNumber(op.base) == 5)) ||
+                       isBp(op.base) || isBp(op.index);
+    return makeRegister(RegClass::Segment, stack ? 2 : 3);
+}
+
+bool toMemory(LinearValue& v, ParsedOperand& op, ParseResult& r, const Dialect& dialect)
 {
     op.type = OperandType::Memory;
     op.segment = v.segment;
@@ -101,7 +121,11 @@ bool toMemory(LinearValue& v, ParsedOperand& op, ParseResult& r)
     // DS:9DBh is an address, as JMP DWORD PTR DS:9DBh reads it, not a label to branch to.
     op.directLabel = !v.bracketed && v.registerCount == 0 && v.segment == Register::None;
     op.broadcast = v.broadcast;
-    return takeRegisters(v, op, r);
+    if (!takeRegisters(v, op, r))
+        return false;
+    if (dialect.dropsDefaultSegment && op.segment == defaultSegment(op))
+        op.segment = Register::None;
+    return true;
 }
 
 // EIZ, the index a SIB byte has when it names none: taken out of the registers, kept as a flag.
@@ -252,7 +276,7 @@ bool parseOperand(Lexer& lex, std::uint32_t address, const SymbolResolver& symbo
     if (!memory && v.registerCount != 0)
         return failAt(r, op.column, "expected '[' and ']' around an address");
     if (memory)
-        return toMemory(v, op, r);
+        return toMemory(v, op, r, lex.dialect());
     op.type = OperandType::Immediate;
     op.value = v.constant;
     op.relocatable = v.labels == 1;
@@ -323,6 +347,38 @@ bool noteBroadcast(ParsedStatement& out, ParseResult& r)
     out.decorated = true;
     out.broadcastColumn = op.column;
     return true;
+}
+
+// What a statement leaves unwritten that MASM fills in: the implicit operands of x87 forms, and
+// a 32-bit register moved to a segment register, which takes its low 16 bits (8E D8 is MOV DS,AX
+// and MOV DS,EAX alike).
+void completeImplicitOperands(ParsedStatement& out)
+{
+    const std::uint64_t name = packedName(out.mnemonic);
+    const auto st = [&](unsigned n, std::uint8_t i) {
+        out.operands[i].type = OperandType::Register;
+        out.operands[i].reg = makeRegister(RegClass::St, n);
+        out.operands[i].column = out.mnemonicColumn;
+    };
+    if (out.operandCount == 0) {
+        for (const Alias& a : kFpuOnSt1)
+            if (a.packedFrom == name) {
+                st(1, 0);
+                out.operandCount = 1;
+            }
+        for (const Alias& a : kFpuPopping)
+            if (a.packedFrom == name) {
+                copy(out.mnemonic, a.to, "");
+                st(1, 0);
+                st(0, 1);
+                out.operandCount = 2;
+            }
+    }
+    ParsedOperand* ops = out.operands;
+    if (name == packedName("MOV") && out.operandCount == 2 && ops[0].type == OperandType::Register &&
+        regClass(ops[0].reg) == RegClass::Segment && ops[1].type == OperandType::Register &&
+        regClass(ops[1].reg) == RegClass::Gpr32)
+        ops[1].reg = makeRegister(RegClass::Gpr16, regNumber(ops[1].reg));
 }
 
 bool parseDataBytes(Lexer& lex, std::uint32_t address, const SymbolResolver& symbols,
@@ -530,6 +586,7 @@ ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dial
         o.width = o.type == OperandType::Memory ? widths.displacement
                   : o.type == OperandType::Immediate ? widths.immediate : FieldWidth::Shortest;
     }
+    completeImplicitOperands(out);
     r.ok = true;
     return r;
 }

@@ -123,6 +123,14 @@ TEST(MasmEngine, Statements)
         EXPECT_EQ(assembled(c.statements), c.code) << c.statements;
 }
 
+TEST(MasmEngine, SourceSavedWithAByteOrderMark)
+{
+    const EngineRun run = runEngine("\xEF\xBB\xBF" + programSource("push ebp"));
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    ASSERT_TRUE(run.object);
+    EXPECT_EQ(codeOf(*run.object), Bytes{0x55});
+}
+
 TEST(MasmEngine, AbsoluteUsesOfLabelsGetDir32Relocations)
 {
     const EngineRun run = runEngine(programSource("nop\r\nlbl: mov eax,offset lbl\r\ndd lbl+2\r\njmp lbl"));
