@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ReadCase {
     const char* text;
     const char* bytes;
+    const char* masmBytes = nullptr; // where MASM leaves out a segment the address uses anyway
 };
 
 class ReadAsWritten : public testing::TestWithParam<ReadCase> {};
@@ -90,10 +91,11 @@ class ReadAsWritten : public testing::TestWithParam<ReadCase> {};
 TEST_P(ReadAsWritten, GivesTheBytes)
 {
     const ReadCase& c = GetParam();
-    for (const x86::Dialect& dialect : {x86::kBuiltinDialect, x86::kMasmDialect}) {
-        auto r = x86::assembleStatement(x86::makeText(c.text), 0, dialect, {});
+    for (const x86::Dialect* dialect : {&x86::kBuiltinDialect, &x86::kMasmDialect}) {
+        auto r = x86::assembleStatement(x86::makeText(c.text), 0, *dialect, {});
         ASSERT_TRUE(r.ok) << c.text << ": " << r.error.message;
-        EXPECT_EQ(hexOf(r.encoding.bytes, r.encoding.length), c.bytes) << c.text;
+        const bool masm = dialect == &x86::kMasmDialect;
+        EXPECT_EQ(hexOf(r.encoding.bytes, r.encoding.length), masm && c.masmBytes ? c.masmBytes : c.bytes) << c.text;
     }
 }
 
@@ -126,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"pushf", "9C"}, ReadCase{"popa", "61"}, ReadCase{"iret", "CF"}, ReadCase{"leavew", "66 C9"},
         ReadCase{"bndmov [esi-0x4fe9b718],bnd3", "66 0F 1B 9E E8 48 16 B0"}, ReadCase{"lgdtd [eax]", "0F 01 10"}, ReadCase{"sidtw [ebx]", "66 0F 01 0B"},
         // an absolute indirect branch through DS:
-        ReadCase{"jmp dword ptr ds:[400h]", "3E FF 25 00 04 00 00"},
+        ReadCase{"jmp dword ptr ds:[400h]", "3E FF 25 00 04 00 00", "FF 25 00 04 00 00"},
         // 0x numbers: a wide field only with leading zeros, so disp8*N compresses 0x1a80
         ReadCase{"vpmaxub zmm2,zmm0,ZMMWORD PTR [ecx+0x1a80]", "62 F1 7D 48 DE 51 6A"}));
 
