@@ -105,9 +105,9 @@ std::string builtinReason(const x86::Error& error)
     return "column " + std::to_string(error.column) + ": " + (error.message ? error.message : "");
 }
 
-// The bytes of a statement whose encoding does not depend on where it is placed (no relative
-// branch), by its text: a listing is made again after every key, and real code repeats such
-// statements a great deal. One per thread, as listings are made on more than one.
+// The bytes of a statement whose encoding follows from its text alone (the codec's placeless), by
+// its text: a listing is made again after every key, and real code repeats such statements a
+// great deal. One per thread, as listings are made on more than one.
 class PlacelessCodes {
 public:
     const ByteList* find(std::string_view statement) const
@@ -152,7 +152,7 @@ ListedLine builtinEntry(std::string_view statement, std::uint32_t offset, const 
             return rejected(offset, builtinReason(assembled.error));
         ByteList code(assembled.encoding.bytes, assembled.encoding.bytes + assembled.encoding.length);
         applyShortMovFixups(code, line, address);
-        if (!assembled.encoding.relative)
+        if (assembled.encoding.placeless)
             placelessCodes.keep(line, code);
         entry.bytes.insert(entry.bytes.end(), code.begin(), code.end());
     }

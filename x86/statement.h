@@ -23,6 +23,7 @@ struct ParsedOperand {
     bool directLabel = false;    // a label written without brackets or OFFSET
     bool shortJump = false;      // SHORT was written
     bool nearJump = false;       // NEAR was written
+    bool farPointer = false;     // FAR before an address: the far indirect branch
     bool displacementWritten = false; // a memory operand's number was written, +0 included
     bool wideDisplacement = false;    // ... and written wide: it takes a 32-bit (16-bit) field
     std::uint32_t column = 0;
@@ -52,6 +53,7 @@ struct ParsedStatement {
 struct ParseResult {
     bool ok = false;
     bool empty = false;
+    bool placeDependent = false; // a value read $ or a name
     Error error;
 };
 
