@@ -5,6 +5,7 @@
 #include "x86/decoder.h"
 #include "x86/listing.h"
 #include "x86/read_back_memo.h"
+#include "x86/text_lines.h"
 
 #include <cctype>
 #include <charconv>
@@ -16,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -243,12 +243,12 @@ int runEncode(const Arguments& arguments)
     const auto input = readInput(arguments.file);
     if (!input)
         return kExitRejected;
-    std::istringstream in(*input);
+    const std::string_view text = *input;
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = x86::lineEnd(text.data(), text.size(), start);
+        lines.emplace_back(text.substr(start, end - start));
+        start = end == text.size() ? end : end + x86::lineBreakAt(text.data(), text.size(), end);
     }
     Labels labels;
     x86::SymbolResolver resolver{lookupLabel, &labels};

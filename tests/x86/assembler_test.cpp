@@ -260,6 +260,29 @@ TEST(Assembler, ReportsFixupsForRelocatableFields)
     EXPECT_EQ(branch.encoding.fixupCount, 0u);
 }
 
+// What a cache of encodings by their text may keep: bytes that follow from the text alone.
+TEST(Assembler, SaysWhetherTheBytesFollowFromTheTextAlone)
+{
+    const struct {
+        const char* statement;
+        const x86::Dialect* dialect;
+        bool placeless;
+    } cases[] = {
+        {"mov eax,1", &x86::kBuiltinDialect, true},     {"mov eax,[ebx+4]", &x86::kMasmDialect, true},
+        {"mov eax,10h", &x86::kMasmDialect, true},      {"db 1,2", &x86::kBuiltinDialect, true},
+        {"", &x86::kBuiltinDialect, true},              {"push $+7", &x86::kBuiltinDialect, false},
+        {"push $+7", &x86::kMasmDialect, false},        {"db $-$", &x86::kMasmDialect, false},
+        {"jmp 0", &x86::kBuiltinDialect, false},        {"jmp code", &x86::kMasmDialect, false},
+        {"mov eax,cnst", &x86::kMasmDialect, false},    {"mov eax,offset lbl", &x86::kMasmDialect, false},
+        {"mov eax,[lbl+ebx]", &x86::kMasmDialect, false},
+    };
+    for (const auto& c : cases) {
+        const auto r = assemble(c.statement, 0x10, *c.dialect);
+        ASSERT_TRUE(r.ok) << c.statement << ": " << r.error.message;
+        EXPECT_EQ(r.encoding.placeless, c.placeless) << c.statement;
+    }
+}
+
 TEST(Assembler, MarksEncodingsOfPendingSymbolsProvisional)
 {
     EXPECT_TRUE(assemble("jmp fwd", 0, x86::kMasmDialect).encoding.provisional);
