@@ -212,7 +212,8 @@ unsigned displacementMod(const ParsedOperand& m, bool noneAllowed, unsigned n)
     bool forceWide = m.relocatable || m.pending || m.wideDisplacement;
     if (m.value == 0 && !forceWide && !m.displacementWritten && noneAllowed)
         return 0;
-    bool byteHolds = n != 0 && m.value % static_cast<std::int64_t>(n) == 0 && fitsSigned(m.value / static_cast<std::int64_t>(n), 1);
+    const auto unit = static_cast<std::int64_t>(n);
+    bool byteHolds = n == 1 ? fitsSigned(m.value, 1) : n != 0 && m.value % unit == 0 && fitsSigned(m.value / unit, 1);
     return byteHolds && !forceWide ? 1 : 2;
 }
 
