@@ -5,8 +5,8 @@
 // were seen before copies the kept text and neither decodes nor formats.
 //
 // A text is kept only where it follows from the bytes alone (the codec's addressDependence None:
-// not a relative branch, whose target depends on the address) and the instruction's length is exact (not bytes that start no
-// instruction or run past the input). The decoder reads an instruction's bytes in order and
+// not a relative branch, whose target depends on the address) and the instruction's length is
+// exact (not bytes that start no instruction or run past the input). The decoder reads an instruction's bytes in order and
 // decides from them alone, so bytes that begin with a kept instruction's bytes hold that same
 // instruction: the lookup tries each length from 1 to 15 in turn.
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
-// Statements whose bytes follow from their text alone (the codec's Encoding::placeless: no
-// name, no $, no relative branch) are encoded once: real code repeats such lines a great deal. The texts stay in the
-// source, which outlives the cache, and the table is one array of slots and one of entries: on a
-// large source every page of memory the engine touches costs as much as encoding a few dozen
-// statements, so a node per text would cost more than it saves.
+// Statements whose bytes follow from their text alone (the codec's Encoding::placeless: no name,
+// no $, no relative branch) are encoded once: real code repeats such lines a great deal. The
+// texts stay in the source, which outlives the cache, and the table is one array of slots and one
+// of entries: on a large source every page of memory the engine touches costs as much as encoding
+// a few dozen statements, so a node per text would cost more than it saves.
 #include "x86/assembler.h"
 
 #include <cstdint>

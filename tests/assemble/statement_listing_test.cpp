@@ -109,6 +109,9 @@ TEST_F(StatementListing, EveryLineItsOffsetAndBytes)
         {Builtin, "push $+7\r\njmp 100\r\npush $+7\r\njmp 100",
          "0 68 07 00 00 00 | 5 E9 F6 00 00 00 | 10 68 11 00 00 00 | 15 E9 EC 00 00 00"},
         {Masm, "push $+7\r\nnop\r\npush $+7", "0 68 07 00 00 00 | 5 90 | 6 68 0D 00 00 00"},
+        // JCXZ's 16-bit address size comes from its name alone.
+        {Masm, "a: jcxz a", "0 67 E3 FD"},
+        {Builtin, "nop\r\njcxz 0", "0 90 | 1 67 E3 FC"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(summary(listEditorText(c.text, c.engine)), c.lines) << engineName(c.engine) << ": " << c.text;
