@@ -6,6 +6,7 @@
 #include "platform/code_page.h"
 #include "x86/expression.h"
 #include "x86/registers.h"
+#include "x86/text_lines.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,31 +18,19 @@ namespace {
 constexpr std::string_view kMasmEngineFailed = "MASM引擎未能运行：";
 constexpr std::string_view kBuiltinEngineFailed = "内置引擎未能运行：";
 
-// Where line `line` (from 1, lines ending at LF as the engine counts them) starts in `text`.
+// Where line `line` (from 1, as the engine counts them) starts in `text`.
 std::optional<size_t> lineStart(std::string_view text, std::uint32_t line)
 {
-    size_t position = 0;
-    for (std::uint32_t n = 1; n < line; ++n) {
-        position = text.find('\n', position);
-        if (position == std::string_view::npos)
-            return std::nullopt;
-        ++position;
-    }
-    return position;
+    const size_t start = x86::lineStart(text.data(), text.size(), line > 0 ? line - 1 : 0);
+    return start <= text.size() ? std::optional(start) : std::nullopt;
 }
 
-// The offset in `statement` of the line after its `count`-th LF; 0 when it has fewer (a statement
-// that preparing made two lines, "call" by name, holds none).
-size_t offsetAfterLineFeeds(std::string_view statement, std::ptrdiff_t count)
+// The offset in `statement` of its line `line` (from 0); 0 when it has fewer (a statement that
+// preparing made two lines, "call" by name, has one).
+size_t offsetOfLine(std::string_view statement, size_t line)
 {
-    size_t offset = 0;
-    for (; count > 0; --count) {
-        const size_t lineFeed = statement.find('\n', offset);
-        if (lineFeed == std::string_view::npos)
-            return 0;
-        offset = lineFeed + 1;
-    }
-    return offset;
+    const size_t start = x86::lineStart(statement.data(), statement.size(), line);
+    return start <= statement.size() ? start : 0;
 }
 
 struct RejectedStatement {
@@ -75,8 +64,8 @@ struct PreparedSource {
     std::vector<size_t> starts;
 
     // The statement whose prepared lines hold `offset` of the source text `source`, and the editor
-    // line of that offset; none before the first statement. Preparing keeps a statement's LFs, and
-    // each starts a line for the engines and the editor alike.
+    // line of that offset; none before the first statement. Preparing keeps a statement's lone CRs
+    // and LFs, and each starts a line for the engines and the editor alike.
     std::optional<RejectedStatement> statementHolding(size_t offset, std::string_view source) const
     {
         if (starts.empty() || offset < starts.front() || offset > source.size())
@@ -86,11 +75,11 @@ struct PreparedSource {
         const std::string_view statement = statements[index];
         const std::string_view before = source.substr(starts[index], offset - starts[index]);
         const size_t inEditor = static_cast<size_t>(statement.data() - editorText.data())
-                                + offsetAfterLineFeeds(statement, std::count(before.begin(), before.end(), '\n'));
+                                + offsetOfLine(statement, x86::linesBefore(before.data(), before.size(), before.size()));
         RejectedStatement rejected{std::string(statement), editorLineAt(editorText, inEditor), {}, false};
         if (offset == starts[index]) {
             std::string_view prepared = source.substr(offset);
-            prepared = prepared.substr(0, prepared.find("\r\n"));
+            prepared = prepared.substr(0, x86::lineEnd(prepared.data(), prepared.size(), 0));
             rejected.prepared = prepared;
             rejected.lookedUpName = callsUnfoundName(statement, prepared);
         }
@@ -128,9 +117,7 @@ RejectedStatement statementAtLine(std::uint32_t line, const std::string& masmSou
         if (auto statement = prepared.statementHolding(*start - masmSourceHeader.size(), masmSource))
             return std::move(*statement);
     }
-    std::string text = file.substr(*start, file.find('\n', *start) - *start);
-    if (text.ends_with('\r'))
-        text.pop_back();
+    std::string text = file.substr(*start, x86::lineEnd(file.data(), file.size(), *start) - *start);
     RejectedStatement statement;
     statement.text = std::move(text);
     return statement;

@@ -4,29 +4,18 @@
 #include "assemble/masm_source.h"
 #include "engines/masm/masm_assembler.h"
 #include "x86/assembler.h"
+#include "x86/text_lines.h"
 
 #include <algorithm>
 #include <unordered_map>
 
 namespace {
 
-bool isLineBreakAt(std::string_view text, size_t i)
+// The line breaks in a text: the editor lines a statement spans beyond its first (its lone CRs
+// and LFs), the lines of the engine's source file before a place.
+std::uint32_t lineBreaks(std::string_view text)
 {
-    return text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
-}
-
-// The editor lines a statement spans beyond its first: its lone CRs and LFs.
-std::uint32_t innerLineBreaks(std::string_view statement)
-{
-    std::uint32_t breaks = 0;
-    for (size_t i = 0; i < statement.size(); ++i)
-        breaks += isLineBreakAt(statement, i);
-    return breaks;
-}
-
-std::uint32_t lineFeeds(std::string_view text)
-{
-    return static_cast<std::uint32_t>(std::count(text.begin(), text.end(), '\n'));
+    return static_cast<std::uint32_t>(x86::linesBefore(text.data(), text.size(), text.size()));
 }
 
 // Calls `each(statement, firstEditorLine)` for every statement of the editor text and gives the
@@ -37,7 +26,7 @@ std::uint32_t forEachStatement(std::string_view editorText, Each&& each)
     std::uint32_t line = 0;
     for (const std::string_view statement : splitStatements(editorText)) {
         each(statement, line);
-        line += innerLineBreaks(statement) + 1;
+        line += lineBreaks(statement) + 1;
     }
     return editorLineAt(editorText, editorText.size()) + 1;
 }
@@ -73,18 +62,18 @@ ListedLine masmEntry(const masm::AssemblyResult& result, const std::vector<const
 std::vector<ListedLine> listByMasm(std::string_view editorText, const ApiLookup& findApi)
 {
     struct Prepared {
-        std::uint32_t editorLine, firstSourceLine, endSourceLine;
+        std::uint32_t editorLine, editorLines, firstSourceLine, endSourceLine;
     };
     std::vector<Prepared> prepared;
     SourceTexts sources;
     // The file's lines, from 1: the header, the empty first line of masmSource, the statements.
-    std::uint32_t nextSourceLine = lineFeeds(masmSourceHeader) + 1 + lineFeeds(sources.masmSource);
+    std::uint32_t nextSourceLine = lineBreaks(masmSourceHeader) + 1 + lineBreaks(sources.masmSource);
     const std::uint32_t editorLines = forEachStatement(editorText, [&](std::string_view statement, std::uint32_t line) {
         const size_t before = sources.masmSource.size();
         prepareStatement(sources, statement, StatementFlavour::Masm, false, findApi);
         const std::uint32_t first = nextSourceLine;
-        nextSourceLine += lineFeeds(std::string_view(sources.masmSource).substr(before));
-        prepared.push_back({line, first, nextSourceLine});
+        nextSourceLine += lineBreaks(std::string_view(sources.masmSource).substr(before));
+        prepared.push_back({line, lineBreaks(statement) + 1, first, nextSourceLine});
     });
 
     const masm::AssemblyResult result = masm::assembleSource(composeMasmSourceFile(sources.masmSource));
@@ -94,8 +83,16 @@ std::vector<ListedLine> listByMasm(std::string_view editorText, const ApiLookup&
             errorOfLine[error.line - 1] = &error;
 
     std::vector<ListedLine> lines(editorLines);
-    for (const Prepared& p : prepared)
-        lines[p.editorLine] = masmEntry(result, errorOfLine, p.firstSourceLine, p.endSourceLine);
+    for (const Prepared& p : prepared) {
+        // A statement of several editor lines (lone CRs or LFs) is as many lines for the engine,
+        // each listed on its own; one that preparing made two lines ("call" by name) is one entry.
+        if (p.endSourceLine - p.firstSourceLine == p.editorLines) {
+            for (std::uint32_t i = 0; i < p.editorLines; ++i)
+                lines[p.editorLine + i] = masmEntry(result, errorOfLine, p.firstSourceLine + i, p.firstSourceLine + i + 1);
+        } else {
+            lines[p.editorLine] = masmEntry(result, errorOfLine, p.firstSourceLine, p.endSourceLine);
+        }
+    }
     return lines;
 }
 
@@ -105,9 +102,9 @@ std::string builtinReason(const x86::Error& error)
     return "column " + std::to_string(error.column) + ": " + (error.message ? error.message : "");
 }
 
-// The bytes of a statement whose encoding does not depend on where it is placed (no relative
-// branch), by its text: a listing is made again after every key, and real code repeats such
-// statements a great deal. One per thread, as listings are made on more than one.
+// The bytes of a statement whose encoding follows from its text alone (the codec's placeless), by
+// its text: a listing is made again after every key, and real code repeats such statements a
+// great deal. One per thread, as listings are made on more than one.
 class PlacelessCodes {
 public:
     const ByteList* find(std::string_view statement) const
@@ -152,7 +149,7 @@ ListedLine builtinEntry(std::string_view statement, std::uint32_t offset, const 
             return rejected(offset, builtinReason(assembled.error));
         ByteList code(assembled.encoding.bytes, assembled.encoding.bytes + assembled.encoding.length);
         applyShortMovFixups(code, line, address);
-        if (!assembled.encoding.relative)
+        if (assembled.encoding.placeless)
             placelessCodes.keep(line, code);
         entry.bytes.insert(entry.bytes.end(), code.begin(), code.end());
     }

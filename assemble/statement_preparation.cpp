@@ -2,6 +2,7 @@
 
 #include "bytelist/hex_number.h"
 #include "x86/full_width.h"
+#include "x86/text_lines.h"
 
 #include <algorithm>
 
@@ -60,12 +61,7 @@ std::vector<std::string_view> splitStatements(std::string_view text)
 
 std::uint32_t editorLineAt(std::string_view text, size_t offset)
 {
-    std::uint32_t line = 0;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
-            ++line;
-    }
-    return line;
+    return static_cast<std::uint32_t>(x86::linesBefore(text.data(), text.size(), offset));
 }
 
 std::optional<std::string_view> callOperand(std::string_view s)

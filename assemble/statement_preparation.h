@@ -27,7 +27,7 @@ using ApiLookup = std::function<std::uint32_t(std::string_view name)>;
 std::vector<std::string_view> splitStatements(std::string_view text);
 
 // The line (from 0) of the editor that holds the byte at `offset` of its text: the editor's lines
-// end at CR LF, a lone CR and a lone LF alike.
+// end at CR LF, a lone CR and a lone LF alike (x86/text_lines.h).
 std::uint32_t editorLineAt(std::string_view text, size_t offset);
 
 // The operand of a "call " statement (any letter case, after leading blanks), as prepareStatement

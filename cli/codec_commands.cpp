@@ -4,6 +4,7 @@
 #include "x86/decoder.h"
 #include "x86/listing.h"
 #include "x86/read_back_memo.h"
+#include "x86/text_lines.h"
 
 #include <algorithm>
 #include <cctype>
@@ -267,16 +268,14 @@ std::optional<ListingLine> readListingLine(std::string_view line)
     return ListingLine{*offset, line.substr(bytesEnd + 1)};
 }
 
-// Calls `use(index, line)` for each line of a text, from 0, without its line end (LF, or CR LF).
+// Calls `use(index, line)` for each line of a text, from 0, without its line end (CR LF, a lone
+// CR or a lone LF: x86/text_lines.h).
 template <typename Use> void forEachLine(std::string_view text, Use use)
 {
     for (std::size_t index = 0; !text.empty(); ++index) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        use(index, line);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const std::size_t end = x86::lineEnd(text.data(), text.size(), 0);
+        use(index, text.substr(0, end));
+        text = end == text.size() ? std::string_view() : text.substr(end + x86::lineBreakAt(text.data(), text.size(), end));
     }
 }
 

@@ -3,27 +3,24 @@
 #include "bytelist/hex_number.h"
 #include "assemble/program_assembler.h"
 #include "platform/code_page.h"
+#include "x86/text_lines.h"
 
 #include <iostream>
 #include <vector>
 
 namespace {
 
-// The editor's lines: ended by CR LF, a lone CR or a lone LF.
+// The editor's lines (x86/text_lines.h).
 std::vector<std::string_view> editorLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
-            continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+    for (size_t start = 0;;) {
+        const size_t end = x86::lineEnd(text.data(), text.size(), start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == text.size())
+            return lines;
+        start = end + x86::lineBreakAt(text.data(), text.size(), end);
     }
-    lines.push_back(text.substr(start));
-    return lines;
 }
 
 } // namespace

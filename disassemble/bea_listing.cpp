@@ -1,8 +1,6 @@
 #include "bea_listing.h"
 
-#include "bytelist/hex_number.h"
 #include "engines/bea/bea_engine_record.h"
-#include "x86/assembler.h"
 #include "x86/decoder.h"
 #include "x86/formatter.h"
 #include "x86/listing.h"
@@ -10,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -31,80 +28,52 @@ std::string dataLine(std::uint8_t byte)
     return std::string(text, x86::formatInstruction(data, x86::kBeaStyle, text, sizeof text));
 }
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
-// The listing leaves out "dword ptr " where another operand, or the instruction itself, still says
-// the size: where the text without it assembles to the very bytes listed. Elsewhere (mov dword ptr
-// [ebp-04h], 00000001h; inc dword ptr [eax]) the text would say nothing of the size and no
-// assembler would take it.
-void dropDwordPtrWhereSizeIsKnown(std::string& text, std::uint32_t address, std::span<const std::uint8_t> code)
-{
-    std::string shorter = text;
-    replaceAll(shorter, "dword ptr ", "");
-    if (shorter.size() == text.size())
-        return;
-    const x86::AssembleResult back = x86::assembleStatement(
-        {shorter.data(), static_cast<std::uint32_t>(shorter.size())}, address, x86::kMasmDialect, {});
-    if (back.ok && std::equal(code.begin(), code.end(), back.encoding.bytes, back.encoding.bytes + back.encoding.length))
-        text = std::move(shorter);
-}
-
-// The line for the instruction the engine decoded as `length` bytes, `insn` as the codec decodes
-// them: the engine's text, read from the record, or the codec's line with its words or as data
-// (formatEngineListingLine).
-std::string layoutKeepingText(const Sandbox32& sandbox, std::uint32_t record, const x86::Instruction& insn,
-                              std::uint32_t length, x86::ReadBackMemo& memo)
+// The engine's text from the record, up to its first zero.
+std::string engineText(const Sandbox32& sandbox, std::uint32_t record)
 {
     std::array<char, sizeof(BeaDisasmRecord::completeInstr)> field{};
     sandbox.read(record + offsetof(BeaDisasmRecord, completeInstr),
                  std::span(reinterpret_cast<std::uint8_t*>(field.data()), field.size()));
-    const auto fieldLength = static_cast<std::uint32_t>(std::find(field.begin(), field.end(), 0) - field.begin());
-    char text[std::max<std::size_t>(sizeof field + 1, x86::kMaxListingLineText)];
-    return std::string(text, x86::formatEngineListingLine(insn, length, field.data(), fieldLength, x86::kBeaListing,
-                                                          text, sizeof text, &memo));
+    return std::string(field.data(), static_cast<size_t>(std::find(field.begin(), field.end(), 0) - field.begin()));
 }
 
-// The target of a relative branch or call among the operands of `insn`, when the engine decoded
-// the same instruction.
-std::optional<std::uint32_t> relativeTarget(const x86::Instruction& insn, std::uint32_t length)
+// True when `text` is the codec's text of `insn` in the engine's style: the engine decoded the
+// instruction the codec decoded, and a line built from the codec's record says the same.
+bool isCodecText(const x86::Instruction& insn, std::uint32_t length, std::string_view text)
 {
-    if (insn.status != x86::DecodeStatus::Ok || insn.length != length)
-        return std::nullopt;
-    for (unsigned i = 0; i < insn.operandCount; ++i)
-        if (insn.operands[i].type == x86::OperandType::Relative)
-            return insn.operands[i].imm;
-    return std::nullopt;
+    char codec[x86::kMaxInstructionText];
+    return insn.length == length &&
+           std::string_view(codec, x86::formatInstruction(insn, x86::kBeaStyle, codec, sizeof codec)) == text;
 }
 
-// A number as the MASM dialect writes it: hexadecimal digits and "h", a 0 before a letter.
-std::optional<std::uint32_t> suffixedHexValue(std::string_view text)
+// `insn` with no size named on its doubleword memory operands; nullopt when it has none.
+std::optional<x86::Instruction> withoutDwordSizes(const x86::Instruction& insn)
 {
-    if (text.size() < 2 || (text.back() != 'h' && text.back() != 'H'))
+    if (insn.status != x86::DecodeStatus::Ok)
         return std::nullopt;
-    text.remove_suffix(1);
-    std::uint64_t value = 0;
-    for (char c : text) {
-        const std::size_t digit = std::string_view("0123456789ABCDEF").find(static_cast<char>(std::toupper(c)));
-        if (digit == std::string_view::npos || (value << 4 | digit) > 0xFFFFFFFFu)
-            return std::nullopt;
-        value = value << 4 | digit;
+    x86::Instruction unsized = insn;
+    bool any = false;
+    for (unsigned i = 0; i < unsized.operandCount; ++i) {
+        x86::Operand& o = unsized.operands[i];
+        if (o.type == x86::OperandType::Memory && o.size == 4) {
+            o.size = 0;
+            any = true;
+        }
     }
-    return static_cast<std::uint32_t>(value);
+    return any ? std::optional(unsized) : std::nullopt;
 }
 
-// The branch target at the end of `line`, written as `target`, replaced by `offset` in the same
-// form, whatever width the old text had.
-void rewriteTarget(std::string& line, std::uint32_t target, std::uint32_t offset)
+// The line of an instruction decoded at its offset from the first listed byte, so that a branch
+// names its target in the listing's own numbering (a 16-bit operand size cutting it to 16 bits
+// there): the codec's text in the engine's style, without "dword ptr " where the text says the
+// size without it (another operand or the instruction does: mov eax, [ebp+08h], but mov dword
+// ptr [ebp-04h], 00000001h), or the bytes as data where the text would not read back.
+std::string listedLine(const x86::Instruction& insn, x86::ReadBackMemo& memo)
 {
-    const std::size_t start = line.find_last_of(" ,") + 1;
-    if (suffixedHexValue(std::string_view(line).substr(start)) != target)
-        return;
-    const std::string digits = formatHex8(offset);
-    line.replace(start, std::string::npos, (digits.front() > '9' ? "0" : "") + digits + "h");
+    char text[x86::kMaxListingLineText];
+    if (const auto unsized = withoutDwordSizes(insn); unsized && x86::readsBackExactly(*unsized, x86::kBeaListing))
+        return std::string(text, x86::formatInstruction(*unsized, x86::kBeaStyle, text, sizeof text));
+    return std::string(text, x86::formatListingLine(insn, x86::kBeaListing, text, sizeof text, &memo));
 }
 
 } // namespace
@@ -142,12 +111,21 @@ std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t di
             line.text = dataLine(bytes[offset]);
         } else {
             line.length = static_cast<std::uint32_t>(result);
+            const std::uint32_t available = std::min(size - offset, x86::kMaxInstructionLength);
             x86::Instruction insn;
-            x86::decode(bytes.data() + offset, std::min(size - offset, x86::kMaxInstructionLength), eip, insn);
-            line.text = layoutKeepingText(sandbox, record.address(), insn, line.length, *memo);
-            replaceAll(line.text, " , ", ",");
-            dropDwordPtrWhereSizeIsKnown(line.text, eip, std::span(bytes).subspan(offset, line.length));
-            line.target = relativeTarget(insn, line.length);
+            x86::decode(bytes.data() + offset, available, eip, insn);
+            const std::string text = engineText(sandbox, record.address());
+            if (isCodecText(insn, line.length, text)) {
+                x86::decode(bytes.data() + offset, available, offset, insn);
+                line.text = listedLine(insn, *memo);
+            } else {
+                // An engine that reads the bytes otherwise: its text as it stands, or the bytes as
+                // data where the codec's text of the same instruction would not read back.
+                char kept[std::max<std::size_t>(sizeof(BeaDisasmRecord::completeInstr) + 1, x86::kMaxListingLineText)];
+                line.text.assign(kept, x86::formatEngineListingLine(insn, line.length, text.data(),
+                                                                    static_cast<std::uint32_t>(text.size()),
+                                                                    x86::kBeaListing, kept, sizeof kept, memo.get()));
+            }
         }
         offset += line.length;
         report(line);
@@ -157,12 +135,7 @@ std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t di
 
 std::string appendListingLine(BeaListingTexts& texts, const BeaListedLine& line)
 {
-    if (!texts.base)
-        texts.base = line.address;
-    std::string text = line.text;
-    if (line.target)
-        rewriteTarget(text, *line.target, *line.target - *texts.base);
-    text += "\r\n";
+    std::string text = line.text + "\r\n";
     texts.listing += text;
     return text;
 }

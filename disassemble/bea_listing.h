@@ -1,7 +1,8 @@
 #pragma once
 // The second disassembler's listing: _Disasm@4 of BeaEngine.dll, called in the sandbox
-// instruction by instruction, each text cleaned up and its branch target rewritten as an offset
-// from the first listed byte, the numbering the built-in listing uses.
+// instruction by instruction. Where the engine's text is the codec's text of the instruction the
+// codec decodes there, the line is built from the codec's record of it, numbered from the first
+// listed byte as the built-in listing is, so that its branch targets are offsets from there.
 #include "bytelist/byte_list.h"
 #include "platform/progress.h"
 #include "platform/sandbox32.h"
@@ -15,8 +16,10 @@
 struct BeaListedLine {
     std::uint32_t address = 0;  // its first byte's, in the engine's numbering
     std::uint32_t length = 1;   // its bytes
-    std::string text;           // the engine's text, cleaned up, or a data line
-    std::optional<std::uint32_t> target;  // the target of a relative branch or call, from its bytes
+    // The line: the codec's text of its record in the engine's style, "dword ptr " left out
+    // where the text says the size without it; a data line where that text would not read back;
+    // the text of an engine that reads the bytes otherwise as the engine wrote it.
+    std::string text;
 };
 
 using BeaListingReport = std::function<void(const BeaListedLine& line)>;
@@ -33,11 +36,9 @@ std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t di
 // What the listing builds across its reports. The program keeps one for its whole run and the
 // disassemble command empties it before every listing, so a listing never continues another.
 struct BeaListingTexts {
-    std::string listing;                // every line so far, each ended by "\r\n"
-    std::optional<std::uint32_t> base;  // the address of the first listed byte, from the first line
+    std::string listing; // every line so far, each ended by "\r\n"
 };
 
-// The disassemble command's handling of a report: rewrites the target of a relative branch or
-// call into an offset from the first listed byte and appends the line to the listing. Returns
-// the line, "\r\n" included.
+// The disassemble command's handling of a report: appends the line to the listing. Returns the
+// line, "\r\n" included.
 std::string appendListingLine(BeaListingTexts& texts, const BeaListedLine& line);

@@ -4,6 +4,7 @@
 #include "editor/highlighter_initials.h"
 #include "editor/highlighter_text.h"
 #include "platform/code_page.h"
+#include "x86/text_lines.h"
 
 namespace {
 
@@ -93,8 +94,7 @@ void Highlighter::colourLine(long line)
             i = i == std::string_view::npos ? n : i + 1;
         } else if (c1 == ";") {
             // the engines' comment, which the C/C++ lexer does not know, coloured as its own
-            const std::size_t end = t.find_first_of("\r\n", i);
-            style(i, t.substr(i, end == std::string_view::npos ? n - i : end - i), kCommentStyle);
+            style(i, t.substr(i, x86::lineEnd(t.data(), n, i) - i), kCommentStyle);
             return;
         } else if (c1 == "'" || c2 == "//" || c2 == "/*") {
             return;  // the rest of the line is the lexer's

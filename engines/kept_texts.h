@@ -4,9 +4,9 @@
 // costs a fraction of decoding and formatting, which store at every step: a call whose bytes
 // were seen before copies the kept text and neither decodes nor formats.
 //
-// A text is kept only where it follows from the bytes alone (not a relative branch, whose target
-// depends on the address) and the instruction's length is exact (not bytes that start no
-// instruction or run past the input). The decoder reads an instruction's bytes in order and
+// A text is kept only where it follows from the bytes alone (the codec's addressDependence None:
+// not a relative branch, whose target depends on the address) and the instruction's length is
+// exact (not bytes that start no instruction or run past the input). The decoder reads an instruction's bytes in order and
 // decides from them alone, so bytes that begin with a kept instruction's bytes hold that same
 // instruction: the lookup tries each length from 1 to 15 in turn.
 #include <cstdint>
@@ -41,11 +41,9 @@ public:
     // a buffer that holds at least kTextSize bytes.
     void keep(const x86::Instruction& insn, const char* text)
     {
-        if (insn.status != x86::DecodeStatus::Ok && insn.status != x86::DecodeStatus::Unknown)
+        if ((insn.status != x86::DecodeStatus::Ok && insn.status != x86::DecodeStatus::Unknown) ||
+            x86::addressDependence(insn) != x86::AddressDependence::None)
             return;
-        for (unsigned i = 0; i < insn.operandCount; ++i)
-            if (insn.operands[i].type == x86::OperandType::Relative)
-                return;
         std::uint32_t hash = kHashStart;
         for (unsigned i = 0; i < insn.length; ++i)
             hash = step(hash, insn.bytes[i]);

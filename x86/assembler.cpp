@@ -136,8 +136,10 @@ bool operandFits(const OperandKind& k, const ParsedOperand& o, Layout& l, bool b
             return k.access != Access::MemOnly && registerFits(k.regs, o.reg, l);
         if (branch && o.directLabel)
             return false; // "jmp lbl" is a relative branch, never an indirect one
-        if (branch && o.size == 0 && k.size == kSizeP)
-            return false; // "call [eax]" is near, as MASM reads it: far asks for FWORD PTR
+        if (branch && o.size == 0 && k.size == kSizeP && !o.farPointer)
+            return false; // "call [eax]" is near, as MASM reads it: far asks for FAR or FWORD PTR
+        if (o.farPointer && k.size != kSizeP)
+            return false;
         return k.access != Access::RegOnly && k.access != Access::RegAnyMod && memoryFits(k, o, l);
     case Loc::Reg:
     case Loc::OpReg:
@@ -207,30 +209,40 @@ unsigned segmentPrefix(Register seg)
 }
 
 // ModRM.mod for a displacement: the shortest field, as MASM picks it, unless {disp8} or
-// {disp32} asks for another. A label's address and a value still to come take the whole field.
-unsigned displacementMod(const ParsedOperand& m, bool noneAllowed)
+// {disp32} asks for another; a label's address and a value still to come take the whole field. The
+// byte counts in units of n (EVEX's disp8*N; 1 elsewhere), so only a multiple of n that a byte holds
+// takes it; n 0 (no N known) takes none.
+unsigned displacementMod(const ParsedOperand& m, bool noneAllowed, unsigned n)
 {
     bool forceWide = m.relocatable || m.pending || m.width == FieldWidth::Whole;
     if (m.value == 0 && !forceWide && m.width != FieldWidth::Byte && noneAllowed)
         return 0;
-    return fitsSigned(m.value, 1) && !forceWide ? 1 : 2;
+    const auto unit = static_cast<std::int64_t>(n);
+    bool byteHolds = n == 1 ? fitsSigned(m.value, 1) : n != 0 && m.value % unit == 0 && fitsSigned(m.value / unit, 1);
+    return byteHolds && !forceWide ? 1 : 2;
 }
 
-// ModRM (with reg), SIB and displacement for a memory operand; returns the offset of the
-// displacement in the bytes, or -1 without one. A 16-bit address has been checked to be one.
-int encodeMemory(Bytes& out, const ParsedOperand& m, unsigned reg, bool addr16)
+// The displacement's bytes for a ModRM.mod: a byte holds it in units of n, the whole field as is.
+std::uint32_t displacementField(const ParsedOperand& m, unsigned mod, unsigned n)
 {
-    auto disp = static_cast<std::uint32_t>(m.value);
+    return static_cast<std::uint32_t>(mod == 1 ? m.value / static_cast<std::int64_t>(n) : m.value);
+}
+
+// ModRM (with reg), SIB and displacement for a memory operand, a displacement byte counting in
+// units of n; returns the offset of the displacement in the bytes, or -1 without one. A 16-bit
+// address has been checked to be one.
+int encodeMemory(Bytes& out, const ParsedOperand& m, unsigned reg, bool addr16, unsigned n)
+{
     unsigned mod = 0;
     if (addr16) {
         unsigned rm = static_cast<unsigned>(address16Rm(m.base == Register::None ? kNoRegister16 : regNumber(m.base),
                                                         m.index == Register::None ? kNoRegister16 : regNumber(m.index)));
         // [BP] alone is rm 6 with a displacement byte; rm 6 without one is the number alone.
-        mod = rm == 6 && m.base == Register::None && m.index == Register::None ? 0 : displacementMod(m, rm != 6);
+        mod = rm == 6 && m.base == Register::None && m.index == Register::None ? 0 : displacementMod(m, rm != 6, n);
         out.put(static_cast<std::uint8_t>((mod << 6) | (reg << 3) | rm));
         unsigned dispBytes = rm == 6 && mod == 0 ? 2 : (mod == 1 ? 1 : (mod == 2 ? 2 : 0));
         int dispAt = dispBytes != 0 ? static_cast<int>(out.length()) : -1;
-        out.little(disp, dispBytes);
+        out.little(displacementField(m, mod, n), dispBytes);
         return dispAt;
     }
     // An index without a base stays so, as written ([ECX*2-1] is not [ECX+ECX-1]).
@@ -245,7 +257,7 @@ int encodeMemory(Bytes& out, const ParsedOperand& m, unsigned reg, bool addr16)
         out.put(static_cast<std::uint8_t>((scaleBits << 6) | (x << 3) | 5));
     } else {
         unsigned b = regNumber(m.base);
-        mod = displacementMod(m, b != 5);
+        mod = displacementMod(m, b != 5, n);
         dispBytes = mod == 1 ? 1 : (mod == 2 ? 4 : 0);
         if (m.index == Register::None && b != 4 && !m.noIndexSib) {
             out.put(static_cast<std::uint8_t>((mod << 6) | (reg << 3) | b));
@@ -255,7 +267,7 @@ int encodeMemory(Bytes& out, const ParsedOperand& m, unsigned reg, bool addr16)
         }
     }
     int dispAt = dispBytes != 0 ? static_cast<int>(out.length()) : -1;
-    out.little(disp, dispBytes);
+    out.little(displacementField(m, mod, n), dispBytes);
     return dispAt;
 }
 
@@ -424,15 +436,6 @@ bool takesVectorIndex(const Form& f)
     return true;
 }
 
-// A memory operand with a base or an index register.
-bool addressesWithRegisters(const Match& m)
-{
-    for (unsigned i = 0; i < m.count; ++i)
-        if (m.ops[i]->type == OperandType::Memory && (m.ops[i]->base != Register::None || m.ops[i]->index != Register::None))
-            return true;
-    return false;
-}
-
 // The destination register is none of the sources.
 bool destinationDistinct(const Match& m)
 {
@@ -472,10 +475,12 @@ bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
         l.vexL = 2;
     else if (length.ymm || (length.memory32 && l.broadcastElement == 0))
         l.vexL = l.vexL > 1 ? l.vexL : 1;
-    // An address that only a register names (VMRUN AX) is of that register's size; an address of
-    // 32-bit registers keeps its own (ENQCMD CX,[EBX] is no 16-bit form).
-    if (f.addrSize == 16 && !l.addr16 && m.count != 0 && m.ops[0]->type == OperandType::Register &&
-        regClass(m.ops[0]->reg) == RegClass::Gpr16 && !addressesWithRegisters(m))
+    // Where no operand is an address, a form's address size is its own: VMRUN AX names it by
+    // its register (which the form's operands check), JCXZ by its mnemonic alone.
+    bool addressWritten = false;
+    for (unsigned i = 0; i < m.count; ++i)
+        addressWritten = addressWritten || (m.ops[i]->type == OperandType::Memory && !m.ops[i]->directLabel);
+    if (f.addrSize == 16 && !addressWritten)
         l.addr16 = true;
     if (f.addrSize != kAnyValue && (f.addrSize == 16) != l.addr16)
         return false;
@@ -657,29 +662,15 @@ void emitEvexOpcode(Bytes& b, const Form& f, const Layout& l, const Placement& p
     b.put(f.opcode);
 }
 
-// An EVEX memory operand with its displacement in units of N, the operand's size or one
-// broadcast element (disp8*N): a byte where the distance is a multiple of N that a byte holds,
-// else the whole field.
-ParsedOperand compressedDisplacement(const ParsedOperand& o, unsigned n)
-{
-    ParsedOperand c = o;
-    bool exact = n != 0 && o.value % static_cast<std::int64_t>(n) == 0 && !o.relocatable && !o.pending &&
-                 o.width != FieldWidth::Whole;
-    if (exact && fitsSigned(o.value / static_cast<std::int64_t>(n), 1))
-        c.value = o.value / static_cast<std::int64_t>(n);
-    else if (o.value != 0 || o.width == FieldWidth::Byte)
-        c.width = FieldWidth::Whole;
-    return c;
-}
-
-// ModRM, SIB and displacement; returns the displacement's offset, or -1 without one.
-[[gnu::always_inline]] inline int emitModrm(Bytes& b, const Form& f, const Placement& p, bool addr16)
+// ModRM, SIB and displacement, a displacement byte counting in units of n; returns the
+// displacement's offset, or -1 without one.
+[[gnu::always_inline]] inline int emitModrm(Bytes& b, const Form& f, const Placement& p, bool addr16, unsigned n)
 {
     if (f.modrm == ModrmUse::Fixed) {
         b.put(f.modrmValue);
     } else if (f.modrm != ModrmUse::None) {
         if (p.rm != nullptr && p.rm->type != OperandType::Register)
-            return encodeMemory(b, *p.rm, p.regField, addr16);
+            return encodeMemory(b, *p.rm, p.regField, addr16, n);
         unsigned rm = p.rm != nullptr ? regNumber(p.rm->reg) : 0;
         b.put(static_cast<std::uint8_t>(0xC0 | (p.regField << 3) | rm));
     }
@@ -776,20 +767,16 @@ bool layOut(const Form& f, Request& req, bool opSize16, Candidate& out)
     int dispAt;
     if (m.l.evex) {
         emitEvexOpcode(b, f, m.l, p, req.statement.decorations);
-        Placement scaled = p;
-        ParsedOperand memory;
-        if (p.rm != nullptr && p.rm->type == OperandType::Memory) {
-            unsigned n = (f.flags & kFormElementDisp8) != 0 ? f.evex & kEvexElementSize : m.l.broadcastElement;
-            for (unsigned i = 0; i < m.count && n == 0; ++i)
-                if (kOperandKinds[m.kinds[i]].loc == Loc::Rm)
-                    n = resolveSize(kOperandKinds[m.kinds[i]].size, m.l);
-            memory = compressedDisplacement(*p.rm, n);
-            scaled.rm = &memory;
-        }
-        dispAt = emitModrm(b, f, scaled, m.l.addr16);
+        // disp8*N: N is the memory operand's size, or one element where the form or a broadcast
+        // says so.
+        unsigned n = (f.flags & kFormElementDisp8) != 0 ? f.evex & kEvexElementSize : m.l.broadcastElement;
+        for (unsigned i = 0; i < m.count && n == 0; ++i)
+            if (kOperandKinds[m.kinds[i]].loc == Loc::Rm)
+                n = resolveSize(kOperandKinds[m.kinds[i]].size, m.l);
+        dispAt = emitModrm(b, f, p, m.l.addr16, n);
     } else {
         emitOpcode(b, f, m.l, p, req.statement);
-        dispAt = emitModrm(b, f, p, m.l.addr16);
+        dispAt = emitModrm(b, f, p, m.l.addr16, 1);
     }
     if (f.map == kMap3DNow)
         b.put(f.opcode);
@@ -1006,10 +993,12 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
     AssembleResult result;
     if (parsed.empty) {
         result.ok = true;
+        result.encoding.placeless = true;
         return result;
     }
     if (s.dataBytes) {
         result.ok = true;
+        result.encoding.placeless = !parsed.placeDependent;
         result.encoding.length = s.byteCount;
         for (unsigned i = 0; i < s.byteCount; ++i)
             result.encoding.bytes[i] = s.bytes[i];
@@ -1103,6 +1092,7 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
         return fail(operandColumn, "expected an operand size (byte ptr, word ptr, dword ptr ...)");
     result.ok = true;
     result.encoding = best.encoding;
+    result.encoding.placeless = !parsed.placeDependent && !best.encoding.relative;
     return result;
 }
 

@@ -19,6 +19,9 @@ struct Encoding {
     std::uint8_t length = 0;
     bool provisional = false; // a pending symbol was used: the bytes may change when it is placed
     bool relative = false;    // a relative branch: the bytes depend on the address
+    // The bytes follow from the statement's text alone: no relative branch, no $ and no name.
+    // What a cache of encodings by their text may keep.
+    bool placeless = false;
     std::uint8_t fixupCount = 0;
     Fixup fixups[2];
 };

@@ -115,6 +115,7 @@ bool parsePrimary(ExpressionContext& c, LinearValue& out)
     }
     lex.advance();
     if (wordIs(t.text, "$")) {
+        c.placeDependent = true;
         out.constant = c.address;
         out.labels = 1;
         return true;
@@ -134,8 +135,11 @@ bool parsePrimary(ExpressionContext& c, LinearValue& out)
     if (is64BitRegisterName(t.text))
         return failAt(c, t.column, k64BitRegisterMessage);
     Symbol s;
-    if (c.symbols.lookup != nullptr)
+    if (c.symbols.lookup != nullptr) {
+        // Even a name not found decides the value: defined, it would be the name's.
+        c.placeDependent = true;
         s = c.symbols.lookup(c.symbols.context, t.text);
+    }
     if (s.state == SymbolState::Unknown) {
         std::uint64_t v = 0;
         if (wordAsNumber(t.text, lex.dialect(), v)) {

@@ -80,6 +80,19 @@ struct Instruction {
     Decorations decorations; // EVEX forms only: left as they were for others
 };
 
+// How an instruction's text, and what that text assembles to, turn on where it stands: not at all
+// (placeless: what a cache by its bytes may keep), on the distance to a relative branch's target
+// only, or on the address itself, where a 16-bit operand size cuts the target to 16 bits.
+enum class AddressDependence : std::uint8_t { None, Distance, Address };
+
+constexpr AddressDependence addressDependence(const Instruction& insn)
+{
+    for (unsigned i = 0; i < insn.operandCount; ++i)
+        if (insn.operands[i].type == OperandType::Relative)
+            return (insn.prefixes & kPrefixOpSize) != 0 ? AddressDependence::Address : AddressDependence::Distance;
+    return AddressDependence::None;
+}
+
 // The mnemonic of a table row, upper case ("MOV"); "" for kNoForm.
 const char* formMnemonic(std::uint16_t form);
 

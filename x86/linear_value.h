@@ -37,6 +37,7 @@ struct ExpressionContext {
     bool allowRegisters;
     Error error;
     unsigned depth = 0; // unary operators and brackets open around the current one
+    bool placeDependent = false; // $ or a name was read: the value is not the text's alone
 };
 
 // Parses one expression from the lexer into `out`, which must be as a LinearValue is constructed

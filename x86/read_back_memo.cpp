@@ -51,13 +51,13 @@ struct Key {
     std::uint64_t words[4] = {};
 };
 
-// The instruction's shape; false when its answer depends on more than the shape (a branch whose
-// target is cut to 16 bits turns on the address itself).
+// The instruction's shape; false when its answer turns on the address itself, which no shape holds
+// (a branch's distance to its target is a kind of the shape).
 bool shapeOf(const Instruction& insn, const ListingStyle& style, Key& key)
 {
-    const Form& form = kForms[insn.form];
-    if ((form.flags & kFormRel) != 0 && (insn.prefixes & kPrefixOpSize) != 0)
+    if (addressDependence(insn) == AddressDependence::Address)
         return false;
+    const Form& form = kForms[insn.form];
     unsigned tail = 0; // bytes of displacement, immediates and is4 after the head
     std::uint64_t kinds = 0;
     for (unsigned i = 0; i < insn.operandCount; ++i) {

@@ -37,6 +37,7 @@ struct ParsedOperand {
     bool noIndexSib = false;     // EIZ written: a SIB byte without an index, `scale` its factor
     FieldWidth width = FieldWidth::Shortest; // of a memory operand's displacement or an immediate
     bool broadcast = false;           // "dword bcst [ecx]": the element broadcast to the vector
+    bool farPointer = false;     // FAR before an address: the far indirect branch
     std::uint32_t column = 0;
 };
 
@@ -80,6 +81,7 @@ inline constexpr std::uint8_t kBroadcastToLength = 0xFF;
 struct ParseResult {
     bool ok = false;
     bool empty = false;
+    bool placeDependent = false; // a value read $ or a name
     Error error;
 };
 

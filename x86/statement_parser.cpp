@@ -252,11 +252,13 @@ bool parseOperand(Lexer& lex, std::uint32_t address, const SymbolResolver& symbo
     LinearValue v;
     if (!parseExpression(context, v))
         return failAt(r, context.error.column, context.error.message);
+    r.placeDependent = r.placeDependent || context.placeDependent;
     if (lex.accept(':')) {
         // selector:offset of a direct far branch
         LinearValue offset;
         if (!v.isPlainNumber() || !parseExpression(context, offset) || !offset.isPlainNumber())
             return failAt(r, op.column, "expected a selector:offset pair of numbers");
+        r.placeDependent = r.placeDependent || context.placeDependent;
         op.type = OperandType::Far;
         op.selector = static_cast<std::uint16_t>(v.constant);
         op.value = offset.constant;
@@ -264,6 +266,7 @@ bool parseOperand(Lexer& lex, std::uint32_t address, const SymbolResolver& symbo
     }
     if (far && !v.bracketed)
         return failAt(r, op.column, "expected selector:offset after FAR");
+    op.farPointer = far;
     if (v.labels != 0 && v.labels != 1)
         return failAt(r, op.column, "expected at most one label address");
     bool memory = v.bracketed || v.addressOfLabel || v.segment != Register::None;
@@ -391,6 +394,7 @@ bool parseDataBytes(Lexer& lex, std::uint32_t address, const SymbolResolver& sym
         LinearValue v;
         if (!parseExpression(context, v))
             return failAt(r, context.error.column, context.error.message);
+        r.placeDependent = r.placeDependent || context.placeDependent;
         if (v.labels != 0 || v.constant < -128 || v.constant > 255)
             return failAt(r, column, "expected a byte value from -128 to 255");
         if (out.byteCount == 15)

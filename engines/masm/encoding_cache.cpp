@@ -37,7 +37,7 @@ void EncodingCache::add(const Lookup& lookup, std::string_view text, const x86::
 {
     const auto begin = reinterpret_cast<std::uintptr_t>(source_.data());
     const auto at = reinterpret_cast<std::uintptr_t>(text.data());
-    if (at < begin || at + text.size() > begin + source_.size() || at - begin > UINT32_MAX ||
+    if (!encoding.placeless || at < begin || at + text.size() > begin + source_.size() || at - begin > UINT32_MAX ||
         text.size() > UINT16_MAX || entries_.size() >= slots_.size() / 2)
         return;
     std::uint32_t& slot = slots_[lookup.slot];

@@ -1,9 +1,9 @@
 #pragma once
-// Statements whose bytes follow from their text alone (no name, no relative branch, no
-// relocation) are encoded once: real code repeats such lines a great deal. The texts stay in the
-// source, which outlives the cache, and the table is one array of slots and one of entries: on a
-// large source every page of memory the engine touches costs as much as encoding a few dozen
-// statements, so a node per text would cost more than it saves.
+// Statements whose bytes follow from their text alone (the codec's Encoding::placeless: no name,
+// no $, no relative branch) are encoded once: real code repeats such lines a great deal. The
+// texts stay in the source, which outlives the cache, and the table is one array of slots and one
+// of entries: on a large source every page of memory the engine touches costs as much as encoding
+// a few dozen statements, so a node per text would cost more than it saves.
 #include "x86/assembler.h"
 
 #include <cstdint>
@@ -25,7 +25,8 @@ public:
         size_t slot;
     };
     Lookup find(std::string_view text) const;
-    // Keeps the bytes of a text that `find` did not find, the cache unchanged since. Left out: a
+    // Keeps the bytes of a text that `find` did not find, the cache unchanged since. Left out: an
+    // encoding that is not placeless, a
     // text that is not part of the source (made from a line), one of more than 65535 bytes, and
     // any once the table is half full.
     void add(const Lookup& lookup, std::string_view text, const x86::Encoding& encoding);

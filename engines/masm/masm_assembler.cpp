@@ -273,13 +273,11 @@ private:
         const EncodingCache::Lookup known = encodings_.find(text);
         if (known.bytes)
             return emit(*known.bytes);
-        const unsigned namesBefore = namesLookedUp_;
         const x86::AssembleResult assembled = x86::assembleStatement(textOf(text), pc_, x86::kMasmDialect, resolver());
         if (!assembled.ok)
             return error(ErrorCode::Statement, codecMessage(assembled.error, text, offsetInLine(text)));
         const x86::Encoding& encoding = assembled.encoding;
-        if (namesLookedUp_ == namesBefore && !encoding.relative && encoding.fixupCount == 0)
-            encodings_.add(known, text, encoding);
+        encodings_.add(known, text, encoding);
         for (unsigned i = 0; i < encoding.fixupCount; ++i) {
             if (encoding.fixups[i].size != 4)
                 return error(ErrorCode::RelocatableNotAllowed, "a label's address needs a 32-bit field");
@@ -451,7 +449,6 @@ private:
 
     x86::Symbol lookup(std::string_view name)
     {
-        ++namesLookedUp_;
         if (const std::optional<x86::Symbol> anonymous = anonymousLookup(name))
             return *anonymous;
         if (equateReferences_)
@@ -513,7 +510,6 @@ private:
     unsigned lineCount_;
     std::map<std::string, SymbolEntry, std::less<>> symbols_; // kept from pass to pass
     EncodingCache encodings_;
-    unsigned namesLookedUp_ = 0;
     unsigned pass_ = 0;
     unsigned line_ = 0;
     std::string_view lineText_; // the line of line_

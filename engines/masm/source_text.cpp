@@ -1,5 +1,7 @@
 #include "source_text.h"
 
+#include "x86/text_lines.h"
+
 #include <algorithm>
 
 namespace masm {
@@ -8,20 +10,16 @@ bool LineReader::next(SourceLine& line)
 {
     if (rest_.empty())
         return false;
-    const size_t end = rest_.find('\n');
+    const size_t end = x86::lineEnd(rest_.data(), rest_.size(), 0);
     line = {++number_, rest_.substr(0, end)};
-    if (line.text.ends_with('\r'))
-        line.text.remove_suffix(1);
-    rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
+    rest_ = end == rest_.size() ? std::string_view() : rest_.substr(end + x86::lineBreakAt(rest_.data(), rest_.size(), end));
     return true;
 }
 
 unsigned lineCount(std::string_view source)
 {
-    unsigned breaks = 0;
-    for (size_t at = source.find('\n'); at != std::string_view::npos; at = source.find('\n', at + 1))
-        ++breaks;
-    return source.empty() || source.back() == '\n' ? breaks : breaks + 1;
+    const auto breaks = static_cast<unsigned>(x86::linesBefore(source.data(), source.size(), source.size()));
+    return source.empty() || source.back() == '\n' || source.back() == '\r' ? breaks : breaks + 1;
 }
 
 size_t characterSize(std::string_view text, size_t i)

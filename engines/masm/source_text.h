@@ -14,8 +14,8 @@ struct SourceLine {
 };
 
 // The lines of a source one at a time, rather than all at once: on a large source the pages a
-// list of them would fill cost more than reading them. Lines end at LF; a CR before it is not
-// part of the line.
+// list of them would fill cost more than reading them. Lines end at CR LF, a lone CR or a lone LF
+// (x86/text_lines.h), as the editor's do.
 class LineReader {
 public:
     explicit LineReader(std::string_view source) : rest_(source) {}

@@ -100,6 +100,18 @@ TEST_F(StatementListing, EveryLineItsOffsetAndBytes)
         {Builtin, "a:\r\nnop", "0 ? | 0 90"},
         // A lone LF does not end a statement but does end an editor line.
         {Builtin, "nop\nnop\r\nret", "0 ? | - | 0 C3"},
+        // Each editor line on its own for the MASM engine, whatever ends it.
+        {Masm, "nop\nfoo eax\r\nret", "0 90 | 1 ? | 1 C3"},
+        {Masm, "nop\rfoo eax\r\nret", "0 90 | 1 ? | 1 C3"},
+        {Masm, "nop\r\nfoo eax\r\nret", "0 90 | 1 ? | 1 C3"},
+        {Masm, "nop\rnop\nnop", "0 90 | 1 90 | 2 90"},
+        // $ is the line's own offset, though the same text stands before.
+        {Builtin, "push $+7\r\njmp 100\r\npush $+7\r\njmp 100",
+         "0 68 07 00 00 00 | 5 E9 F6 00 00 00 | 10 68 11 00 00 00 | 15 E9 EC 00 00 00"},
+        {Masm, "push $+7\r\nnop\r\npush $+7", "0 68 07 00 00 00 | 5 90 | 6 68 0D 00 00 00"},
+        // JCXZ's 16-bit address size comes from its name alone.
+        {Masm, "a: jcxz a", "0 67 E3 FD"},
+        {Builtin, "nop\r\njcxz 0", "0 90 | 1 67 E3 FC"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(summary(listEditorText(c.text, c.engine)), c.lines) << engineName(c.engine) << ": " << c.text;

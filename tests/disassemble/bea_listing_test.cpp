@@ -17,16 +17,12 @@ struct Report {
     std::uint32_t offset;
     std::uint32_t length;
     std::string text;
-    std::optional<std::uint32_t> target;
     bool operator==(const Report&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Report& r)
 {
-    out << r.offset << " | " << r.length << " | " << r.text;
-    if (r.target)
-        out << " | target " << *r.target;
-    return out;
+    return out << r.offset << " | " << r.length << " | " << r.text;
 }
 
 struct Listed {
@@ -37,8 +33,7 @@ struct Listed {
     {
         std::vector<Report> reports;
         for (const BeaListedLine& l : lines)
-            reports.push_back({l.address - lines.front().address, l.length, l.text,
-                               l.target ? std::optional(*l.target - lines.front().address) : std::nullopt});
+            reports.push_back({l.address - lines.front().address, l.length, l.text});
         return reports;
     }
 };
@@ -70,36 +65,14 @@ std::string hex8(std::uint32_t value)
 
 } // namespace
 
-// The command's side alone, on lines as the listing reports them from address 10000.
-TEST(AppendListingLine, RewritesTheTargetsOfRelativeBranchesAsOffsetsFromTheFirstByte)
+// The command's side alone: each reported line, as it stands, and a line break.
+TEST(AppendListingLine, AppendsEachLineWithItsLineBreak)
 {
-    struct Line {
-        BeaListedLine listed;
-        const char* expected;
-    };
-    const Line lines[] = {
-        {{0x10000, 3, "sub esp, 08h", {}}, "sub esp, 08h"},
-        {{0x10003, 5, "call 00010008h", 0x10008}, "call 00000008h"},
-        // a number without a target stays, whatever it looks like
-        {{0x10008, 5, "push 00010005h", {}}, "push 00010005h"},
-        // a branch far forward, one back to the first byte, one before it, one at a letter
-        {{0x10012, 5, "jmp 000103E8h", 0x103E8}, "jmp 000003E8h"},
-        {{0x10017, 2, "jmp 00010000h", 0x10000}, "jmp 00000000h"},
-        {{0x10019, 5, "call 0000FFF0h", 0xFFF0}, "call 0FFFFFFF0h"},
-        {{0x1001E, 5, "jmp 0FFFFFFFFh", 0xFFFFFFFF}, "jmp 0FFFEFFFFh"},
-        {{0x10023, 6, "jne near 00010029h", 0x10029}, "jne near 00000029h"},
-        // a target written otherwise than the bytes say is left as the engine wrote it
-        {{0x10029, 5, "call 12345678h", 0x1002E}, "call 12345678h"},
-        {{0x1002E, 1, "db 0E8h", {}}, "db 0E8h"},
-    };
     BeaListingTexts texts;
-    std::string expectedListing;
-    for (const Line& l : lines) {
-        EXPECT_EQ(appendListingLine(texts, l.listed), std::string(l.expected) + "\r\n");
-        expectedListing += std::string(l.expected) + "\r\n";
-    }
-    EXPECT_EQ(texts.listing, expectedListing);
-    EXPECT_EQ(texts.base, 0x10000u);
+    EXPECT_EQ(appendListingLine(texts, {0x10000, 3, "sub esp, 08h"}), "sub esp, 08h\r\n");
+    // a number that looks like an address in the listed code stays
+    EXPECT_EQ(appendListingLine(texts, {0x10003, 5, "push 00010005h"}), "push 00010005h\r\n");
+    EXPECT_EQ(texts.listing, "sub esp, 08h\r\npush 00010005h\r\n");
 }
 
 class BeaListing : public testing::Test {
@@ -130,7 +103,7 @@ TEST_F(BeaListing, FiftyFiveEightBEcGivesTwoLinesReportedWithTheirPlacesAndLengt
 {
     const Listed listed = listWith(sandbox, disasm, {0x55, 0x8B, 0xEC});
     ASSERT_FALSE(listed.stopped);
-    EXPECT_EQ(listed.reports(), (std::vector<Report>{{0, 1, "push ebp", {}}, {1, 2, "mov ebp, esp", {}}}));
+    EXPECT_EQ(listed.reports(), (std::vector<Report>{{0, 1, "push ebp"}, {1, 2, "mov ebp, esp"}}));
     EXPECT_EQ(listingOf(listed), "push ebp\r\nmov ebp, esp\r\n");
 }
 
@@ -183,6 +156,25 @@ TEST_F(BeaListing, APositionThatDoesNotDecodeIsListedAsDataAndTheListingGoesOn)
     EXPECT_EQ(listingOf(listWith(sandbox, disasm, {0xF0, 0x90, 0x90})), "db 0F0h\r\nnop\r\nnop\r\n");
 }
 
+// Every branch names its target in the listing's numbering, from the first listed byte, as its
+// bytes give it at that offset: before the first byte too, and cut to 16 bits by a 16-bit
+// operand size (in a data line's comment too).
+TEST_F(BeaListing, BranchTargetsAreNamedInTheListingsNumbering)
+{
+    const struct {
+        ByteList bytes;
+        const char* listing;
+    } cases[] = {
+        {{0x90, 0xE8, 0xEA, 0xFF, 0xFF, 0xFF}, "nop\r\ncall 0FFFFFFF0h\r\n"},
+        {{0x90, 0xEB, 0xFD}, "nop\r\njmp 00000000h\r\n"},
+        {{0x90, 0x0F, 0x85, 0x00, 0x00, 0x00, 0x00}, "nop\r\njne near 00000007h\r\n"},
+        {{0x90, 0x66, 0xE9, 0x00, 0x00}, "nop\r\ndb 66h, 0E9h, 00h, 00h ; jmp near 00000005h\r\n"},
+        {{0x66, 0xE9, 0xF8, 0xFF}, "db 66h, 0E9h, 0F8h, 0FFh ; jmp 0000FFFCh\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(listingOf(listWith(sandbox, disasm, c.bytes)), c.listing) << formatHexByteList(c.bytes);
+}
+
 // A number that looks like an address in the listed code stays; the target of a call, known from
 // its bytes, becomes an offset.
 TEST_F(BeaListing, BranchTargetsAreKnownFromTheBytesNotFromHowTheTextLooks)
@@ -195,10 +187,11 @@ TEST_F(BeaListing, BranchTargetsAreKnownFromTheBytesNotFromHowTheTextLooks)
     }), {0x68, 0x05, 0x00, 0x01, 0x00, 0xE8, 0x00, 0x00, 0x00, 0x00});
     ASSERT_FALSE(listed.stopped);
     EXPECT_EQ(listingOf(listed), "push " + hex8(start + 5) + "h\r\ncall 0000000Ah\r\n");
-    EXPECT_EQ(listed.reports()[1].target, 10u);
 }
 
-TEST_F(BeaListing, CleansUpTheEngineTextAndListsWhatItDoesNotDecodeAsData)
+// An engine that reads the bytes otherwise than the codec keeps its text: nothing of the codec's
+// record would say what that text means.
+TEST_F(BeaListing, KeepsTheTextOfAnEngineThatReadsTheBytesOtherwiseAndListsWhatItDoesNotDecodeAsData)
 {
     const Listed listed = listWith(sandbox, standIn([](std::uint32_t eip) -> std::pair<std::int32_t, std::string> {
         switch (eip & 3) {
@@ -208,11 +201,11 @@ TEST_F(BeaListing, CleansUpTheEngineTextAndListsWhatItDoesNotDecodeAsData)
         }
     }), {0x89, 0x08, 0xCC, 0xDD, 0xEE});
     EXPECT_FALSE(listed.stopped);
-    EXPECT_EQ(listed.reports(), (std::vector<Report>{{0, 2, "mov [eax],ecx", {}},
-                                                     {2, 1, "db 0CCh", {}},
-                                                     {3, 1, "MOV DWORD PTR [EAX],ECX", {}},
+    EXPECT_EQ(listed.reports(), (std::vector<Report>{{0, 2, "mov dword ptr [eax] , ecx"},
+                                                     {2, 1, "db 0CCh"},
+                                                     {3, 1, "MOV DWORD PTR [EAX],ECX"},
                                                      // the last byte: a length of 2 would run past it
-                                                     {4, 1, "db 0EEh", {}}}));
+                                                     {4, 1, "db 0EEh"}}));
 }
 
 TEST_F(BeaListing, AResultOfZeroOrAFailedCallStopsTheListingWithWhereAndWhy)

@@ -91,7 +91,7 @@ TEST_F(AssembleCommand, RejectedStatementIsNamedWithTheEngineMessageAndItsLine)
         {"nop\r\n\r\nfoo eax", "foo eax", 2},                     // an empty line is a line
         {"nop\nfoo eax", "nop\nfoo eax", 1},                        // a lone LF ends no statement, but a line
         {"foo eax\nnop", "foo eax\nnop", 0},
-        {"nop\r\nnop\rfoo eax", "nop\rfoo eax", 1},                 // nor a lone CR: the statement's first line
+        {"nop\r\nnop\rfoo eax", "nop\rfoo eax", 2},                 // nor a lone CR, which ends a line as LF does
         {"f proc", "f proc", 0},
     };
     for (const auto& c : cases) {

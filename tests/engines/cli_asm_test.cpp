@@ -126,6 +126,22 @@ TEST(CliAsm, RejectionGoesToStandardErrorWithStatus1)
     EXPECT_EQ(empty.errors, "机器码数据为空：没有可以转为汇编的字节\n");
 }
 
+// A line is a line whatever ends it (CR LF, a lone CR, a lone LF): the message and the listing
+// name the same one.
+TEST(CliAsm, EveryLineEndCountsAlike)
+{
+    for (const std::string end : {"\r\n", "\r", "\n"}) {
+        const std::string text = "nop" + end + "foo eax" + end + "nop" + end;
+        for (const char* engine : {"masm", "builtin"}) {
+            const CommandResult result = runCli(std::string("asm --engine ") + engine, text);
+            EXPECT_EQ(result.status, 1) << engine;
+            EXPECT_EQ(result.errors.rfind("第 2 行第 1 列，错误语句：foo eax\n", 0), 0u) << engine << result.errors;
+            const CommandResult listing = runCli(std::string("asm --listing --engine ") + engine, text);
+            EXPECT_NE(listing.output.find("00000001\t?\tfoo eax\t"), std::string::npos) << engine << listing.output;
+        }
+    }
+}
+
 TEST(CliAsm, WrongCommandLine)
 {
     for (const char* arguments : {"asm --engine", "asm --engine nasm", "asm --decimal", "asm --engine builtin --engine",

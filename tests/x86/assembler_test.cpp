@@ -230,6 +230,56 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"push 0x10 // the count", 0, "6A 10"}, EncodeCase{"nop//", 0, "90"},
                     EncodeCase{"nop ; a comment", 0, "90"}, EncodeCase{"// only a comment", 0, ""}));
 
+// EVEX counts a displacement byte in units of N (disp8*N); the whole field of an address without
+// a base, or one too far for a byte, holds the distance itself.
+class EvexWholeDisplacement : public testing::TestWithParam<EncodeCase> {};
+TEST_P(EvexWholeDisplacement, HoldsTheDistanceItself)
+{
+    expectBytes(GetParam(), x86::kMasmDialect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EvexWholeDisplacement,
+    testing::Values(EncodeCase{"vaddps zmm0,zmm0,zmmword ptr [100h]", 0, "62 F1 7C 48 58 05 00 01 00 00"},
+                    EncodeCase{"vgatherdps zmm0{k1},dword ptr [zmm1*4+100h]", 0, "62 F2 7D 49 92 04 8D 00 01 00 00"},
+                    EncodeCase{"vcompressps zmmword ptr [100h]{k1},zmm1", 0, "62 F2 7D 49 8A 0D 00 01 00 00"},
+                    EncodeCase{"vpbroadcastd zmm0,dword ptr ds:[8]", 0, "3E 62 F2 7D 48 58 05 08 00 00 00"},
+                    EncodeCase{"vaddps zmm0,zmm0,zmmword ptr [eax+2000h]", 0, "62 F1 7C 48 58 80 00 20 00 00"},
+                    EncodeCase{"vaddps zmm0,zmm0,zmmword ptr [eax+1FC0h]", 0, "62 F1 7C 48 58 40 7F"},
+                    EncodeCase{"vaddps zmm0,zmm0,zmmword ptr [bx+si+2000h]", 0, "67 62 F1 7C 48 58 80 00 20"},
+                    EncodeCase{"vaddps zmm0,zmm0,zmmword ptr [bx+si+40h]", 0, "67 62 F1 7C 48 58 40 01"}));
+
+// An indirect far branch (FAR before its address) and a branch whose address size only its
+// mnemonic says (JCXZ), in either dialect.
+class BranchForms : public testing::TestWithParam<EncodeCase> {};
+TEST_P(BranchForms, EncodeTheNamedForm)
+{
+    expectBytes(GetParam(), x86::kBuiltinDialect);
+    expectBytes(GetParam(), x86::kMasmDialect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BranchForms,
+    testing::Values(EncodeCase{"jmp far [eax]", 0, "FF 28"}, EncodeCase{"call far [eax]", 0, "FF 18"},
+                    EncodeCase{"jmp far fword ptr [eax]", 0, "FF 28"}, EncodeCase{"jmp fword ptr [eax]", 0, "FF 28"},
+                    EncodeCase{"call fword ptr [ebp+8]", 0, "FF 5D 08"}, EncodeCase{"jmp [eax]", 0, "FF 20"},
+                    EncodeCase{"call dword ptr [eax]", 0, "FF 10"}, EncodeCase{"jcxz 0", 0, "67 E3 FD"},
+                    EncodeCase{"jcxz 10h", 0x10, "67 E3 FD"}, EncodeCase{"jecxz 0", 0, "E3 FE"},
+                    EncodeCase{"vmrun ax", 0, "67 0F 01 D8"}, EncodeCase{"vmrun eax", 0, "0F 01 D8"}));
+
+TEST(Assembler, JcxzToALabel)
+{
+    auto r = assemble("jcxz code", 0x1FF0, x86::kMasmDialect);
+    ASSERT_TRUE(r.ok) << r.error.message;
+    EXPECT_EQ(hexOf(r.encoding.bytes, r.encoding.length), "67 E3 0D");
+}
+
+TEST(Assembler, FarNeedsAnAddressOrAPair)
+{
+    auto r = assemble("jmp far eax", 0, x86::kMasmDialect);
+    EXPECT_FALSE(r.ok);
+}
+
 TEST(Assembler, ReportsFixupsForRelocatableFields)
 {
     auto r = assemble("mov dword ptr [lbl+8],offset code", 0, x86::kMasmDialect);
@@ -244,6 +294,29 @@ TEST(Assembler, ReportsFixupsForRelocatableFields)
     EXPECT_EQ(absolute.encoding.fixupCount, 0u);
     auto branch = assemble("jmp code", 0, x86::kMasmDialect);
     EXPECT_EQ(branch.encoding.fixupCount, 0u);
+}
+
+// What a cache of encodings by their text may keep: bytes that follow from the text alone.
+TEST(Assembler, SaysWhetherTheBytesFollowFromTheTextAlone)
+{
+    const struct {
+        const char* statement;
+        const x86::Dialect* dialect;
+        bool placeless;
+    } cases[] = {
+        {"mov eax,1", &x86::kBuiltinDialect, true},     {"mov eax,[ebx+4]", &x86::kMasmDialect, true},
+        {"mov eax,10h", &x86::kMasmDialect, true},      {"db 1,2", &x86::kBuiltinDialect, true},
+        {"", &x86::kBuiltinDialect, true},              {"push $+7", &x86::kBuiltinDialect, false},
+        {"push $+7", &x86::kMasmDialect, false},        {"db $-$", &x86::kMasmDialect, false},
+        {"jmp 0", &x86::kBuiltinDialect, false},        {"jmp code", &x86::kMasmDialect, false},
+        {"mov eax,cnst", &x86::kMasmDialect, false},    {"mov eax,offset lbl", &x86::kMasmDialect, false},
+        {"mov eax,[lbl+ebx]", &x86::kMasmDialect, false},
+    };
+    for (const auto& c : cases) {
+        const auto r = assemble(c.statement, 0x10, *c.dialect);
+        ASSERT_TRUE(r.ok) << c.statement << ": " << r.error.message;
+        EXPECT_EQ(r.encoding.placeless, c.placeless) << c.statement;
+    }
 }
 
 TEST(Assembler, MarksEncodingsOfPendingSymbolsProvisional)

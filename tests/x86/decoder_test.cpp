@@ -96,4 +96,48 @@ TEST(Decoder, BranchTargetsAreAbsolute)
     EXPECT_EQ(insn.operands[0].imm, 0x401000u);
 }
 
+// Only a byte displacement counts in units of N under EVEX; the whole field of an address
+// without a base, or of one too far for a byte, is the distance itself.
+TEST(Decoder, EvexScalesOnlyAByteDisplacement)
+{
+    const struct {
+        const char* bytes;
+        std::int32_t disp;
+    } cases[] = {
+        {"62 F1 7C 48 58 05 00 01 00 00", 0x100},   // [100h]
+        {"62 F2 7D 49 92 04 8D 00 01 00 00", 0x100}, // [zmm1*4+100h]
+        {"62 F1 7C 48 58 80 00 20 00 00", 0x2000},  // [eax+2000h]
+        {"62 F1 7C 48 58 40 7F", 0x1FC0},           // [eax+7Fh*64]
+    };
+    for (const auto& c : cases) {
+        auto b = bytesOf(c.bytes);
+        x86::Instruction insn;
+        ASSERT_EQ(x86::decode(b.data(), static_cast<std::uint32_t>(b.size()), 0, insn), x86::DecodeStatus::Ok) << c.bytes;
+        const x86::Operand& memory = insn.operands[insn.operands[1].type == x86::OperandType::Memory ? 1 : 2];
+        ASSERT_EQ(memory.type, x86::OperandType::Memory) << c.bytes;
+        EXPECT_EQ(memory.mem.disp, c.disp) << c.bytes;
+    }
+}
+
+// What a text of the instruction turns on: nothing, the distance to a branch's target, or the
+// address itself where a 16-bit operand size cuts the target to 16 bits.
+TEST(Decoder, SaysWhatTheTextTurnsOn)
+{
+    using D = x86::AddressDependence;
+    const struct {
+        const char* bytes;
+        D dependence;
+    } cases[] = {
+        {"90", D::None}, {"8B 45 08", D::None}, {"FF 25 00 10 40 00", D::None}, {"C7", D::None},
+        {"EB 00", D::Distance}, {"E8 00 00 00 00", D::Distance}, {"67 E3 FD", D::Distance},
+        {"66 E9 00 00", D::Address}, {"66 EB 00", D::Address},
+    };
+    for (const auto& c : cases) {
+        auto b = bytesOf(c.bytes);
+        x86::Instruction insn;
+        x86::decode(b.data(), static_cast<std::uint32_t>(b.size()), 0x401000, insn);
+        EXPECT_EQ(x86::addressDependence(insn), c.dependence) << c.bytes;
+    }
+}
+
 } // namespace
