@@ -51,6 +51,13 @@ TEST(Cli, Commands)
         {"bytes --format c", "{８５,１３９}", "0x55, 0x8B\n"},
         {"bytes --format c", "{}", "\n"},
         {"bytes --format dec", "", "{}\n"},
+        // code for other languages
+        {"bytes --format python", "{49,192}", "b\"\\x31\\xc0\"\n"},
+        {"bytes --format cstring", "31 C0", "\"\\x31\\xC0\"\n"},
+        {"bytes --format nasm", "31 C0", "db 0x31, 0xC0\n"},
+        {"bytes --format masm", "31 C0", "db 31h, 0C0h\n"},
+        {"bytes --format python", "{}", "b\"\"\n"},
+        {"bytes --format masm", "{}", "\n"},
     };
     for (const auto& c : cases) {
         const CommandResult result = runCli(c.arguments, c.input);
@@ -77,7 +84,8 @@ TEST(Cli, BytesNeedsAKnownFormat)
         const CommandResult result = runCli(arguments, "55");
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_EQ(result.output, "") << arguments;
-        EXPECT_NE(result.errors.find("dec, hex, escaped or c"), std::string::npos) << arguments;
+        EXPECT_NE(result.errors.find("dec, hex, escaped, c, python, cstring, nasm or masm"), std::string::npos)
+            << arguments;
     }
 }
 
@@ -150,6 +158,28 @@ TEST(Cli, Conventions)
             EXPECT_NE(result.errors.find(c.errorPart), std::string::npos) << c.arguments << ": " << result.errors;
     }
     std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+namespace {
+
+// Every form the bytes command writes reads back through the box's reader (kodrel-cli hex) as
+// the same bytes: every byte value, and lists that take several data lines.
+TEST(Cli, EveryFormReadsBackAsTheSameBytes)
+{
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte)
+        all += (byte ? " " : "") + std::string(1, "0123456789ABCDEF"[byte >> 4]) + "0123456789ABCDEF"[byte & 15];
+    for (const char* form : {"dec", "hex", "escaped", "c", "python", "cstring", "nasm", "masm"}) {
+        for (const std::string& list : {all, std::string("31 C0"), std::string("00")}) {
+            const CommandResult written = runCli(std::string("bytes --format ") + form, list);
+            ASSERT_EQ(written.status, 0) << form;
+            const CommandResult read = runCli("hex", written.output);
+            EXPECT_EQ(read.status, 0) << form << ": " << written.output << read.errors;
+            EXPECT_EQ(read.output, list + "\n") << form << ": " << written.output;
+        }
+    }
 }
 
 } // namespace
