@@ -418,6 +418,10 @@ void MainWindow::restoreSession(const Session& session)
     editor.setText(session.editorText);
     codeEditor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     editor.gotoPos(std::clamp(session.caret, 0L, editor.getLength()));
+    // A window not yet shown has no width: the caret's scroll waits for the window to be laid out,
+    // or the text would stay scrolled out of sight.
+    codeEditor->SendScintilla(QsciScintillaBase::SCI_SETXOFFSET, 0UL);
+    QTimer::singleShot(0, codeEditor, [editor = codeEditor] { editor->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET); });
     machineCodeBox->setText(QString::fromStdString(session.boxText));
     editorFile_ = QFile::decodeName(QByteArray::fromStdString(session.file));
     codeEditor->setModified(session.modified);
@@ -454,6 +458,9 @@ void MainWindow::onCreated()
     margin_ = &attachStatementMargin(*codeEditor, *masmCheck);
     listingUndo_ = new ListingUndo(*codeEditor, *masmCheck);
     showNumberRule();
+    // The set-up emptied the editor: no change of the user's to save.
+    codeEditor->setModified(false);
+    showTitle();
     // A setting that is no byte list avoids nothing rather than something else.
     setBadBytes(readBadBytes(utf8ToCp936(badBytesText())).value_or(BadBytes()));
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -37,5 +38,7 @@ void showMessageBox(const QString& text, std::uint32_t style, const QString& cap
     // Owned by the active window, over which it opens.
     QMessageBox box(iconOf(style), caption, text, QMessageBox::Ok, QApplication::activeWindow());
     keepCaptionWhole(box, caption);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定")); // as the rest of the program speaks
+
     box.exec();
 }

@@ -67,7 +67,7 @@ void SettingsWindow::createControls()
     caretLineCheck = place(new QCheckBox(QStringLiteral("开启背景高亮"), caretLineGroup), 11, 24, 96, 16);
     caretLineColourPicker = place(new ColourPicker(caretLineGroup), 112, 20, 96, 24);
 
-    auto* badBytesGroup = place(new QGroupBox(QStringLiteral("坏字节（标红）"), this), 8, 196, 216, 44);
+    auto* badBytesGroup = place(new QGroupBox(QStringLiteral("坏字节"), this), 8, 196, 216, 44);
     badBytesEdit = place(new QLineEdit(badBytesGroup), 9, 16, 198, 22);
     badBytesEdit->setPlaceholderText(QStringLiteral("如 00,0A,0D"));
 
@@ -96,7 +96,9 @@ void SettingsWindow::onSettingsOk()
         return;
     }
     const ColourSettings chosen = chosenSettings();
-    if (!writeSettingsFile(chosen) || !rememberBadBytesText(badBytes)) {
+    // The bytes to avoid are written only when they change: the file of a user who never chose
+    // any keeps the colours alone.
+    if (!writeSettingsFile(chosen) || (badBytes != badBytesText() && !rememberBadBytesText(badBytes))) {
         showSettingsFailed(QStringLiteral("配置写入失败 无法写入文件："), settingsPath());
         return;
     }
@@ -114,7 +116,8 @@ void SettingsWindow::onRestoreDefaults()
     }
     // The window's place and choices stay; the bytes to avoid are a setting of this window.
     const std::string badBytes(kDefaultBadBytesText);
-    rememberBadBytesText(badBytes);
+    if (badBytes != badBytesText())
+        rememberBadBytesText(badBytes);
     emit coloursChanged(kDefaultColourSettings);
     emit badBytesChanged(QString::fromStdString(badBytes));
     showSettingsSaved();

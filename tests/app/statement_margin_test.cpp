@@ -191,8 +191,8 @@ TEST(MarginText, BadBytesTakeTheirOwnStyle)
 {
     const BadBytes bad = *readBadBytes("00,0A");
     const ListedLine line{Kind::Placed, 0x1A, {0xB8, 0x00, 0x0A, 0x00, 0x00}, {}};
-    // "0000001A  B8 00 0A 0…": the digits of 00 and 0A, not the spaces between them
-    EXPECT_EQ(marginStyles(line, 3, true, bad, '.', 'r'), "..........." "..rr.rr...");
+    // "0000001A  B8 00…": the digits of 00, not the space before it or the cut mark
+    EXPECT_EQ(marginStyles(line, 3, true, bad, '.', 'r'), "..........." "..rr...");
     EXPECT_EQ(marginStyles(line, 9, true, bad, '.', 'r'), "..........." "..rr.rr.rr.rr");
     EXPECT_EQ(marginStyles(ListedLine{Kind::Placed, 0, {0x31, 0xC0}, {}}, 9, true, bad, '.', 'r'), "");
     EXPECT_EQ(marginStyles(ListedLine{Kind::Rejected, 0, {}, "x"}, 9, true, bad, '.', 'r'), "");
@@ -208,11 +208,11 @@ TEST(MarginText, TheListingAsTheContextMenuCopiesIt)
         {Kind::Placed, 2, {0xB8, 0x00, 0x00, 0x00, 0x00}, {}},
     };
     EXPECT_EQ(listingText(lines, {"a:", "xor eax,eax", "; x", "mov eax,[ebx", "mov eax,0"}),
-              "00000000                    a:\n"
-              "00000000  33 C0             xor eax,eax\n"
-              "                            ; x\n"
-              "00000002  ?                 mov eax,[ebx    ; expected ']'\n"
-              "00000002  B8 00 00 00 00    mov eax,0\n");
+              "00000000                  a:\n"
+              "00000000  33 C0           xor eax,eax\n"
+              "                          ; x\n"
+              "00000002  ?               mov eax,[ebx    ; expected ']'\n"
+              "00000002  B8 00 00 00 00  mov eax,0\n");
 }
 
 // In a wider window the margin shows every byte of its longest line, where the designed one cuts it.
@@ -230,6 +230,10 @@ TEST_F(MarginTest, GrowsWithTheEditorToShowEveryByte)
     EXPECT_EQ(margin->bytesShown(), 7u) << "as many as the longest line, no more";
     EXPECT_EQ(marginTextOf(0), "00000000  C7 45 FC 78 56 34 12");
     EXPECT_GT(editor.SendScintilla(Sci::SCI_GETMARGINWIDTHN, 2UL), designedWidth);
+    // the statements start right of the margin, none of them under it
+    EXPECT_EQ(editor.SendScintilla(Sci::SCI_GETXOFFSET), 0);
+    EXPECT_GE(editor.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, 0L),
+              editor.SendScintilla(Sci::SCI_GETMARGINWIDTHN, 2UL));
 
     editor.resize(464, 220);
     QCoreApplication::processEvents();

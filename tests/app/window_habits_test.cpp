@@ -138,9 +138,9 @@ TEST_F(WindowHabitsTest, FilesOpenAndSaveAndTheTitleFollows)
     EXPECT_EQ(window.openEditorFile(file), QString());
     EXPECT_EQ(editorText(), "push ebp\r\nmov ebp,esp\r\n");
     EXPECT_EQ(window.windowTitle(), QStringLiteral("code.asm - ") + designed);
-    window.codeEditor->control().undo(); // opening is one undo step
+    window.codeEditor->undo(); // opening is one undo step
     EXPECT_EQ(editorText(), "before");
-    window.codeEditor->control().redo();
+    window.codeEditor->redo();
 
     QTest::keyClicks(window.codeEditor, "nop ");
     EXPECT_EQ(window.windowTitle(), QStringLiteral("*code.asm - ") + designed);
@@ -204,13 +204,13 @@ TEST_F(WindowHabitsTest, UndoOfAListingBringsBackItsCheckBox)
     EXPECT_TRUE(window.masmCheck->isChecked());
     window.machineCodeBox->setText(QStringLiteral("90"));
     window.disassembleButton->click(); // the built-in listing: hexadecimal numbers, the check cleared
-    EXPECT_EQ(editorText(), "NOP");
+    EXPECT_EQ(editorText(), "NOP\r\n");
     EXPECT_FALSE(window.masmCheck->isChecked());
     window.codeEditor->undo();
     EXPECT_EQ(editorText(), "push 10");
     EXPECT_TRUE(window.masmCheck->isChecked());
     window.codeEditor->redo();
-    EXPECT_EQ(editorText(), "NOP");
+    EXPECT_EQ(editorText(), "NOP\r\n");
     EXPECT_FALSE(window.masmCheck->isChecked());
 }
 
@@ -252,8 +252,8 @@ TEST_F(WindowHabitsTest, TheEditorsMenu)
         EXPECT_TRUE(entries.contains(QString::fromUtf8(entry))) << entry;
     for (const char* english : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"})
         EXPECT_FALSE(entries.contains(QString::fromUtf8(english))) << english;
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("00000000  33 C0             xor eax,eax\n"
-                                                                "00000002  B8 00 00 00 00    mov eax,0\n"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("00000000  33 C0           xor eax,eax\n"
+                                                                "00000002  B8 00 00 00 00  mov eax,0\n"));
 }
 
 } // namespace

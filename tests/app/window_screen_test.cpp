@@ -52,6 +52,12 @@ void saveScreen(const char* name)
     QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(KODREL_SCREENSHOT_DIR "/window_%1.png").arg(name));
 }
 
+// One window as it draws itself, for a desktop without a window manager.
+void saveWindow(QWidget* window, const char* name)
+{
+    window->grab().save(QStringLiteral(KODREL_SCREENSHOT_DIR "/window_%1.png").arg(name));
+}
+
 std::string editorTextOf(MainWindow& window)
 {
     const EditorControl& editor = window.codeEditor->control();
@@ -78,10 +84,12 @@ TEST(WindowScreen, TheWorkTypedBeforeExitIsThereAtTheNextStart)
 
     std::string text;
     QString box;
+    long xOffset = -1;
     runSteps({
         [&] {
             MainWindow* window = findWindow<MainWindow>();
             text = editorTextOf(*window);
+            xOffset = window->codeEditor->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET);
             box = window->machineCodeBox->text();
             saveScreen("restarted");
             window->exitButton->click();
@@ -90,6 +98,7 @@ TEST(WindowScreen, TheWorkTypedBeforeExitIsThereAtTheNextStart)
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(text, "xor eax,eax\r\nmov eax,0\r\npush 0Ah");
     EXPECT_EQ(box, QStringLiteral("{51,192,184,0,0,0,0,106,10}"));
+    EXPECT_EQ(xOffset, 0) << "the short lines in view, not scrolled out of it";
 }
 
 TEST(WindowScreen, DialogsOverTheWindowWithWholeTitles)
@@ -119,6 +128,7 @@ TEST(WindowScreen, DialogsOverTheWindowWithWholeTitles)
             settings->caretLineCheck->setChecked(true);
             settings->caretLineColourPicker->setColour(0x000000);
             saveScreen("settings");
+            saveWindow(settings, "settings_alone");
             settings->okButton->click(); // its message box's own loop runs the next steps
         },
         [&] {
@@ -127,6 +137,7 @@ TEST(WindowScreen, DialogsOverTheWindowWithWholeTitles)
             boxWidth = box->width();
             captionWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
             saveScreen("message");
+            saveWindow(box, "message_alone");
             box->accept();
         },
         [&] {
@@ -135,7 +146,14 @@ TEST(WindowScreen, DialogsOverTheWindowWithWholeTitles)
             window->codeEditor->control().gotoPos(0);
         },
         [&] {
+            // a window no window manager activates has no focus, and draws no caret line without it
+            MainWindow* window = findWindow<MainWindow>();
+            window->codeEditor->SendScintilla(QsciScintillaBase::SCI_SETCARETLINEVISIBLEALWAYS, 1UL);
+            window->codeEditor->control().gotoPos(0);
+        },
+        [&] {
             saveScreen("caret_line");
+            saveWindow(findWindow<MainWindow>()->codeEditor, "caret_line_alone");
             MainWindow* window = findWindow<MainWindow>();
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 40), window->codeEditor->mapToGlobal(QPoint(200, 40)));
             QApplication::sendEvent(window->codeEditor->viewport(), &event); // the menu's own loop runs the next steps
@@ -146,6 +164,7 @@ TEST(WindowScreen, DialogsOverTheWindowWithWholeTitles)
             for (QAction* action : popup->actions())
                 menu << action->text();
             saveScreen("editor_menu");
+            saveWindow(popup, "editor_menu_alone");
             popup->close();
         },
         [] { findWindow<MainWindow>()->exitButton->click(); },

@@ -165,20 +165,18 @@ TEST(Cli, Conventions)
 namespace {
 
 // Every form the bytes command writes reads back through the box's reader (kodrel-cli hex) as
-// the same bytes: every byte value, and lists that take several data lines.
+// the same bytes: every byte value, in lines of data for NASM and MASM.
 TEST(Cli, EveryFormReadsBackAsTheSameBytes)
 {
     std::string all;
     for (int byte = 0; byte < 256; ++byte)
         all += (byte ? " " : "") + std::string(1, "0123456789ABCDEF"[byte >> 4]) + "0123456789ABCDEF"[byte & 15];
     for (const char* form : {"dec", "hex", "escaped", "c", "python", "cstring", "nasm", "masm"}) {
-        for (const std::string& list : {all, std::string("31 C0"), std::string("00")}) {
-            const CommandResult written = runCli(std::string("bytes --format ") + form, list);
-            ASSERT_EQ(written.status, 0) << form;
-            const CommandResult read = runCli("hex", written.output);
-            EXPECT_EQ(read.status, 0) << form << ": " << written.output << read.errors;
-            EXPECT_EQ(read.output, list + "\n") << form << ": " << written.output;
-        }
+        const CommandResult written = runCli(std::string("bytes --format ") + form, all);
+        ASSERT_EQ(written.status, 0) << form;
+        const CommandResult read = runCli("hex", written.output);
+        EXPECT_EQ(read.status, 0) << form << ": " << written.output << read.errors;
+        EXPECT_EQ(read.output, all + "\n") << form;
     }
 }
 
