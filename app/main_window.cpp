@@ -181,12 +181,6 @@ void MainWindow::addKeys()
         button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), QKeySequence(key).toString(QKeySequence::NativeText)));
     }
     // Reading order; inside the editor Tab indents.
-    const std::pair<QKeySequence, void (MainWindow::*)()> fileKeys[] = {
-        {QKeySequence::Open, &MainWindow::onOpenClicked},
-        {QKeySequence::Save, &MainWindow::onSaveClicked},
-    };
-    for (const auto& [key, handler] : fileKeys)
-        connect(new QShortcut(key, this), &QShortcut::activated, this, handler);
     QWidget* const order[] = {masmCheck, codeEditor, builtinDisasmCheck, decimalRadio, hexRadio, machineCodeBox,
                               aboutButton, settingsButton, assembleButton, disassembleButton, exitButton};
     for (size_t i = 1; i < std::size(order); ++i)
@@ -276,12 +270,17 @@ void MainWindow::addCopyEntries()
 
 void MainWindow::addFileEntries()
 {
+    // One action for the menu and the key: a key of the window's own, wherever the focus is (a
+    // second shortcut of the same key would make both ambiguous).
     const auto add = [this](QWidget* control, const char* caption, const QKeySequence& key, auto handler) {
-        auto* action = new QAction(QString::fromUtf8(caption), control);
-        action->setShortcut(key); // shown in the menu; the window's shortcut takes the key
-        action->setShortcutContext(Qt::WidgetShortcut);
+        auto* action = new QAction(QString::fromUtf8(caption), this);
         connect(action, &QAction::triggered, this, handler);
         control->addAction(action);
+        if (key.isEmpty())
+            return;
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
     };
     add(codeEditor, "打开…", QKeySequence::Open, [this] { onOpenClicked(); });
     add(codeEditor, "保存", QKeySequence::Save, [this] { onSaveClicked(); });

@@ -1,5 +1,6 @@
 #include "window_settings.h"
 
+#include "bytelist/bad_bytes.h"
 #include "platform/code_page.h"
 #include "platform/profile.h"
 #include "platform/text_number.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr const char* kSection = "Window";
 constexpr const char* kMarginKey = "StatementMargin";
 constexpr const char* kBadBytesKey = "BadBytes";
-constexpr const char* kDefaultBadBytes = "00";
 
 struct NumberEntry {
     const char* key;
@@ -87,7 +87,7 @@ std::string badBytesText()
     // An empty value is a choice (no byte to avoid); only a missing key takes the default.
     const std::filesystem::path file = settingsPath();
     if (!profileKeyExists(file, kSection, kBadBytesKey))
-        return kDefaultBadBytes;
+        return std::string(kDefaultBadBytesText);
     return cp936ToUtf8(readProfileString(file, kSection, kBadBytesKey));
 }
 

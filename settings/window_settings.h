@@ -33,8 +33,8 @@ bool statementMarginShown();
 // False when the file could not be written.
 bool rememberStatementMarginShown(bool shown);
 
-// The bytes to avoid as the user wrote them ("00,0A,0D"): "BadBytes" in the same section, "00"
-// when the file says nothing. Written by the settings window.
+// The bytes to avoid as the user wrote them ("00,0A,0D"): "BadBytes" in the same section,
+// kDefaultBadBytesText when the file says nothing. Written by the settings window.
 std::string badBytesText();
 // False when the file could not be written.
 bool rememberBadBytesText(const std::string& text);

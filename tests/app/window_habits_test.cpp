@@ -168,6 +168,21 @@ TEST_F(WindowHabitsTest, FilesOpenAndSaveAndTheTitleFollows)
     EXPECT_EQ(fileBytes(raw), std::string("\x31\xC0\x00", 3));
 }
 
+// Ctrl+S in the editor saves into the file the title names, with no dialog once there is one.
+TEST_F(WindowHabitsTest, CtrlSSavesIntoTheFile)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QString file = dir.filePath(QStringLiteral("keys.asm"));
+    ASSERT_EQ(window.saveEditorFile(file), QString());
+    window.codeEditor->setFocus();
+    QTest::keyClicks(window.codeEditor, "nop");
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("*keys.asm")));
+    QTest::keyClick(window.codeEditor, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(fileBytes(file), "nop");
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("keys.asm")));
+}
+
 TEST_F(WindowHabitsTest, TheWorkComesBackFromItsSession)
 {
     window.codeEditor->control().setText("xor eax,eax\r\nmov eax,0");
