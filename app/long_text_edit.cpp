@@ -136,6 +136,7 @@ void LongTextEdit::replace(qsizetype position, qsizetype length, const QString& 
         redoStack_.clear();
     }
     text_.replace(position, length, inserted);
+    marks_.clear(); // they stood for the text before; the owner marks the new one
     caret_ = anchor_ = position + inserted.size();
     relayout(position);
     restartCaretBlink();
@@ -383,6 +384,13 @@ void LongTextEdit::resizeEvent(QResizeEvent* event)
     relayout();
 }
 
+void LongTextEdit::setMarks(std::vector<Mark> marks, const QColor& colour)
+{
+    marks_ = std::move(marks);
+    markColour_ = colour;
+    viewport()->update();
+}
+
 void LongTextEdit::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
@@ -393,6 +401,9 @@ void LongTextEdit::paintEvent(QPaintEvent*)
     const qsizetype firstRow = verticalScrollBar()->value();
     const qsizetype lastRow = std::min<qsizetype>(firstRow + visibleRows() + 1, static_cast<qsizetype>(rowStarts_.size()));
 
+    // the first mark that ends after the first character in view, and on from there
+    auto mark = std::lower_bound(marks_.begin(), marks_.end(), firstRow < lastRow ? rowStarts_[static_cast<size_t>(firstRow)] : 0,
+                                 [](const Mark& m, qsizetype at) { return m.start + m.length <= at; });
     for (qsizetype row = firstRow; row < lastRow; ++row) {
         const int y = kMargin + static_cast<int>(row - firstRow) * rowHeight_;
         int x = kMargin;
@@ -400,10 +411,13 @@ void LongTextEdit::paintEvent(QPaintEvent*)
             const int cells = cellsOf(text_[i]);
             if (cells == 0)
                 continue;
+            while (mark != marks_.end() && mark->start + mark->length <= i)
+                ++mark;
+            const bool marked = mark != marks_.end() && mark->start <= i;
             const bool selected = i >= selectionStart && i < selectionEnd;
             if (selected)
                 painter.fillRect(x, y, cells * cellWidth_, rowHeight_, colours.highlight());
-            painter.setPen(selected ? colours.highlightedText().color() : colours.text().color());
+            painter.setPen(selected ? colours.highlightedText().color() : marked ? markColour_ : colours.text().color());
             const bool pair = text_[i].isHighSurrogate() && i + 1 < end;
             painter.drawText(QPoint(x, y + ascent_), pair ? text_.mid(i, 2) : QString(text_[i]));
             x += cells * cellWidth_;

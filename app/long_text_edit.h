@@ -4,6 +4,7 @@
 // typing and scrolling stay fast however long the text is. Actions added to the box (addAction)
 // follow the usual entries of its context menu.
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <QString>
 #include <QTimer>
 
@@ -24,6 +25,15 @@ public:
     QString selectedText() const;
     // Replaces the selection (or inserts at the caret) as typing does.
     void insertText(const QString& text);
+
+    // Characters drawn in `colour`, such as the bytes to avoid: spans in order, not overlapping,
+    // until the next change of the text or of the marks.
+    struct Mark {
+        qsizetype start;
+        qsizetype length;
+    };
+    void setMarks(std::vector<Mark> marks, const QColor& colour);
+    const std::vector<Mark>& marks() const { return marks_; }
 
     void selectAll();
     void copy() const;
@@ -74,6 +84,8 @@ private:
     void restartCaretBlink();
 
     QString text_;
+    std::vector<Mark> marks_;
+    QColor markColour_;
     std::vector<qsizetype> rowStarts_{0};
     qsizetype caret_ = 0;
     qsizetype anchor_ = 0;

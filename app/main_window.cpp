@@ -4,7 +4,10 @@
 #include "app/command_progress.h"
 #include "app/dropped_file.h"
 #include "app/file_drop.h"
+#include "app/byte_marks.h"
+#include "app/listing_undo.h"
 #include "app/long_text_edit.h"
+#include "app/window_files.h"
 #include "app/program_objects.h"
 #include "assemble/program_assembler.h"
 #include "bytelist/byte_list.h"
@@ -26,6 +29,7 @@
 #include "settings/settings_file.h"
 #include "settings/settings_window.h"
 #include "settings/window_place.h"
+#include "settings/window_settings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +37,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -53,6 +58,9 @@ constexpr int kClientHeight = kDesignedWindow.height;
 constexpr qsizetype kCountAtOnceLength = 64 * 1024;
 constexpr int kCountPauseMs = 150;
 
+const QString kDesignedTitle = QStringLiteral("汇编代码转换器  By:Norvane");
+const QColor kBadByteColour(0xD0, 0x00, 0x00);
+
 QFrame* makeFrame(QWidget* parent, int x, int y, int width, int height)
 {
     auto* frame = place(new QFrame(parent), x, y, width, height);
@@ -72,6 +80,10 @@ constexpr CopyEntry kCopyEntries[] = {
     {"复制为十六进制列表 55 8B …", CopyForm::Hex},
     {"复制为转义字符串 \\x55\\x8B…", CopyForm::Escaped},
     {"复制为C数组 0x55, 0x8B, …", CopyForm::CArray},
+    {"复制为Python字节串 b\"\\x55…\"", CopyForm::Python},
+    {"复制为C字符串 \"\\x55…\"", CopyForm::CString},
+    {"复制为NASM数据 db 0x55, …", CopyForm::Nasm},
+    {"复制为MASM数据 db 55h, …", CopyForm::Masm},
 };
 
 // The kept place fitted to the screen that shows most of it; a place on no screen that is there
@@ -103,12 +115,13 @@ WindowSettings placedOnAScreen(WindowSettings settings)
     return fittedInto(settings, {available.x(), available.y(), available.width(), available.height()}, kClientWidth,
                       kClientHeight);
 }
+const QString kAsmFilter = QStringLiteral("汇编源文件 (*.asm);;所有文件 (*)");
 
 } // namespace
 
 MainWindow::MainWindow(ProgramObjects& objects) : objects_(objects)
 {
-    setWindowTitle(QStringLiteral("汇编代码转换器  By:Norvane"));
+    setWindowTitle(kDesignedTitle);
     // The design is the smallest size; the window grows from it.
     setMinimumSize(kClientWidth, kClientHeight);
     resize(kClientWidth, kClientHeight);
@@ -120,6 +133,7 @@ MainWindow::MainWindow(ProgramObjects& objects) : objects_(objects)
     addKeys();
     takeFileDrops();
     addCopyEntries();
+    addFileEntries();
     connectEvents();
     onCreated();
     applyWindowSettings(readWindowSettings());
@@ -129,6 +143,9 @@ void MainWindow::createControls()
 {
     statementsLabel = place(new QLabel(QStringLiteral("汇编语句"), this), 8, 10, 80, 16);
     lineCountLabel = place(new QLabel(QStringLiteral("汇编语句行数:[Null]"), this), 80, 10, 152, 16);
+    // in the room between the line counter and the check box, beside the check box it explains
+    numberRuleLabel = place(new QLabel(this), 232, 10, 144, 16);
+    numberRuleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Wider than the design's 91 pixels, to the left: there its caption has one pixel to spare
     // with the program's font and is cut with the system's usual Latin font.
     masmCheck = place(new QCheckBox(QStringLiteral("使用MASM引擎"), this), 378, 8, 100, 16);
@@ -158,6 +175,7 @@ void MainWindow::followResizes()
     constexpr double kEditor = 2.0 / 3.0;
     constexpr double kBox = 1.0 - kEditor;
     const std::pair<QWidget*, Stretch> controls[] = {
+        {numberRuleLabel, {1, 0, 0, 0}},
         {masmCheck, {1, 0, 0, 0}},
         {editorFrame, {0, 0, 1, kEditor}},
         {codeEditor, {0, 0, 1, kEditor}},
@@ -262,6 +280,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // A file that cannot be written costs the next start its place, nothing more: no message on
     // the way out.
     writeWindowSettings(windowSettings());
+    writeSession(session());
     QWidget::closeEvent(event);
 }
 
@@ -272,6 +291,165 @@ void MainWindow::addCopyEntries()
         connect(action, &QAction::triggered, this, [this, form = entry.form] { copyMachineCodeAs(form); });
         machineCodeBox->addAction(action);
     }
+}
+
+void MainWindow::addFileEntries()
+{
+    // One action for the menu and the key: a key of the window's own, wherever the focus is (a
+    // second shortcut of the same key would make both ambiguous).
+    const auto add = [this](QWidget* control, const char* caption, const QKeySequence& key, auto handler) {
+        auto* action = new QAction(QString::fromUtf8(caption), this);
+        connect(action, &QAction::triggered, this, handler);
+        control->addAction(action);
+        if (key.isEmpty())
+            return;
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    };
+    add(codeEditor, "打开…", QKeySequence::Open, [this] { onOpenClicked(); });
+    add(codeEditor, "保存", QKeySequence::Save, [this] { onSaveClicked(); });
+    add(codeEditor, "另存为…", QKeySequence(), [this] {
+        saveWithDialog(QStringLiteral("另存为"), kAsmFilter, &MainWindow::saveEditorFile, true);
+    });
+    add(machineCodeBox, "保存为二进制文件…", QKeySequence(), [this] {
+        saveWithDialog(QStringLiteral("保存为二进制文件"), QStringLiteral("二进制文件 (*.bin);;所有文件 (*)"),
+                       &MainWindow::saveBoxBytes, false);
+    });
+    add(machineCodeBox, "保存为文本文件…", QKeySequence(), [this] {
+        saveWithDialog(QStringLiteral("保存为文本文件"), QStringLiteral("文本文件 (*.txt);;所有文件 (*)"),
+                       &MainWindow::saveBoxText, false);
+    });
+}
+
+void MainWindow::onOpenClicked()
+{
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("打开"), editorFile_, kAsmFilter);
+    if (file.isEmpty())
+        return;
+    if (const QString failure = openEditorFile(file); !failure.isEmpty())
+        showMessageBox(failure);
+}
+
+void MainWindow::onSaveClicked()
+{
+    if (editorFile_.isEmpty()) {
+        saveWithDialog(QStringLiteral("保存"), kAsmFilter, &MainWindow::saveEditorFile, true);
+        return;
+    }
+    if (const QString failure = saveEditorFile(editorFile_); !failure.isEmpty())
+        showMessageBox(failure);
+}
+
+void MainWindow::saveWithDialog(const QString& caption, const QString& filter,
+                                QString (MainWindow::*save)(const QString&), bool asmSuffix)
+{
+    QString file = QFileDialog::getSaveFileName(this, caption, editorFile_, filter);
+    if (file.isEmpty())
+        return;
+    if (asmSuffix)
+        file = withAsmSuffix(file);
+    if (const QString failure = (this->*save)(file); !failure.isEmpty())
+        showMessageBox(failure);
+}
+
+QString MainWindow::openEditorFile(const QString& file)
+{
+    const DroppedFile read = readDroppedFile(QFile::encodeName(file).toStdString());
+    const std::optional<std::string> text = read.failure.empty() ? editorTextOf(read.bytes) : std::nullopt;
+    if (!text)
+        return read.failure.empty() ? QStringLiteral("不是文本文件：") + file : QString::fromStdString(read.failure);
+    EditorControl& editor = codeEditor->control();
+    editor.beginUndoAction();
+    editor.clearAll();
+    editor.setText(*text);
+    editor.endUndoAction();
+    editor.gotoPos(0);
+    editorFile_ = file;
+    codeEditor->setModified(false);
+    showTitle();
+    return {};
+}
+
+QString MainWindow::saveEditorFile(const QString& file)
+{
+    const EditorControl& editor = codeEditor->control();
+    if (const QString failure = saveWholeFile(file, editor.getText(editor.getLength())); !failure.isEmpty())
+        return QStringLiteral("无法保存文件：") + file + QLatin1Char('\n') + failure;
+    editorFile_ = file;
+    codeEditor->setModified(false);
+    showTitle();
+    return {};
+}
+
+QString MainWindow::saveBoxBytes(const QString& file)
+{
+    const std::string text = machineCodeText();
+    const ByteListReading reading = parseByteListText(text, windowPendingEvents());
+    if (!reading.ok())
+        return QString::fromStdString(misfitMessage(text, *reading.misfit));
+    const std::string_view bytes(reinterpret_cast<const char*>(reading.bytes.data()), reading.bytes.size());
+    if (const QString failure = saveWholeFile(file, bytes); !failure.isEmpty())
+        return QStringLiteral("无法保存文件：") + file + QLatin1Char('\n') + failure;
+    return {};
+}
+
+QString MainWindow::saveBoxText(const QString& file)
+{
+    if (const QString failure = saveWholeFile(file, machineCodeBox->text().toStdString()); !failure.isEmpty())
+        return QStringLiteral("无法保存文件：") + file + QLatin1Char('\n') + failure;
+    return {};
+}
+
+void MainWindow::showTitle()
+{
+    setWindowTitle(windowTitleFor(kDesignedTitle, editorFile_, codeEditor->isModified()));
+}
+
+void MainWindow::showNumberRule()
+{
+    numberRuleLabel->setText(masmCheck->isChecked() ? QStringLiteral("数字按十进制读") : QStringLiteral("数字按十六进制读"));
+}
+
+void MainWindow::setBadBytes(const BadBytes& bad)
+{
+    badBytes_ = bad;
+    if (margin_)
+        margin_->setBadBytes(bad);
+    countMachineCode();
+}
+
+void MainWindow::markBadBytes(const ByteListReading& reading)
+{
+    std::vector<LongTextEdit::Mark> marks;
+    if (reading.ok())
+        for (const TextSpan& span : badByteSpans(machineCodeBox->text(), reading.bytes, badBytes_))
+            marks.push_back({span.start, span.length});
+    machineCodeBox->setMarks(std::move(marks), kBadByteColour);
+}
+
+Session MainWindow::session() const
+{
+    const EditorControl& editor = codeEditor->control();
+    return Session{editor.getText(editor.getLength()), machineCodeBox->text().toStdString(), editor.getCurrentPos(),
+                   QFile::encodeName(editorFile_).toStdString(), codeEditor->isModified()};
+}
+
+void MainWindow::restoreSession(const Session& session)
+{
+    // What the last run left is where this one starts: no undo step, no change to save.
+    EditorControl& editor = codeEditor->control();
+    editor.setText(session.editorText);
+    codeEditor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    editor.gotoPos(std::clamp(session.caret, 0L, editor.getLength()));
+    // A window not yet shown has no width: the caret's scroll waits for the window to be laid out,
+    // or the text would stay scrolled out of sight.
+    codeEditor->SendScintilla(QsciScintillaBase::SCI_SETXOFFSET, 0UL);
+    QTimer::singleShot(0, codeEditor, [editor = codeEditor] { editor->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET); });
+    machineCodeBox->setText(QString::fromStdString(session.boxText));
+    editorFile_ = QFile::decodeName(QByteArray::fromStdString(session.file));
+    codeEditor->setModified(session.modified);
+    showTitle();
 }
 
 void MainWindow::connectEvents()
@@ -289,6 +467,8 @@ void MainWindow::connectEvents()
     connect(exitButton, &QPushButton::clicked, this, &MainWindow::onExitClicked);
     connect(assembleButton, &QPushButton::clicked, this, &MainWindow::assembleCommand);
     connect(disassembleButton, &QPushButton::clicked, this, &MainWindow::disassembleCommand);
+    connect(masmCheck, &QCheckBox::toggled, this, &MainWindow::showNumberRule);
+    connect(codeEditor, &QsciScintilla::modificationChanged, this, &MainWindow::showTitle);
 }
 
 void MainWindow::onCreated()
@@ -299,7 +479,14 @@ void MainWindow::onCreated()
     ColourSettings& colours = objects_.colourSettings();
     colours = loadSettings(codeEditor->control());
     setUpHighlighter(objects_.highlighter(), codeEditor->control(), colours, settingsFileExists());
-    attachStatementMargin(*codeEditor, *masmCheck);
+    margin_ = &attachStatementMargin(*codeEditor, *masmCheck);
+    listingUndo_ = new ListingUndo(*codeEditor, *masmCheck);
+    showNumberRule();
+    // The set-up emptied the editor: no change of the user's to save.
+    codeEditor->setModified(false);
+    showTitle();
+    // A setting that is no byte list avoids nothing rather than something else.
+    setBadBytes(readBadBytes(utf8ToCp936(badBytesText())).value_or(BadBytes()));
 }
 
 std::string MainWindow::machineCodeText() const
@@ -358,6 +545,7 @@ void MainWindow::countMachineCode()
     const std::string text = machineCodeText();
     const ByteListReading reading = parseByteListText(text);
     byteCountLabel->setText(QStringLiteral("机器码字节:[%1]").arg(reading.bytes.size()));
+    markBadBytes(reading);
     // The radio buttons follow a list pasted or typed in the other form.
     if (reading.ok() && (!reading.bytes.empty() || reading.form == ByteListForm::Decimal))
         showForm(reading.form);
@@ -379,6 +567,11 @@ void MainWindow::onSettingsClicked()
 {
     auto* settingsWindow = new SettingsWindow(this);
     connect(settingsWindow, &SettingsWindow::coloursChanged, this, &MainWindow::applyColours);
+    connect(settingsWindow, &SettingsWindow::badBytesChanged, this, [this](const QString& text) {
+        setBadBytes(readBadBytes(utf8ToCp936(text.toStdString())).value_or(BadBytes()));
+    });
+    // over the main window, where the user is looking, rather than wherever the desktop puts it
+    settingsWindow->move(frameGeometry().center() - settingsWindow->rect().center());
     settingsWindow->show();
 }
 
@@ -445,6 +638,9 @@ void MainWindow::disassembleCommand()
         CommandProgress progress(this, disassembleButton->text(), QStringLiteral("字节"));
         editor.beginUndoAction();
         const auto message = beaListingIntoEditor(box.bytes, beaTexts, editor, progress.callable());
+        // The listing is in the MASM engine's syntax: the check box goes with it, in the same step.
+        if (!message && !progress.cancelled())
+            listingUndo_->recordCheck(masmCheck->isChecked(), true);
         editor.endUndoAction();
         disassembleButton->setEnabled(true);
         if (message || progress.cancelled()) {
@@ -455,7 +651,6 @@ void MainWindow::disassembleCommand()
                 showMessageBox(QString::fromStdString(*message));
             return;
         }
-        assembleListingsWithTheirEngine(true);
         showMachineCodeInMargin(*codeEditor, box.bytes);
         return;
     }
@@ -471,20 +666,14 @@ void MainWindow::disassembleCommand()
     editor.beginUndoAction();
     editor.clearAll();
     editor.setText(cp936ToUtf8(listing.text));
+    // The built-in listing's numbers are hexadecimal without a suffix, which the MASM engine would
+    // read as decimal: the check box is cleared for it, in the same step.
+    listingUndo_->recordCheck(masmCheck->isChecked(), false);
     editor.endUndoAction();
     // The caret at the listing's start and in view: an editor whose caret has never moved shows
     // nothing of a text set into it until it does.
     editor.gotoPos(0);
-    assembleListingsWithTheirEngine(false);
     showMachineCodeInMargin(*codeEditor, box.bytes);
-}
-
-void MainWindow::assembleListingsWithTheirEngine(bool masm)
-{
-    // Each listing is written in the syntax of one engine (the built-in listing's numbers are
-    // hexadecimal without a suffix, which the MASM engine would read as decimal): the next
-    // assemble click reads it with that engine. The user can still choose the other.
-    masmCheck->setChecked(masm);
 }
 
 void MainWindow::onExitClicked()

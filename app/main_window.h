@@ -1,5 +1,7 @@
 #pragma once
 // The main window: the code editor, the machine-code box, and the buttons that convert between them.
+#include "app/session_state.h"
+#include "bytelist/bad_bytes.h"
 #include "bytelist/copy_forms.h"
 #include "editor/colour_settings.h"
 #include "platform/control_place.h"
@@ -13,7 +15,9 @@
 #include <vector>
 
 class CodeEditor;
+class ListingUndo;
 class ProgramObjects;
+class StatementMargin;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -29,6 +33,8 @@ public:
     // The controls, by their names in the window's design.
     QLabel* statementsLabel;
     QLabel* lineCountLabel;
+    // How the checked engine reads a bare number: hexadecimal (built-in) or decimal (MASM).
+    QLabel* numberRuleLabel;
     QCheckBox* masmCheck;
     QFrame* editorFrame;
     CodeEditor* codeEditor;
@@ -53,6 +59,23 @@ public:
     // no form is refused with a message.
     void copyMachineCodeAs(CopyForm form);
 
+    // The bytes to avoid, shown in red in the margin and the box.
+    void setBadBytes(const BadBytes& bad);
+    const BadBytes& badBytes() const { return badBytes_; }
+
+    // The editor's text from a file, as one undo step, or its text into a file (which the title
+    // then names); the message (UTF-8) that says why not, else empty.
+    QString openEditorFile(const QString& file);
+    QString saveEditorFile(const QString& file);
+    const QString& editorFile() const { return editorFile_; }
+    // The box's bytes, read in any form, as a raw file; or the box's text as it stands.
+    QString saveBoxBytes(const QString& file);
+    QString saveBoxText(const QString& file);
+
+    // The work as the next start brings it back, and bringing it back.
+    Session session() const;
+    void restoreSession(const Session& session);
+
     // The window's place and choices as they are now, as the settings file keeps them.
     WindowSettings windowSettings() const;
     void applyWindowSettings(const WindowSettings& settings);
@@ -71,6 +94,15 @@ private:
 
     void createControls();
     void addCopyEntries();
+    void addFileEntries();
+    // A file dialog's choice, then `save` with it; a failure told in a message.
+    void saveWithDialog(const QString& caption, const QString& filter, QString (MainWindow::*save)(const QString&),
+                        bool asmSuffix);
+    void onOpenClicked();
+    void onSaveClicked();
+    void showTitle();
+    void showNumberRule();
+    void markBadBytes(const ByteListReading& reading);
     void followResizes();
     void addKeys();
     void takeFileDrops();
@@ -94,8 +126,6 @@ private:
     void applyColours(const ColourSettings& colours);
     void onAboutClicked();
     void disassembleCommand();
-    // Checks or clears 使用MASM引擎 for the engine whose syntax the listing just made is in.
-    void assembleListingsWithTheirEngine(bool masm);
     void onExitClicked();
 
     ProgramObjects& objects_;
@@ -104,4 +134,8 @@ private:
     ByteListForm shownForm_ = ByteListForm::Decimal;
     // A long text is counted once typing pauses: reading it takes longer than a key may.
     QTimer countPause_;
+    StatementMargin* margin_ = nullptr;
+    ListingUndo* listingUndo_ = nullptr;
+    BadBytes badBytes_;
+    QString editorFile_;
 };

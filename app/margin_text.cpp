@@ -4,6 +4,8 @@
 #include "platform/code_page.h"
 #include "x86/decoder.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kGap = "  ";
@@ -44,6 +46,21 @@ std::string marginText(const ListedLine& line, unsigned bytesShown, bool marked)
     return text;
 }
 
+std::string marginStyles(const ListedLine& line, unsigned bytesShown, bool marked, const BadBytes& bad, char plain,
+                         char badStyle)
+{
+    if (line.kind != ListedLine::Kind::Placed || !badBytesIn(line.bytes, bad).any())
+        return {};
+    std::string styles(marginText(line, bytesShown, marked).size(), plain);
+    const size_t shown = line.bytes.size() <= bytesShown ? line.bytes.size() : (bytesShown > 0 ? bytesShown - 1 : 0);
+    // "OFFSET" and the gap, then three characters a byte
+    const size_t first = 8 + kGap.size();
+    for (size_t i = 0; i < shown; ++i)
+        if (bad.test(line.bytes[i]))
+            styles.replace(first + 3 * i, 2, 2, badStyle);
+    return styles;
+}
+
 std::string marginTooltip(const ListedLine& line)
 {
     std::string text = formatHex8(line.offset);
@@ -70,4 +87,29 @@ std::vector<ListedLine> decodedLines(const ByteList& bytes, size_t lineCount)
         at += length;
     }
     return lines;
+}
+
+std::string listingText(const std::vector<ListedLine>& lines, const std::vector<std::string>& texts)
+{
+    static const ListedLine kBlank;
+    std::vector<std::string> margins;
+    size_t width = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const ListedLine& line = i < lines.size() ? lines[i] : kBlank;
+        // every byte, a rejected line's mark and no reason: it may hold Chinese, whose bytes are
+        // not its width, so the reason follows the text
+        margins.push_back(line.kind == ListedLine::Kind::Rejected ? marginText(line, 0, true)
+                          : line.kind == ListedLine::Kind::Blank  ? std::string()
+                                                                  : marginTooltip(line));
+        width = std::max(width, margins.back().size());
+    }
+    std::string text;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        margins[i].resize(width, ' ');
+        text += margins[i] + std::string(kGap) + texts[i];
+        if (i < lines.size() && lines[i].kind == ListedLine::Kind::Rejected)
+            text += "    ; " + cp936ToUtf8(lines[i].reason);
+        text += '\n';
+    }
+    return text;
 }

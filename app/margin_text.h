@@ -2,6 +2,7 @@
 // What the margin beside the editor shows of one listed line: "0000001A  8B 45 08", its first bytes
 // and a mark when they do not all fit, "?" after the offset for a rejected line.
 #include "assemble/statement_listing.h"
+#include "bytelist/bad_bytes.h"
 
 #include <string>
 
@@ -13,9 +14,18 @@ inline constexpr std::string_view kCutMark = "\xE2\x80\xA6"; // …
 // being typed). Empty for a line without code.
 std::string marginText(const ListedLine& line, unsigned bytesShown, bool marked);
 
+// The style of each byte of marginText(line, bytesShown, marked): `plain` everywhere but on the
+// two digits of a byte that `bad` holds, which take `badStyle`. Empty when no shown byte is bad.
+std::string marginStyles(const ListedLine& line, unsigned bytesShown, bool marked, const BadBytes& bad, char plain,
+                         char badStyle);
+
 // The whole of it, for the tooltip: every byte, and the reason of a rejected line (UTF-8).
 std::string marginTooltip(const ListedLine& line);
 
 // The lines of a listing of `bytes`, one instruction per line from offset 0, as the disassemble
 // command lists them; `lineCount` lines in all (those after the last instruction are blank).
 std::vector<ListedLine> decodedLines(const ByteList& bytes, size_t lineCount);
+
+// Every line's offset and all its bytes beside its text, as the editor's context menu copies the
+// listing: the offsets and bytes padded to one width (UTF-8; `texts` are the editor's lines).
+std::string listingText(const std::vector<ListedLine>& lines, const std::vector<std::string>& texts);

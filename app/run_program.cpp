@@ -2,11 +2,14 @@
 
 #include "app/main_window.h"
 #include "app/program_objects.h"
+#include "app/session_state.h"
+#include "platform/message_box.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QIcon>
+#include <QTimer>
 
 void useProgramFont()
 {
@@ -34,7 +37,13 @@ int runProgram()
     int exitCode = 0;
     {
         MainWindow window(objects);
+        const std::optional<Session> kept = readSession();
+        if (kept)
+            window.restoreSession(*kept);
         window.show();
+        // Told once the window is up, over it.
+        if (const std::string message = kept ? notKeptMessage(*kept) : std::string(); !message.empty())
+            QTimer::singleShot(0, &window, [message] { showMessageBox(QString::fromStdString(message)); });
         exitCode = QApplication::exec();
     }
     // Windows without an owner (the about window) may still exist after exitButton.

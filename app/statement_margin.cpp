@@ -2,6 +2,7 @@
 
 #include "assemble/program_assembler.h"
 #include "editor/code_editor.h"
+#include "editor/edit_menu.h"
 #include "app/margin_text.h"
 #include "platform/code_page.h"
 #include "settings/window_settings.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QMenu>
@@ -26,6 +28,8 @@ namespace {
 constexpr int kMargin = 2;          // margins 0 and 1 are the design's, kept at no width
 constexpr int kMarginStyle = 40;    // after the lexer's and the highlighter's styles
 constexpr int kRejectedStyle = 41;
+constexpr int kBadByteStyle = 42;
+constexpr unsigned long kBadByteFore = 0x0000FF; // red
 constexpr int kRejectedIndicator = 9;
 constexpr int kMarginPointSize = 8;
 constexpr unsigned long kMarginBack = 0xF0F0F0; // 0x00BBGGRR
@@ -38,6 +42,7 @@ constexpr int kStatementColumns = 40;
 constexpr int kMarginPadding = 6;
 
 const char* const kMenuCaption = "显示地址和机器码";
+const char* const kCopyListingCaption = "复制地址和机器码";
 
 } // namespace
 
@@ -68,38 +73,63 @@ void StatementMargin::setUpLook()
 {
     editor_.SendScintilla(Sci::SCI_SETMARGINTYPEN, kMargin, Sci::SC_MARGIN_TEXT);
     editor_.SendScintilla(Sci::SCI_SETMARGINMASKN, kMargin, 0L);
-    for (const int style : {kMarginStyle, kRejectedStyle}) {
+    for (const int style : {kMarginStyle, kRejectedStyle, kBadByteStyle}) {
         editor_.SendScintilla(Sci::SCI_STYLESETSIZE, static_cast<unsigned long>(style), kMarginPointSize);
         editor_.SendScintilla(Sci::SCI_STYLESETBACK, static_cast<unsigned long>(style), static_cast<long>(kMarginBack));
     }
     editor_.SendScintilla(Sci::SCI_STYLESETFORE, static_cast<unsigned long>(kMarginStyle), static_cast<long>(kMarginFore));
     editor_.SendScintilla(Sci::SCI_STYLESETFORE, static_cast<unsigned long>(kRejectedStyle),
                           static_cast<long>(kRejectedFore));
+    editor_.SendScintilla(Sci::SCI_STYLESETFORE, static_cast<unsigned long>(kBadByteStyle), static_cast<long>(kBadByteFore));
+    editor_.SendScintilla(Sci::SCI_STYLESETBOLD, static_cast<unsigned long>(kBadByteStyle), 1L);
     editor_.SendScintilla(Sci::SCI_INDICSETSTYLE, static_cast<unsigned long>(kRejectedIndicator),
                           static_cast<long>(Sci::INDIC_SQUIGGLE));
     editor_.SendScintilla(Sci::SCI_INDICSETFORE, static_cast<unsigned long>(kRejectedIndicator),
                           static_cast<long>(kRejectedFore));
 
-    // As wide as the designed window allows beside 40 columns of statements.
-    const auto textWidth = [this](int style, const std::string& text) {
-        return static_cast<int>(editor_.SendScintilla(Sci::SCI_TEXTWIDTH, static_cast<unsigned long>(style), text.c_str()));
-    };
+    fitToWidth();
+}
+
+int StatementMargin::textWidth(int style, const std::string& text) const
+{
+    return static_cast<int>(editor_.SendScintilla(Sci::SCI_TEXTWIDTH, static_cast<unsigned long>(style), text.c_str()));
+}
+
+void StatementMargin::fitToWidth()
+{
+    // At least what the designed window allows beside 40 columns of statements; more in a wider
+    // editor, up to the bytes of the longest line.
     const int statements = textWidth(Sci::STYLE_DEFAULT, std::string(kStatementColumns, '0'));
     const int textMargins = static_cast<int>(editor_.SendScintilla(Sci::SCI_GETMARGINLEFT)) +
                             static_cast<int>(editor_.SendScintilla(Sci::SCI_GETMARGINRIGHT));
-    const int room = kDesignedEditorWidth - 2 * editor_.frameWidth() - editor_.verticalScrollBar()->sizeHint().width() -
-                     statements - textMargins - 1;
+    const int chrome = 2 * editor_.frameWidth() + editor_.verticalScrollBar()->sizeHint().width() + statements +
+                       textMargins + 1;
+    const int designedRoom = kDesignedEditorWidth - chrome;
+    const int room = std::max(designedRoom, editor_.width() - chrome);
+    size_t longest = 0;
+    for (const ListedLine& line : lines_)
+        longest = std::max(longest, line.bytes.size());
     ListedLine sample{ListedLine::Kind::Placed, 0x1A, {}, {}};
-    bytesShown_ = 1;
-    for (;;) {
-        sample.bytes.assign(bytesShown_ + 1, 0x8B);
-        if (textWidth(kMarginStyle, marginText(sample, bytesShown_ + 1, true)) + kMarginPadding > room)
-            break;
-        ++bytesShown_;
-    }
-    sample.bytes.assign(bytesShown_, 0x8B);
-    marginWidth_ = textWidth(kMarginStyle, marginText(sample, bytesShown_, true)) + kMarginPadding;
+    const auto fits = [&](unsigned shown, int width) {
+        sample.bytes.assign(shown + 1, 0x8B);
+        return textWidth(kMarginStyle, marginText(sample, shown + 1, true)) + kMarginPadding <= width;
+    };
+    unsigned shown = 1;
+    while (fits(shown, designedRoom))
+        ++shown;
+    while (shown < longest && fits(shown, room))
+        ++shown;
+    sample.bytes.assign(shown, 0x8B);
+    const int width = textWidth(kMarginStyle, marginText(sample, shown, true)) + kMarginPadding;
+    if (shown == bytesShown_ && width == marginWidth_)
+        return;
+    bytesShown_ = shown;
+    marginWidth_ = width;
+    if (!shown_)
+        return;
     editor_.SendScintilla(Sci::SCI_SETMARGINWIDTHN, kMargin, marginWidth_);
+    forgetDrawn();
+    drawVisibleLines();
 }
 
 StatementFlavour StatementMargin::engine() const
@@ -206,7 +236,30 @@ void StatementMargin::takeLines(std::vector<ListedLine> lines)
 {
     lines_ = std::move(lines);
     forgetDrawn();
+    fitToWidth();
     drawVisibleLines();
+}
+
+void StatementMargin::setBadBytes(const BadBytes& bad)
+{
+    if (bad == bad_)
+        return;
+    bad_ = bad;
+    drawn_.clear(); // every line's colours drawn again
+    drawVisibleLines();
+}
+
+std::string StatementMargin::listingText() const
+{
+    const EditorControl& control = editor_.control();
+    std::vector<std::string> texts;
+    for (long line = 0, count = control.getLineCount(); line < count; ++line) {
+        std::string text = control.getLine(line);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        texts.push_back(std::move(text));
+    }
+    return ::listingText(lines_, texts);
 }
 
 void StatementMargin::forgetDrawn()
@@ -234,11 +287,16 @@ void StatementMargin::drawVisibleLines()
         const ListedLine& listed = static_cast<size_t>(line) < lines_.size() ? lines_[line] : kBlank;
         const bool rejected = listed.kind == ListedLine::Kind::Rejected && marked(line);
         std::string text = marginText(listed, bytesShown_, marked(line));
+        std::string styles = marginStyles(listed, bytesShown_, marked(line), bad_, static_cast<char>(kMarginStyle),
+                                          static_cast<char>(kBadByteStyle));
         Drawn& drawn = drawn_[line];
-        if (!drawn.known || drawn.text != text) {
+        if (!drawn.known || drawn.text != text || drawn.styles != styles) {
             editor_.SendScintilla(Sci::SCI_MARGINSETTEXT, static_cast<unsigned long>(line), text.c_str());
-            editor_.SendScintilla(Sci::SCI_MARGINSETSTYLE, static_cast<unsigned long>(line),
-                                  static_cast<long>(rejected ? kRejectedStyle : kMarginStyle));
+            if (styles.empty())
+                editor_.SendScintilla(Sci::SCI_MARGINSETSTYLE, static_cast<unsigned long>(line),
+                                      static_cast<long>(rejected ? kRejectedStyle : kMarginStyle));
+            else
+                editor_.SendScintilla(Sci::SCI_MARGINSETSTYLES, static_cast<unsigned long>(line), styles.c_str());
         }
         if (!drawn.known || drawn.underlined != rejected) {
             const long start = control.getLineIndentPosition(line);
@@ -249,13 +307,15 @@ void StatementMargin::drawVisibleLines()
             else
                 control.indicatorClearRange(start, length);
         }
-        drawn = {true, std::move(text), rejected};
+        drawn = {true, std::move(text), rejected, std::move(styles)};
     }
 }
 
 bool StatementMargin::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &editor_) {
+        if (event->type() == QEvent::Resize)
+            fitToWidth();
         // A change made while a key or an input method's text is taken is the user's typing.
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod) {
             typing_ = true;
@@ -309,10 +369,11 @@ void StatementMargin::showTooltip(const QPoint& at, const QPoint& global)
 
 void StatementMargin::showContextMenu(const QPoint& global)
 {
-    std::unique_ptr<QMenu> menu(editor_.createStandardContextMenu());
-    if (!menu)
-        menu = std::make_unique<QMenu>();
+    std::unique_ptr<QMenu> menu = makeEditMenu(editor_);
     menu->addSeparator();
+    QAction* copyListing = menu->addAction(QString::fromUtf8(kCopyListingCaption), this,
+                                           [this] { QApplication::clipboard()->setText(QString::fromStdString(listingText())); });
+    copyListing->setEnabled(shown_);
     QAction* toggle = menu->addAction(QString::fromUtf8(kMenuCaption));
     toggle->setCheckable(true);
     toggle->setChecked(shown_);
@@ -320,13 +381,19 @@ void StatementMargin::showContextMenu(const QPoint& global)
         setShown(shown);
         rememberStatementMarginShown(shown);
     });
+    // the window's own entries, such as opening and saving files
+    if (!editor_.actions().isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(editor_.actions());
+    }
     menu->exec(global);
 }
 
-void attachStatementMargin(CodeEditor& editor, QCheckBox& masmCheck)
+StatementMargin& attachStatementMargin(CodeEditor& editor, QCheckBox& masmCheck)
 {
     auto* margin = new StatementMargin(editor, masmCheck);
     margin->setShown(statementMarginShown());
+    return *margin;
 }
 
 void showMachineCodeInMargin(CodeEditor& editor, const ByteList& bytes)

@@ -4,6 +4,7 @@
 // reason on hover. Texts of up to kSynchronousLines lines are listed at once after each change;
 // longer ones after a pause in the typing, outside the window's thread.
 #include "assemble/statement_listing.h"
+#include "bytelist/bad_bytes.h"
 
 #include <QObject>
 #include <QTimer>
@@ -28,6 +29,15 @@ public:
     // After a disassemble: each listed line's offset and bytes, straight from the bytes.
     void showMachineCode(const ByteList& bytes);
 
+    // Bytes shown in red where a line holds them.
+    void setBadBytes(const BadBytes& bad);
+
+    // Every line with its offset and all its bytes, as the context menu copies it (UTF-8).
+    std::string listingText() const;
+
+    // How many bytes a line shows before it is cut, for the editor's width (tests).
+    unsigned bytesShown() const { return bytesShown_; }
+
     // What resting the mouse at `at` (in the editor's viewport) shows, UTF-8: a margin line's
     // offset and all its bytes, or a rejected statement's reason; empty for nothing.
     std::string tooltipAt(const QPoint& at) const;
@@ -45,9 +55,14 @@ private:
         bool known = false;
         std::string text;
         bool underlined = false;
+        std::string styles;
     };
 
     void setUpLook();
+    // The margin as wide as the editor's width allows beside its statements, up to every byte of
+    // the longest line; lines drawn again when that changes how many bytes they show.
+    void fitToWidth();
+    int textWidth(int style, const std::string& text) const;
     void onTextChanged();
     void onUpdated();
     void listNow();
@@ -66,6 +81,7 @@ private:
     bool shown_ = true;
     int marginWidth_ = 0;
     unsigned bytesShown_ = 0;
+    BadBytes bad_;
     std::vector<ListedLine> lines_;
     std::vector<Drawn> drawn_;
     bool typing_ = false;  // a key is being taken
@@ -77,9 +93,9 @@ private:
     QTimer soon_;
 };
 
-// Puts the margin beside `editor`, on or off as the settings say, with its entry in the editor's
-// context menu.
-void attachStatementMargin(CodeEditor& editor, QCheckBox& masmCheck);
+// Puts the margin beside `editor`, on or off as the settings say, with its entries in the editor's
+// context menu; the editor's own actions (addAction) follow them there.
+StatementMargin& attachStatementMargin(CodeEditor& editor, QCheckBox& masmCheck);
 
 // After a disassemble has put the listing of `bytes` into `editor`.
 void showMachineCodeInMargin(CodeEditor& editor, const ByteList& bytes);

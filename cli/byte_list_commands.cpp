@@ -43,7 +43,7 @@ int runCount(const Arguments& arguments)
     return kExitDone;
 }
 
-const OptionRule kFormat{"--format", OptionRule::Kind::Choice, {"dec", "hex", "escaped", "c"}};
+const OptionRule kFormat{"--format", OptionRule::Kind::Choice, copyFormNames()};
 
 int runBytes(const Arguments& arguments)
 {
@@ -93,9 +93,11 @@ const CliCommand& countCommand()
 const CliCommand& bytesCommand()
 {
     static const CliCommand command{
-        "bytes", "bytes --format dec|hex|escaped|c [FILE]",
-        "the bytes of the text as the box's copy menu writes them:\n"
-        "{85,139,236}, 55 8B EC, \\x55\\x8B\\xEC or 0x55, 0x8B, 0xEC\n",
+        "bytes", "bytes --format dec|hex|escaped|c|python|cstring|nasm|masm [FILE]",
+        "the bytes of the text as the box's copy menu writes them: {85,139,236}, 55 8B EC,\n"
+        "\\x55\\x8B\\xEC, 0x55, 0x8B, 0xEC (c, a C array's body), b\"\\x55\\x8b\\xec\" (python),\n"
+        "\"\\x55\\x8B\\xEC\" (cstring, a C string literal), db 0x55, 0x8B, 0xEC (nasm) or\n"
+        "db 55h, 8Bh, 0ECh (masm); the data lines hold 16 bytes each\n",
         {kFormat}, runBytes};
     return command;
 }

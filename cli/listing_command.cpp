@@ -1,7 +1,6 @@
 #include "listing_command.h"
 
 #include "bytelist/hex_number.h"
-#include "assemble/program_assembler.h"
 #include "platform/code_page.h"
 #include "x86/text_lines.h"
 
@@ -25,9 +24,10 @@ std::vector<std::string_view> editorLines(std::string_view text)
 
 } // namespace
 
-int printListing(std::string_view editorText, StatementFlavour engine)
+int printListing(std::string_view editorText, const std::vector<ListedLine>& listed)
 {
-    const std::vector<ListedLine> listed = listEditorText(editorText, engine);
+    if (editorText.empty())
+        return 0; // no line at all, not one empty line
     const std::vector<std::string_view> texts = editorLines(editorText);
     for (size_t i = 0; i < listed.size() && i < texts.size(); ++i) {
         const ListedLine& line = listed[i];
@@ -43,4 +43,13 @@ int printListing(std::string_view editorText, StatementFlavour engine)
         std::cout << cp936ToUtf8(out) << '\n';
     }
     return anyRejected(listed) ? 1 : 0;
+}
+
+bool reportBadLines(std::string_view editorText, const std::vector<ListedLine>& listed, const BadBytes& bad)
+{
+    const std::vector<std::string_view> texts = editorLines(editorText);
+    const std::vector<BadLine> found = linesWithBadBytes(listed, bad);
+    for (const BadLine& line : found)
+        std::cerr << badLineMessage(line, line.line < texts.size() ? texts[line.line] : std::string_view()) << '\n';
+    return !found.empty();
 }

@@ -249,6 +249,16 @@ void EditorControl::setCaretLineBack(unsigned colour)
     editor_.SendScintilla(Sci::SCI_SETCARETLINEBACK, static_cast<unsigned long>(colour));
 }
 
+void EditorControl::setCaretLineBackAlpha(int alpha)
+{
+    editor_.SendScintilla(Sci::SCI_SETCARETLINEBACKALPHA, static_cast<unsigned long>(alpha));
+}
+
+int EditorControl::caretLineBackAlpha() const
+{
+    return static_cast<int>(editor_.SendScintilla(Sci::SCI_GETCARETLINEBACKALPHA));
+}
+
 int EditorControl::getEolMode() const
 {
     return static_cast<int>(editor_.SendScintilla(Sci::SCI_GETEOLMODE));

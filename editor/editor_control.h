@@ -69,6 +69,9 @@ public:
     void setCodePage(int codePage);
     void setCaretLineVisible(bool visible);
     void setCaretLineBack(unsigned colour);
+    // 0 to 255 draws the caret line that translucent over the text; 256 (no alpha) under it.
+    void setCaretLineBackAlpha(int alpha);
+    int caretLineBackAlpha() const;
     int getEolMode() const;
 
     QsciScintillaBase& widget() const { return editor_; }

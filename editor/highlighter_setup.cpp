@@ -22,6 +22,8 @@ void setUpHighlighter(Highlighter& highlighter, EditorControl& editor, ColourSet
         colours.registerColour = kDefaultColourSettings.registerColour;
         colours.commentColour = kDefaultColourSettings.commentColour;
         colours.numberColour = kDefaultColourSettings.numberColour;
+        // the colour the settings window offers, should the highlight be switched on
+        colours.caretLineColour = kDefaultColourSettings.caretLineColour;
     }
     highlighter.attach(editor);
     applyStyleColours(highlighter, colours);

@@ -5,7 +5,8 @@ struct ColourSettings;
 class EditorControl;
 class Highlighter;
 
-// Without a settings file the four highlight colours of `colours` take their defaults. Then the
+// Without a settings file the four highlight colours of `colours` and its caret-line colour take
+// their defaults. Then the
 // highlighter is attached to the editor and given its style colours and keyword lists (the
 // register names first, so that they win over the same names in the keyword table), and the
 // editor is left empty.

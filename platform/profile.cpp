@@ -97,6 +97,19 @@ std::optional<std::string> readFileText(const std::filesystem::path& file)
     return entry.text;
 }
 
+// Replaces the file as a whole, so that a failed write leaves the old file as it was.
+bool replaceFileText(const std::filesystem::path& file, const std::string& updated)
+{
+    QSaveFile out(qtPath(file));
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (out.write(updated.data(), static_cast<qint64>(updated.size())) != static_cast<qint64>(updated.size())) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
 } // namespace
 
 std::string readProfileString(const std::filesystem::path& file, std::string_view section,
@@ -109,6 +122,12 @@ std::string readProfileString(const std::filesystem::path& file, std::string_vie
     if (value.size() > kProfileValueMaxBytes)
         value.resize(kProfileValueMaxBytes);
     return value;
+}
+
+bool profileKeyExists(const std::filesystem::path& file, std::string_view section, std::string_view key)
+{
+    const std::optional<std::string> text = readFileText(file);
+    return text && findProfileValue(*text, section, key).has_value();
 }
 
 bool profileSectionExists(const std::filesystem::path& file, std::string_view section)
@@ -124,15 +143,20 @@ bool writeProfileString(const std::filesystem::path& file, std::string_view sect
     std::optional<std::string> text = readFileText(file);
     if (!text)
         return false;
-    std::string updated = setProfileValue(*text, section, key, value);
-    QSaveFile out(qtPath(file));
-    if (!out.open(QIODevice::WriteOnly))
+    return replaceFileText(file, setProfileValue(*text, section, key, value));
+}
+
+bool removeProfileSection(const std::filesystem::path& file, std::string_view section)
+{
+    std::optional<std::string> text = readFileText(file);
+    if (!text)
         return false;
-    if (out.write(updated.data(), static_cast<qint64>(updated.size())) != static_cast<qint64>(updated.size())) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    if (!hasProfileSection(*text, section))
+        return true;
+    const std::string rest = withoutProfileSection(*text, section);
+    if (rest.find_first_not_of(" \t\r\n") == std::string::npos)
+        return deleteProfileFile(file);
+    return replaceFileText(file, rest);
 }
 
 bool profileFileExists(const std::filesystem::path& file)

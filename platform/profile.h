@@ -15,6 +15,9 @@ inline constexpr size_t kProfileValueMaxBytes = 10239;
 std::string readProfileString(const std::filesystem::path& file, std::string_view section,
                               std::string_view key);
 
+// Whether `file` holds `key` in `section`, a key with an empty value too.
+bool profileKeyExists(const std::filesystem::path& file, std::string_view section, std::string_view key);
+
 // Whether `file` holds `section`; false when the file is missing or cannot be read.
 bool profileSectionExists(const std::filesystem::path& file, std::string_view section);
 
@@ -23,6 +26,11 @@ bool profileSectionExists(const std::filesystem::path& file, std::string_view se
 // could not be read first (unreadable, or over 1 MiB).
 bool writeProfileString(const std::filesystem::path& file, std::string_view section,
                         std::string_view key, std::string_view value);
+
+// Takes `section` out of the file, replacing the file as a whole; a file left with nothing but
+// blanks is deleted. True when the section is gone afterwards, also when the file
+// never held it or never existed.
+bool removeProfileSection(const std::filesystem::path& file, std::string_view section);
 
 // Whether `file` is a file we could read settings from (a directory of that name is not).
 bool profileFileExists(const std::filesystem::path& file);

@@ -210,3 +210,14 @@ std::string setProfileValue(std::string_view fileText, std::string_view section,
     }
     return text.insert(at, inserted);
 }
+
+std::string withoutProfileSection(std::string_view fileText, std::string_view section)
+{
+    std::string text(fileText);
+    // Every section of the name goes: with the first gone, a repeated one would be read instead.
+    while (const std::optional<SectionRange> range = findSection(readLines(text), section)) {
+        const std::vector<Line> lines = readLines(text);
+        text.erase(lines[range->header].start, lines[range->end - 1].end - lines[range->header].start);
+    }
+    return text;
+}

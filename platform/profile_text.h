@@ -20,3 +20,7 @@ bool hasProfileSection(std::string_view fileText, std::string_view section);
 // Every other line keeps its bytes and its place.
 std::string setProfileValue(std::string_view fileText, std::string_view section, std::string_view key,
                             std::string_view value);
+
+// The file text without `section`: its header and every line up to the next section, for each
+// section of that name. Every other line keeps its bytes.
+std::string withoutProfileSection(std::string_view fileText, std::string_view section);

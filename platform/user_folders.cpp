@@ -63,3 +63,8 @@ std::filesystem::path dataHome()
 {
     return folderFromEnvironment("XDG_DATA_HOME").value_or(underHome(std::filesystem::path(".local") / "share"));
 }
+
+std::filesystem::path stateHome()
+{
+    return folderFromEnvironment("XDG_STATE_HOME").value_or(underHome(std::filesystem::path(".local") / "state"));
+}

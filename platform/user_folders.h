@@ -1,6 +1,6 @@
 #pragma once
 // The folders a user's program writes into: whether a folder can be written, a private folder for
-// the files of one run, and the user's configuration and data folders.
+// the files of one run, and the user's configuration, data and state folders.
 #include <filesystem>
 #include <optional>
 
@@ -18,3 +18,6 @@ std::filesystem::path configHome();
 
 // $XDG_DATA_HOME, else ~/.local/share.
 std::filesystem::path dataHome();
+
+// $XDG_STATE_HOME, else ~/.local/state: what a program keeps of its work between runs.
+std::filesystem::path stateHome();

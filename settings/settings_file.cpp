@@ -124,10 +124,11 @@ bool writeSettingsFile(const ColourSettings& settings)
            && writeValue(file, kColourSection, kCaretLineColourKey, std::to_string(settings.caretLineColour));
 }
 
-std::optional<std::filesystem::path> deleteSettingsFile()
+std::optional<std::filesystem::path> removeColourSettings()
 {
     for (const auto& place : settingsPlaces(programFolder()))
-        if (!deleteProfileFile(place))
-            return place;
+        for (const char* section : {kColourSection, kSwitchSection})
+            if (!removeProfileSection(place, utf8ToCp936(section)))
+                return place;
     return std::nullopt;
 }

@@ -38,6 +38,7 @@ ColourSettings readSettingsFile();
 // False as soon as a value could not be written.
 bool writeSettingsFile(const ColourSettings& settings);
 
-// Deletes the file from every place start-up looks, so that the next start finds none. The file
-// that could not be deleted, if any.
-std::optional<std::filesystem::path> deleteSettingsFile();
+// Takes the colours' two sections out of the file in every place start-up looks, so that the next
+// start finds none; the window's own section stays, and a file left with nothing is deleted. The
+// file that could not be changed, if any.
+std::optional<std::filesystem::path> removeColourSettings();

@@ -1,12 +1,14 @@
 #pragma once
-// The window for the editor's colours, "程序设置". It shows the settings file, writes it back or
-// deletes it, and tells its owner the colours that then hold, for the running editor.
+// The window for the editor's colours and the bytes to avoid, "程序设置". It shows the settings
+// file, writes it back or restores the defaults, and tells its owner what then holds, for the
+// running editor.
 #include "editor/colour_settings.h"
 
 #include <QWidget>
 
 class ColourPicker;
 class QCheckBox;
+class QLineEdit;
 class QPushButton;
 
 class SettingsWindow : public QWidget {
@@ -22,6 +24,7 @@ public:
     ColourPicker* numberColourPicker;
     QCheckBox* caretLineCheck;
     ColourPicker* caretLineColourPicker;
+    QLineEdit* badBytesEdit; // "00,0A,0D": bytes shown in red in the margin and the box
     QPushButton* restoreDefaultsButton;
     QPushButton* okButton;
     QPushButton* cancelButton;
@@ -29,6 +32,8 @@ public:
 signals:
     // After the file was written: the colours chosen; after it was deleted: the defaults.
     void coloursChanged(const ColourSettings& colours);
+    // After the file was written, or the defaults restored: the bytes to avoid, as their text.
+    void badBytesChanged(const QString& text);
 
 private:
     void createControls();

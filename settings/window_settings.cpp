@@ -1,5 +1,7 @@
 #include "window_settings.h"
 
+#include "bytelist/bad_bytes.h"
+#include "platform/code_page.h"
 #include "platform/profile.h"
 #include "platform/text_number.h"
 #include "settings/settings_file.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr const char* kSection = "Window";
 constexpr const char* kMarginKey = "StatementMargin";
+constexpr const char* kBadBytesKey = "BadBytes";
 
 struct NumberEntry {
     const char* key;
@@ -77,4 +80,18 @@ bool statementMarginShown()
 bool rememberStatementMarginShown(bool shown)
 {
     return writeProfileString(settingsPathToWrite(), kSection, kMarginKey, shown ? "Yes" : "No");
+}
+
+std::string badBytesText()
+{
+    // An empty value is a choice (no byte to avoid); only a missing key takes the default.
+    const std::filesystem::path file = settingsPath();
+    if (!profileKeyExists(file, kSection, kBadBytesKey))
+        return std::string(kDefaultBadBytesText);
+    return cp936ToUtf8(readProfileString(file, kSection, kBadBytesKey));
+}
+
+bool rememberBadBytesText(const std::string& text)
+{
+    return writeProfileString(settingsPathToWrite(), kSection, kBadBytesKey, utf8ToCp936(text));
 }

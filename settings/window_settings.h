@@ -2,6 +2,7 @@
 // The main window's place and choices, kept between runs in the settings file's section "Window",
 // beside the colours. A missing section or key gives the designed value.
 #include <cstdint>
+#include <string>
 
 struct WindowSettings {
     // The window's top-left corner on the screen and the size of its client area.
@@ -31,3 +32,9 @@ bool writeWindowSettings(const WindowSettings& settings);
 bool statementMarginShown();
 // False when the file could not be written.
 bool rememberStatementMarginShown(bool shown);
+
+// The bytes to avoid as the user wrote them ("00,0A,0D"): "BadBytes" in the same section,
+// kDefaultBadBytesText when the file says nothing. Written by the settings window.
+std::string badBytesText();
+// False when the file could not be written.
+bool rememberBadBytesText(const std::string& text);

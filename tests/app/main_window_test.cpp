@@ -221,7 +221,8 @@ TEST_F(MainWindowTest, ContextMenuCopiesTheBoxInFourForms)
         EXPECT_TRUE(entries.contains(action->text())) << action->text().toStdString();
         copyActions << action;
     }
-    ASSERT_EQ(copyActions.size(), 4);
+    // eight copy forms (the box's own four first), then saving the bytes or the text
+    ASSERT_EQ(copyActions.size(), 10);
 
     // box text, then what each entry (decimal, hex, escaped, C array) puts on the clipboard
     const std::vector<std::vector<const char*>> cases = {

@@ -186,3 +186,75 @@ TEST(StatementMarginSetting, RememberedBesideTheColours)
     EXPECT_TRUE(statementMarginShown());
     std::filesystem::remove_all(folder);
 }
+
+TEST(MarginText, BadBytesTakeTheirOwnStyle)
+{
+    const BadBytes bad = *readBadBytes("00,0A");
+    const ListedLine line{Kind::Placed, 0x1A, {0xB8, 0x00, 0x0A, 0x00, 0x00}, {}};
+    // "0000001A  B8 00…": the digits of 00, not the space before it or the cut mark
+    EXPECT_EQ(marginStyles(line, 3, true, bad, '.', 'r'), "..........." "..rr...");
+    EXPECT_EQ(marginStyles(line, 9, true, bad, '.', 'r'), "..........." "..rr.rr.rr.rr");
+    EXPECT_EQ(marginStyles(ListedLine{Kind::Placed, 0, {0x31, 0xC0}, {}}, 9, true, bad, '.', 'r'), "");
+    EXPECT_EQ(marginStyles(ListedLine{Kind::Rejected, 0, {}, "x"}, 9, true, bad, '.', 'r'), "");
+}
+
+TEST(MarginText, TheListingAsTheContextMenuCopiesIt)
+{
+    const std::vector<ListedLine> lines = {
+        {Kind::Placed, 0, {}, {}},
+        {Kind::Placed, 0, {0x33, 0xC0}, {}},
+        {},
+        {Kind::Rejected, 2, {}, "expected ']'"},
+        {Kind::Placed, 2, {0xB8, 0x00, 0x00, 0x00, 0x00}, {}},
+    };
+    EXPECT_EQ(listingText(lines, {"a:", "xor eax,eax", "; x", "mov eax,[ebx", "mov eax,0"}),
+              "00000000                  a:\n"
+              "00000000  33 C0           xor eax,eax\n"
+              "                          ; x\n"
+              "00000002  ?               mov eax,[ebx    ; expected ']'\n"
+              "00000002  B8 00 00 00 00  mov eax,0\n");
+}
+
+// In a wider window the margin shows every byte of its longest line, where the designed one cuts it.
+TEST_F(MarginTest, GrowsWithTheEditorToShowEveryByte)
+{
+    editor.control().setText("mov dword ptr [ebp-4],12345678h\r\nnop\r\n");
+    QCoreApplication::processEvents();
+    const unsigned designed = margin->bytesShown();
+    EXPECT_LT(designed, 7u);
+    EXPECT_TRUE(marginTextOf(0).ends_with("\xE2\x80\xA6"));
+    const long designedWidth = editor.SendScintilla(Sci::SCI_GETMARGINWIDTHN, 2UL);
+
+    editor.resize(1000, 220);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(margin->bytesShown(), 7u) << "as many as the longest line, no more";
+    EXPECT_EQ(marginTextOf(0), "00000000  C7 45 FC 78 56 34 12");
+    EXPECT_GT(editor.SendScintilla(Sci::SCI_GETMARGINWIDTHN, 2UL), designedWidth);
+    // the statements start right of the margin, none of them under it
+    EXPECT_EQ(editor.SendScintilla(Sci::SCI_GETXOFFSET), 0);
+    EXPECT_GE(editor.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, 0L),
+              editor.SendScintilla(Sci::SCI_GETMARGINWIDTHN, 2UL));
+
+    editor.resize(464, 220);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(margin->bytesShown(), designed);
+    EXPECT_EQ(editor.SendScintilla(Sci::SCI_GETMARGINWIDTHN, 2UL), designedWidth);
+}
+
+TEST_F(MarginTest, BadBytesShowInRedAsYouType)
+{
+    margin->setBadBytes(*readBadBytes("00"));
+    editor.control().setText("xor eax,eax\r\npush 0\r\n");
+    QCoreApplication::processEvents();
+    const auto styles = [&](long line) {
+        const long length = editor.SendScintilla(Sci::SCI_MARGINGETSTYLES, static_cast<unsigned long>(line), static_cast<void*>(nullptr));
+        std::string text(static_cast<size_t>(length), '\0');
+        editor.SendScintilla(Sci::SCI_MARGINGETSTYLES, static_cast<unsigned long>(line), static_cast<void*>(text.data()));
+        return text;
+    };
+    EXPECT_EQ(styles(0), "");
+    EXPECT_EQ(styles(1), std::string(13, '(') + "**") << "style 40 plain, 42 for the bad byte";
+    margin->setBadBytes(BadBytes());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(styles(1), "");
+}

@@ -53,6 +53,13 @@ TEST(Cli, Commands)
         {"bytes --format c", "{８５,１３９}", "0x55, 0x8B\n"},
         {"bytes --format c", "{}", "\n"},
         {"bytes --format dec", "", "{}\n"},
+        // code for other languages
+        {"bytes --format python", "{49,192}", "b\"\\x31\\xc0\"\n"},
+        {"bytes --format cstring", "31 C0", "\"\\x31\\xC0\"\n"},
+        {"bytes --format nasm", "31 C0", "db 0x31, 0xC0\n"},
+        {"bytes --format masm", "31 C0", "db 31h, 0C0h\n"},
+        {"bytes --format python", "{}", "b\"\"\n"},
+        {"bytes --format masm", "{}", "\n"},
     };
     for (const auto& c : cases) {
         const CommandResult result = runCli(c.arguments, c.input);
@@ -79,7 +86,8 @@ TEST(Cli, BytesNeedsAKnownFormat)
         const CommandResult result = runCli(arguments, "55");
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_EQ(result.output, "") << arguments;
-        EXPECT_NE(result.errors.find("dec, hex, escaped or c"), std::string::npos) << arguments;
+        EXPECT_NE(result.errors.find("dec, hex, escaped, c, python, cstring, nasm or masm"), std::string::npos)
+            << arguments;
     }
 }
 
@@ -199,6 +207,26 @@ TEST(Cli, EndlessInputIsRefusedAndAFifoIsRead)
     const CommandResult piped = runCli("decode --file -", "\x55\x8B\xEC");
     EXPECT_EQ(piped.output, "00000000\t55\tPUSH EBP\n00000001\t8B EC\tMOV EBP,ESP\n") << piped.errors;
     std::remove(fifo.c_str());
+}
+
+} // namespace
+
+namespace {
+
+// Every form the bytes command writes reads back through the box's reader (kodrel-cli hex) as
+// the same bytes: every byte value, in lines of data for NASM and MASM.
+TEST(Cli, EveryFormReadsBackAsTheSameBytes)
+{
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte)
+        all += (byte ? " " : "") + std::string(1, "0123456789ABCDEF"[byte >> 4]) + "0123456789ABCDEF"[byte & 15];
+    for (const char* form : {"dec", "hex", "escaped", "c", "python", "cstring", "nasm", "masm"}) {
+        const CommandResult written = runCli(std::string("bytes --format ") + form, all);
+        ASSERT_EQ(written.status, 0) << form;
+        const CommandResult read = runCli("hex", written.output);
+        EXPECT_EQ(read.status, 0) << form << ": " << written.output << read.errors;
+        EXPECT_EQ(read.output, all + "\n") << form;
+    }
 }
 
 } // namespace

@@ -147,8 +147,8 @@ TEST_F(HighlighterTest, StartUpLeavesAnEmptyEditorWithDefaultColours)
         EXPECT_EQ(editor.SendScintilla(Sci::SCI_STYLEGETFORE, style), fore) << style;
         EXPECT_EQ(editor.SendScintilla(Sci::SCI_STYLEGETBACK, style), 0xFFFFFF) << style;
     }
-    // the program's colours take the defaults, the caret line stays off
-    EXPECT_EQ(settings, (ColourSettings{0xFF0000, 0x0000FF, 0x008000, 0x000080, 0, false}));
+    // the program's colours take the defaults, the caret line stays off in its default yellow
+    EXPECT_EQ(settings, (ColourSettings{0xFF0000, 0x0000FF, 0x008000, 0x000080, 0x00FFFF, false}));
     // the lexer's other styles (11 is an identifier) draw like the default text
     auto fontOf = [this](unsigned long style) {
         char font[128] = {};

@@ -145,7 +145,10 @@ TEST(CliAsm, EveryLineEndCountsAlike)
 TEST(CliAsm, WrongCommandLine)
 {
     for (const char* arguments : {"asm --engine", "asm --engine nasm", "asm --decimal", "asm --engine builtin --engine",
-                                  "disasm --engine masm", "disasm --engine", "disasm --hex"}) {
+                                  "disasm --engine masm", "disasm --engine", "disasm --hex",
+                                  // --hex chooses the form of a list that a listing does not print
+                                  "asm --hex --listing", "asm --listing --hex --engine builtin",
+                                  "asm --bad-bytes", "asm --bad-bytes 0G", "asm --bad-bytes=zz"}) {
         const CommandResult result = runCli(arguments, "nop");
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_EQ(result.output, "") << arguments;
@@ -168,7 +171,6 @@ TEST(CliAsm, ListingOfEveryLine)
         {"asm --engine builtin --listing", "nop\nmov eax,[ebx\nret\n",
          "00000000\t90\tnop\n00000001\t?\tmov eax,[ebx\tcolumn 13: expected ']'\n00000001\tC3\tret\n", 1},
         {"asm --listing", "nop\nfoo eax\n", "00000000\t90\tnop\n00000001\t?\tfoo eax\terror A2001: ", 1},
-        {"asm --listing", "", "\t\t\n", 0},
     };
     for (const auto& c : cases) {
         const CommandResult result = runCli(c.arguments, c.input);
@@ -233,4 +235,46 @@ TEST(CliAsm, ASignalLeavesNoRunFolderAndNoEngine)
         EXPECT_FALSE(programRunsFrom(temporary)) << "the engine still runs after " << signal;
     }
     fs::remove_all(folder);
+}
+
+TEST(CliAsm, AnEmptyTextListsNothing)
+{
+    for (const char* input : {"", "\n"}) {
+        const CommandResult result = runCli("asm --listing", input);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.output, "") << input;
+        EXPECT_EQ(result.errors, "");
+    }
+}
+
+// Every line that holds a byte to avoid is named with those bytes; code without them is the box
+// text as ever.
+TEST(CliAsm, BadBytesNameTheirLines)
+{
+    const struct {
+        const char* arguments;
+        const char* input;
+        int status;
+        const char* output;
+        const char* errors;
+    } cases[] = {
+        {"asm --bad-bytes 00,0A", "xor eax,eax\nmov eax,0\npush 0Ah\n", 1, "",
+         "第 2 行含坏字节 00：mov eax,0\n第 3 行含坏字节 0A：push 0Ah\n"},
+        {"asm --engine builtin --bad-bytes 00,0A", "xor eax,eax\nmov eax,0\npush 0A\n", 1, "",
+         "第 2 行含坏字节 00：mov eax,0\n第 3 行含坏字节 0A：push 0A\n"},
+        {"asm --bad-bytes 00,0A,0D", "mov eax,0D0A00h\n", 1, "", "第 1 行含坏字节 00 0A 0D：mov eax,0D0A00h\n"},
+        {"asm --bad-bytes 00,0A", "xor eax,eax\npush 0Bh\n", 0, "{51,192,106,11}\n", ""},
+        {"asm --hex --bad-bytes 00", "xor eax,eax\n", 0, "33 C0\n", ""},
+        {"asm --bad-bytes=", "push 0\n", 0, "{106,0}\n", ""}, // an empty list avoids nothing
+        {"asm --bad-bytes \"{0,10}\"", "push 10\n", 1, "", "第 1 行含坏字节 0A：push 10\n"},
+        // with a listing, the listing and the lines named
+        {"asm --listing --bad-bytes 00", "nop\npush 0\n", 1, "00000000\t90\tnop\n00000001\t6A 00\tpush 0\n",
+         "第 2 行含坏字节 00：push 0\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandResult result = runCli(c.arguments, c.input);
+        EXPECT_EQ(result.status, c.status) << c.arguments << " " << c.input;
+        EXPECT_EQ(result.output, c.output) << c.arguments << " " << c.input;
+        EXPECT_EQ(result.errors, c.errors) << c.arguments << " " << c.input;
+    }
 }

@@ -97,3 +97,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetProfileValueTest, testing::Values(
     [](const testing::TestParamInfo<SetCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+TEST(WithoutProfileSection, TakesTheSectionAndKeepsTheRest)
+{
+    const struct {
+        const char* text;
+        const char* section;
+        const char* rest;
+    } cases[] = {
+        {"[a]\r\nx=1\r\n[Window]\r\nX=5\r\n", "a", "[Window]\r\nX=5\r\n"},
+        {"[Window]\r\nX=5\r\n[a]\r\nx=1\r\n", "a", "[Window]\r\nX=5\r\n"},
+        {"[a]\nx=1\n; note\n[b]\ny=2\n[A]\nz=3\n", "a", "[b]\ny=2\n"}, // repeats, any case
+        {"[a]\r\nx=1", "a", ""},
+        {"[b]\r\ny=2\r\n", "a", "[b]\r\ny=2\r\n"},
+        {"", "a", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutProfileSection(c.text, c.section), c.rest) << c.text;
+}
+
+} // namespace

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -172,7 +173,9 @@ TEST_F(SettingsWindowTest, WindowDesign)
     EXPECT_TRUE(window->isWindow());
     EXPECT_EQ(window->parentWidget(), &owner);
     EXPECT_EQ(window->caretLineColourPicker->geometry(), QRect(112, 20, 96, 24));
-    EXPECT_EQ(window->okButton->geometry(), QRect(95, 196, 64, 24));
+    // one row taller than the design, for the bytes to avoid; the buttons under it
+    EXPECT_EQ(window->okButton->geometry(), QRect(95, 244, 64, 24));
+    EXPECT_EQ(window->badBytesEdit->text(), QStringLiteral("00"));
     window->close();
 }
 
@@ -230,6 +233,67 @@ TEST_F(SettingsWindowTest, RestoreDefaultsDeletesTheFile)
     window = openWindow();
     EXPECT_EQ(messageAfter([&] { window->restoreDefaultsButton->click(); }), kSaved);
     EXPECT_TRUE(isDeleted(window));
+}
+
+// The window's own section (its place, its choices) is no colour setting: it stays.
+TEST_F(SettingsWindowTest, RestoreDefaultsKeepsTheWindowsSection)
+{
+    writeSettings("[高亮]\r\n基础指令=1\r\n背景高亮=0\r\n[Window]\r\nX=70\r\nBadBytes=0A\r\n[背景高亮]\r\n是否开启=Yes\r\n");
+    QPointer<SettingsWindow> window = openWindow();
+    EXPECT_EQ(window->badBytesEdit->text(), QStringLiteral("0A"));
+    QSignalSpy told(window.data(), &SettingsWindow::badBytesChanged);
+    EXPECT_EQ(messageAfter([&] { window->restoreDefaultsButton->click(); }), kSaved);
+    EXPECT_EQ(fileBytes(), "[Window]\r\nX=70\r\nBadBytes=00\r\n");
+    EXPECT_FALSE(settingsFileExists());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0][0].toString(), QStringLiteral("00"));
+    // the next start: the default colours, the caret line off
+    EXPECT_EQ(shownSettings(), kDefaultColourSettings);
+    EXPECT_FALSE(loadIntoEditor().caretLine.visible);
+}
+
+TEST_F(SettingsWindowTest, BadBytesAreWrittenAndATextInNoFormIsRefused)
+{
+    QPointer<SettingsWindow> window = openWindow();
+    QSignalSpy told(window.data(), &SettingsWindow::badBytesChanged);
+    window->badBytesEdit->setText(QStringLiteral("00,0G"));
+    const std::optional<Message> refused = messageAfter([&] { window->okButton->click(); });
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->text.startsWith(QStringLiteral("坏字节：机器码格式无法识别"))) << refused->text.toStdString();
+    EXPECT_FALSE(isDeleted(window));
+    EXPECT_FALSE(std::filesystem::exists(settingsPath()));
+    EXPECT_EQ(told.size(), 0);
+
+    window->badBytesEdit->setText(QStringLiteral(" 00,0A,0D "));
+    EXPECT_EQ(messageAfter([&] { window->okButton->click(); }), kSaved);
+    EXPECT_TRUE(isDeleted(window));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0][0].toString(), QStringLiteral("00,0A,0D"));
+    window = openWindow();
+    EXPECT_EQ(window->badBytesEdit->text(), QStringLiteral("00,0A,0D"));
+    // none at all is a choice, kept as such
+    window->badBytesEdit->clear();
+    EXPECT_EQ(messageAfter([&] { window->okButton->click(); }), kSaved);
+    window = openWindow();
+    EXPECT_EQ(window->badBytesEdit->text(), QString());
+    window->close();
+}
+
+// A dark caret-line colour would hide black text under it: it is laid over the line translucent.
+TEST_F(SettingsWindowTest, ADarkCaretLineLeavesTheTextReadable)
+{
+    QsciScintillaBase scintilla;
+    EditorControl editor(scintilla);
+    const struct {
+        std::int32_t colour;
+        int alpha;
+    } cases[] = {{0x000000, kDarkCaretLineAlpha}, {0x800000, kDarkCaretLineAlpha}, {0x00FFFF, kOpaqueCaretLine},
+                 {0xFFFFFF, kOpaqueCaretLine}, {0x808080, kOpaqueCaretLine}};
+    for (const auto& c : cases) {
+        applyCaretLine(editor, ColourSettings{0, 0, 0, 0, c.colour, true});
+        EXPECT_EQ(editor.caretLineBackAlpha(), c.alpha) << c.colour;
+        EXPECT_EQ(scintilla.SendScintilla(QsciScintillaBase::SCI_GETCARETLINEBACK), c.colour);
+    }
 }
 
 TEST_F(SettingsWindowTest, CancelLeavesTheFileAlone)

@@ -1,5 +1,5 @@
 // Test programs run with a QApplication, on the offscreen platform unless told otherwise, and
-// with a configuration folder and a program folder of their own, so that no test reads or writes
+// with configuration and state folders and a program folder of their own, so that no test reads or writes
 // the settings of the user who runs it, or those another test program writes beside it.
 #include "settings/settings_file.h"
 
@@ -18,6 +18,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::string configHome = testing::TempDir() + "kodrel-config-" + std::to_string(getpid());
     setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+    // the work the window keeps between runs too
+    setenv("XDG_STATE_HOME", (configHome + "/state").c_str(), 1);
     std::filesystem::create_directories(configHome + "/program");
     useProgramFolder(configHome + "/program");
     QApplication app(argc, argv);

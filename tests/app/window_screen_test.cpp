@@ -1,0 +1,179 @@
+// The program on a real X display: the work typed before 退出程序 is there at the next start, and
+// the window's habits as the screen shows them. Screenshots are left in the build folder
+// (window_*.png) for a person to look at.
+#include "app/long_text_edit.h"
+#include "app/main_window.h"
+#include "app/run_program.h"
+#include "editor/code_editor.h"
+#include "settings/colour_picker.h"
+#include "settings/settings_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kStepMs = 400;
+
+// Each step a while after the one before, in the program's event loop (also inside a message
+// box's or a menu's own loop).
+void runSteps(std::vector<std::function<void()>> steps)
+{
+    int delay = kStepMs;
+    for (auto& step : steps) {
+        QTimer::singleShot(delay, step);
+        delay += kStepMs;
+    }
+}
+
+template <typename Window>
+Window* findWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<Window*>(w); found && found->isVisible())
+            return found;
+    return nullptr;
+}
+
+void saveScreen(const char* name)
+{
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(KODREL_SCREENSHOT_DIR "/window_%1.png").arg(name));
+}
+
+// One window as it draws itself, for a desktop without a window manager.
+void saveWindow(QWidget* window, const char* name)
+{
+    window->grab().save(QStringLiteral(KODREL_SCREENSHOT_DIR "/window_%1.png").arg(name));
+}
+
+std::string editorTextOf(MainWindow& window)
+{
+    const EditorControl& editor = window.codeEditor->control();
+    return editor.getText(editor.getLength());
+}
+
+TEST(WindowScreen, TheWorkTypedBeforeExitIsThereAtTheNextStart)
+{
+    runSteps({
+        [] {
+            MainWindow* window = findWindow<MainWindow>();
+            window->activateWindow();
+            window->codeEditor->setFocus();
+            QTest::keyClicks(window->codeEditor, "xor eax,eax");
+            QTest::keyClick(window->codeEditor, Qt::Key_Return);
+            QTest::keyClicks(window->codeEditor, "mov eax,0");
+            QTest::keyClick(window->codeEditor, Qt::Key_Return);
+            QTest::keyClicks(window->codeEditor, "push 0Ah");
+            window->assembleButton->click();
+        },
+        [] { findWindow<MainWindow>()->exitButton->click(); },
+    });
+    EXPECT_EQ(runProgram(), 0);
+
+    std::string text;
+    QString box;
+    long xOffset = -1;
+    runSteps({
+        [&] {
+            MainWindow* window = findWindow<MainWindow>();
+            text = editorTextOf(*window);
+            xOffset = window->codeEditor->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET);
+            box = window->machineCodeBox->text();
+            saveScreen("restarted");
+            window->exitButton->click();
+        },
+    });
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(text, "xor eax,eax\r\nmov eax,0\r\npush 0Ah");
+    EXPECT_EQ(box, QStringLiteral("{51,192,184,0,0,0,0,106,10}"));
+    EXPECT_EQ(xOffset, 0) << "the short lines in view, not scrolled out of it";
+}
+
+TEST(WindowScreen, DialogsOverTheWindowWithWholeTitles)
+{
+    QRect mainFrame;
+    QRect settingsFrame;
+    int boxWidth = 0;
+    int captionWidth = 0;
+    QStringList menu;
+    runSteps({
+        [&] {
+            MainWindow* window = findWindow<MainWindow>();
+            window->move(300, 150);
+            window->resize(1000, 560);
+            window->setBadBytes(*readBadBytes("00,0A"));
+            window->codeEditor->control().setText("xor eax,eax\r\nmov eax,0\r\npush 0Ah\r\nmov dword ptr [esp+4],12345678h");
+            window->machineCodeBox->setText(QStringLiteral("{51,192,184,0,0,0,0,106,10}"));
+        },
+        [&] {
+            saveScreen("wide");
+            findWindow<MainWindow>()->settingsButton->click();
+        },
+        [&] {
+            mainFrame = findWindow<MainWindow>()->frameGeometry();
+            SettingsWindow* settings = findWindow<SettingsWindow>();
+            settingsFrame = settings->frameGeometry();
+            settings->caretLineCheck->setChecked(true);
+            settings->caretLineColourPicker->setColour(0x000000);
+            saveScreen("settings");
+            saveWindow(settings, "settings_alone");
+            settings->okButton->click(); // its message box's own loop runs the next steps
+        },
+        [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            boxWidth = box->width();
+            captionWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+            saveScreen("message");
+            saveWindow(box, "message_alone");
+            box->accept();
+        },
+        [&] {
+            MainWindow* window = findWindow<MainWindow>();
+            window->codeEditor->setFocus();
+            window->codeEditor->control().gotoPos(0);
+        },
+        [&] {
+            // a window no window manager activates has no focus, and draws no caret line without it
+            MainWindow* window = findWindow<MainWindow>();
+            window->codeEditor->SendScintilla(QsciScintillaBase::SCI_SETCARETLINEVISIBLEALWAYS, 1UL);
+            window->codeEditor->control().gotoPos(0);
+        },
+        [&] {
+            saveScreen("caret_line");
+            saveWindow(findWindow<MainWindow>()->codeEditor, "caret_line_alone");
+            MainWindow* window = findWindow<MainWindow>();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 40), window->codeEditor->mapToGlobal(QPoint(200, 40)));
+            QApplication::sendEvent(window->codeEditor->viewport(), &event); // the menu's own loop runs the next steps
+        },
+        [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(popup, nullptr);
+            for (QAction* action : popup->actions())
+                menu << action->text();
+            saveScreen("editor_menu");
+            saveWindow(popup, "editor_menu_alone");
+            popup->close();
+        },
+        [] { findWindow<MainWindow>()->exitButton->click(); },
+    });
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_TRUE(mainFrame.contains(settingsFrame.center())) << "the settings window opens over the main window";
+    EXPECT_GE(boxWidth, captionWidth + 100) << "room for the whole caption beside the title bar's buttons";
+    EXPECT_TRUE(menu.contains(QStringLiteral("撤销")));
+    EXPECT_TRUE(menu.contains(QStringLiteral("复制地址和机器码")));
+}
+
+} // namespace
