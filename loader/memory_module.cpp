@@ -346,7 +346,7 @@ std::uint32_t MemoryModule::importAddress(std::uint32_t library, std::uint32_t l
     if (resolver != 0) {
         if (byOrdinal) {
             if (scratch == 0)
-                scratch = sandbox_->allocate(Sandbox32::kPageSize);
+                scratch = sandbox_->allocate(Sandbox32::kPageSize, 0, SandboxAccess::ReadWrite);
             const std::string text = name + '\0';
             const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                                       text.size());

@@ -131,7 +131,7 @@ bool Sandbox32::start()
     return true;
 }
 
-std::uint32_t Sandbox32::allocate(std::uint32_t size, std::uint32_t wishedAddress)
+std::uint32_t Sandbox32::allocate(std::uint32_t size, std::uint32_t wishedAddress, SandboxAccess access)
 {
     const std::uint64_t rounded = roundUp(size, kPageSize);
     if (size == 0 || allocatedBytes_ + rounded > kMemoryLimit || !start())
@@ -142,7 +142,7 @@ std::uint32_t Sandbox32::allocate(std::uint32_t size, std::uint32_t wishedAddres
         address = wishedAddress;
     else
         address = freeRange(blockSize);
-    if (!address || uc_mem_map(engine_, *address, blockSize, UC_PROT_ALL) != UC_ERR_OK)
+    if (!address || uc_mem_map(engine_, *address, blockSize, protectionOf(access)) != UC_ERR_OK)
         return 0;
     blocks_.emplace(*address, blockSize);
     allocatedBytes_ += blockSize;

@@ -78,10 +78,11 @@ public:
     Sandbox32(const Sandbox32&) = delete;
     Sandbox32& operator=(const Sandbox32&) = delete;
 
-    // Zero-filled, readable, writable, executable memory of `size` bytes (rounded up to pages), at
+    // Zero-filled memory of `size` bytes (rounded up to pages) with that access, at
     // `wishedAddress` when that is page-aligned and the range is free, else where there is room
     // (wishedAddress 0: anywhere). 0 when there is no room.
-    std::uint32_t allocate(std::uint32_t size, std::uint32_t wishedAddress = 0);
+    std::uint32_t allocate(std::uint32_t size, std::uint32_t wishedAddress = 0,
+                           SandboxAccess access = SandboxAccess::ReadWriteExecute);
     // What sandbox code may do with the pages of [address, address + size) from now on; false when
     // the range is not page-aligned or not all allocated. The program's own reads and writes
     // (read, write) reach every allocated byte whatever its access.
@@ -166,10 +167,15 @@ private:
     bool closing_ = false;
 };
 
-// A block of sandbox memory for the length of a scope; address 0 when there was no room.
+// A block of sandbox memory for data, for the length of a scope; address 0 when there was no room.
+// It holds no code: its pages stay apart from code pages, where a store would make the CPU look
+// for code written over.
 class SandboxBlock {
 public:
-    SandboxBlock(Sandbox32& sandbox, std::uint32_t size) : sandbox_(sandbox), address_(sandbox.allocate(size)) {}
+    SandboxBlock(Sandbox32& sandbox, std::uint32_t size)
+        : sandbox_(sandbox), address_(sandbox.allocate(size, 0, SandboxAccess::ReadWrite))
+    {
+    }
     ~SandboxBlock()
     {
         if (address_ != 0)
