@@ -13,8 +13,10 @@ namespace {
 // `expectedSize`: room to take first, so that a large file is not copied as the string grows.
 std::string readStream(std::FILE* in, std::size_t expectedSize)
 {
-    std::string bytes;
-    bytes.reserve(expectedSize);
+    // A file of known size is read straight into its text; what it has beyond that size (it grew)
+    // and a stream of unknown size through the buffer.
+    std::string bytes(expectedSize, '\0');
+    bytes.resize(expectedSize != 0 ? std::fread(bytes.data(), 1, expectedSize, in) : 0);
     char buffer[65536];
     for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
         bytes.append(buffer, got);
@@ -60,15 +62,20 @@ std::string pastedText(std::string utf8)
         utf8.resize(utf8.size() - 2);
     else if (utf8.ends_with('\n'))
         utf8.pop_back();
+    if (isAscii(utf8))
+        return utf8; // the same bytes in code page 936
     return utf8ToCp936(utf8);
 }
 
 void printText(const std::string& cp936Text)
 {
-    std::string text = cp936ToUtf8(cp936Text);
-    if (!text.ends_with('\n'))
-        text += '\n';
-    std::cout << text;
+    // Written as it is where it is ASCII, and the line end on its own: a box text can be megabytes.
+    if (isAscii(cp936Text))
+        std::cout << cp936Text;
+    else
+        std::cout << cp936ToUtf8(cp936Text);
+    if (!cp936Text.ends_with('\n'))
+        std::cout << '\n';
 }
 
 int reject(const std::string& message)
