@@ -4,13 +4,14 @@
 #include "editor/highlighter.h"
 #include "loader/builtin_engine.h"
 #include "loader/memory_module.h"
-#include "loader/sandbox_libraries.h"
 #include "resources/builtin_engine_image.h"
 
 ProgramObjects::ProgramObjects()
     : highlighter_(std::make_unique<Highlighter>()),
-      engineModule_(std::make_unique<MemoryModule>(programSandbox(), &programLibraries())),
-      builtinEngine_(std::make_unique<BuiltinEngine>(*engineModule_, programSandbox(), builtinEngineImage())),
+      // The engine imports nothing: no library joins it in its sandbox.
+      engineSandbox_(std::make_unique<Sandbox32>()),
+      engineModule_(std::make_unique<MemoryModule>(*engineSandbox_)),
+      builtinEngine_(std::make_unique<BuiltinEngine>(*engineModule_, *engineSandbox_, builtinEngineImage())),
       pictureObject_(std::make_unique<LayeredPictureWindow>())
 {
 }
@@ -28,6 +29,7 @@ void ProgramObjects::exitStep()
     highlighter_.reset();
     builtinEngine_.reset();
     engineModule_.reset();
+    engineSandbox_.reset();
     pictureObject_.reset();
     aboutPictureCopy_ = QByteArray();
 }

@@ -10,6 +10,7 @@
 class BuiltinEngine;
 class Highlighter;
 class MemoryModule;
+class Sandbox32;
 class LayeredPictureWindow;
 
 class ProgramObjects {
@@ -37,6 +38,8 @@ public:
 
 private:
     std::unique_ptr<Highlighter> highlighter_;
+    // The built-in engine's own sandbox, which nothing else runs in.
+    std::unique_ptr<Sandbox32> engineSandbox_;
     std::unique_ptr<MemoryModule> engineModule_;
     std::unique_ptr<BuiltinEngine> builtinEngine_;
     std::unique_ptr<LayeredPictureWindow> pictureObject_;

@@ -100,6 +100,8 @@ BuiltinRun runBuiltinAssembler(std::string_view source, BuiltinEngine& engine, c
     // The output buffer, the error buffer (zero-filled once for the whole run, as the engine
     // expects) and the statement's zero-terminated text, in one block.
     Sandbox32& sandbox = engine.sandbox();
+    // One call per statement, and the engine's mapping.
+    sandbox.beginCommand(statements.size() + 1);
     const SandboxBlock block(sandbox, kOutputBufferSize + kErrorBufferSize + static_cast<std::uint32_t>(longest) + 1);
     if (block.address() == 0)
         return failed("the engine's memory has no room for the statements");

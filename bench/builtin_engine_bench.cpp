@@ -1,6 +1,8 @@
 // The built-in engine: the disassemble click on 64 KiB and 1 MiB of real code (the .text of
 // mingw-w64's i686 libraries) with the program's memory, kodrel-cli disasm against objdump on the
-// same 64 KiB, and the assemble click on 1,000 statements.
+// same 64 KiB, the assemble click on 1,000 statements, the engine in its sandbox against the same
+// codec run natively (listing 64 KiB, and assembling that listing back), and the assemble click
+// on the listing of 1 MiB.
 #include "disassemble_click.h"
 #include "app/main_window.h"
 #include "app/program_objects.h"
@@ -8,10 +10,15 @@
 #include "bytelist/byte_list.h"
 #include "disassemble/builtin_listing.h"
 #include "platform/whole_file.h"
+#include "x86/assembler.h"
+#include "x86/decoder.h"
+#include "x86/formatter.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <ctime>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -28,6 +36,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Where the native loops leave a result, so that the compiler keeps them.
+volatile std::uint32_t benchmark_sink = 0;
 
 constexpr size_t kSmall = 64 * 1024;
 constexpr size_t kLarge = 1024 * 1024;
@@ -122,6 +133,110 @@ void assembleClick(ProgramObjects& objects, const ByteList& code)
     std::printf("assembling %zu statements with the built-in engine: %.1f ms (target 100 ms)\n", lines, ms);
 }
 
+// Processor time of the whole program (every thread: the window's commands run aside), in ms.
+double processorMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+// The least wall and processor time of `rounds` runs of `work`.
+RunTimes leastTimes(int rounds, const std::function<void()>& work)
+{
+    RunTimes least{1e12, 1e12};
+    for (int round = 0; round < rounds; ++round) {
+        const double processor = processorMilliseconds();
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        least = leastOf(least, {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                                processorMilliseconds() - processor});
+    }
+    return least;
+}
+
+std::vector<std::string_view> linesOf(const std::string& text)
+{
+    std::vector<std::string_view> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find("\r\n", at);
+        lines.emplace_back(text.data() + at, (end == std::string::npos ? text.size() : end) - at);
+        at = end == std::string::npos ? text.size() : end + 2;
+    }
+    return lines;
+}
+
+void ratio(const char* what, const RunTimes& sandbox, const RunTimes& native, double target)
+{
+    std::printf("%s: the engine in its sandbox %.0f ms (processor %.0f ms), the codec natively %.1f ms (%.1f ms); "
+                "%.1f times (processor %.1f; target at most %.0f)\n",
+                what, sandbox.wallMs, sandbox.processorMs, native.wallMs, native.processorMs, sandbox.wallMs / native.wallMs,
+                sandbox.processorMs / native.processorMs, target);
+}
+
+// The engine against the same codec run natively, each measured right after the other so that
+// both see the same load: listing 64 KiB of real code, and assembling that listing back.
+void sandboxAgainstNative(ProgramObjects& objects, const ByteList& code)
+{
+    Listing listing;
+    const RunTimes listed = leastTimes(3, [&] { listing = builtinDisassemblyListing(code, objects.builtinEngine()); });
+    const RunTimes decoded = leastTimes(3, [&] {
+        char text[x86::kMaxInstructionText];
+        std::uint32_t sum = 0;
+        for (std::uint32_t at = 0; at < code.size();) {
+            x86::Instruction insn;
+            x86::decode(code.data() + at, static_cast<std::uint32_t>(std::min<size_t>(code.size() - at, 256)), at, insn);
+            sum += x86::formatInstruction(insn, x86::kBuiltinStyle, text, sizeof text);
+            at += insn.length == 0 ? 1 : insn.length;
+        }
+        benchmark_sink = sum;
+    });
+    ratio("listing 64 KiB", listed, decoded, 3);
+
+    const std::vector<std::string_view> lines = linesOf(listing.text);
+    AssembleOutcome outcome;
+    const RunTimes assembled = leastTimes(3, [&] { outcome = assembleEditorText(listing.text, objects.builtinEngine()); });
+    if (outcome.status != AssembleOutcome::Status::Assembled)
+        std::printf("  (%s)\n", outcomeMessage(outcome).c_str());
+    const RunTimes encoded = leastTimes(3, [&] {
+        std::uint32_t address = 0;
+        for (const std::string_view line : lines) {
+            const x86::AssembleResult result = x86::assembleStatement(
+                {line.data(), static_cast<std::uint32_t>(line.size())}, address, x86::kBuiltinDialect, {});
+            address += result.ok ? result.encoding.length : 0;
+        }
+        benchmark_sink = address;
+    });
+    std::printf("  (%zu statements)\n", lines.size());
+    ratio("assembling the 64 KiB listing back", assembled, encoded, 8);
+}
+
+// The assemble click with the built-in engine on the listing of 1 MiB, as after a listing.
+void assembleLargeListingClick(ProgramObjects& objects, const ByteList& code)
+{
+    MainWindow window(objects);
+    window.show();
+    const Listing listing = builtinDisassemblyListing(code, objects.builtinEngine());
+    window.codeEditor->control().setText(listing.text);
+    window.masmCheck->setChecked(false);
+    QApplication::processEvents();
+    QTimer closer; // a message would wait for a reader
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            std::printf("  (%s)\n", box->text().toStdString().c_str());
+            box->accept();
+        }
+    });
+    closer.start(100);
+    const RunTimes click = leastTimes(1, [&] {
+        window.assembleButton->click();
+        QApplication::processEvents();
+    });
+    std::printf("the assemble click on the 1 MiB listing (%zu lines) with the built-in engine: %.0f ms (processor %.0f "
+                "ms; target under 5000 ms)\n",
+                linesOf(listing.text).size(), click.wallMs, click.processorMs);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -138,9 +253,19 @@ int main(int argc, char* argv[])
         std::printf("no real code: mingw-w64's i686 libraries are not installed\n");
         return 1;
     }
-    listingClicks(argv[0]);
+    // --against-native: only the engine against the codec and the assemble click on 1 MiB.
+    const bool againstNativeOnly = argc == 2 && std::string(argv[1]) == "--against-native";
+    if (!againstNativeOnly)
+        listingClicks(argv[0]);
     ProgramObjects objects;
+    if (againstNativeOnly) {
+        sandboxAgainstNative(objects, ByteList(code.begin(), code.begin() + kSmall));
+        assembleLargeListingClick(objects, code);
+        return 0;
+    }
     cliAgainstObjdump(ByteList(code.begin(), code.begin() + kSmall));
     assembleClick(objects, code);
+    sandboxAgainstNative(objects, ByteList(code.begin(), code.begin() + kSmall));
+    assembleLargeListingClick(objects, code);
     return 0;
 }

@@ -29,7 +29,8 @@ void mapLargeDll(benchmark::State& state)
         state.SkipWithError("large.dll missing");
         return;
     }
-    MemoryModule module(programSandbox());
+    Sandbox32 sandbox;
+    MemoryModule module(sandbox);
     for (auto _ : state) {
         if (!module.load(*image)) {
             state.SkipWithError("load failed");
@@ -45,13 +46,12 @@ BENCHMARK(mapLargeDll)->Unit(benchmark::kMillisecond);
 
 void callAddressRoundTrip(benchmark::State& state)
 {
-    Sandbox32& sandbox = programSandbox();
+    Sandbox32 sandbox;
     const std::uint32_t code = sandbox.allocate(Sandbox32::kPageSize);
     const std::uint8_t ret[] = {0xC3};
     sandbox.write(code, ret);
     for (auto _ : state)
         benchmark::DoNotOptimize(sandbox.callAddress(code, {1, 2, 3}));
-    sandbox.release(code);
 }
 BENCHMARK(callAddressRoundTrip)->Unit(benchmark::kMicrosecond);
 

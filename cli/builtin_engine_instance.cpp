@@ -1,11 +1,12 @@
 #include "builtin_engine_instance.h"
 
-#include "loader/sandbox_libraries.h"
 #include "resources/builtin_engine_image.h"
 
 BuiltinEngine& cliBuiltinEngine()
 {
-    static MemoryModule module(programSandbox(), &programLibraries());
-    static BuiltinEngine engine(module, programSandbox(), builtinEngineImage());
+    // The engine imports nothing: no library joins it in its sandbox.
+    static Sandbox32 sandbox;
+    static MemoryModule module(sandbox);
+    static BuiltinEngine engine(module, sandbox, builtinEngineImage());
     return engine;
 }

@@ -3,6 +3,9 @@
 #include "disassemble/program_bea_listing.h"
 #include "editor/editor_control.h"
 #include "platform/pending_events.h"
+#include "platform/run_aside.h"
+
+#include <mutex>
 
 namespace {
 
@@ -29,27 +32,39 @@ std::optional<std::string> beaListingIntoEditor(const ByteList& bytes, BeaListin
                                                 const Progress& progress)
 {
     const QuietEditor quiet(editor);
-    // The lines made since the window last repainted go into the editor together, just before it
-    // repaints: the user sees the editor grow line by line as before, at the cost of one append
-    // in each pass instead of one a line.
-    std::string unshown;
-    const auto show = [&] {
-        editor.appendText(unshown);
-        unshown.clear();
-    };
-    // Every line takes long enough to read the clock after each one.
-    const PendingEvents pending = windowPendingEvents(1, show);
+    // The listing runs off the window's thread, so that no call of the engine holds the window.
+    // The lines it has made go into the editor together, just before the window repaints: the
+    // user sees the editor grow line by line as before, at the cost of one append a pass.
+    std::mutex madeLock;
+    std::string made;
     bool first = true;
-    std::optional<std::string> stopped = runBeaListing(bytes, texts, [&](const std::string& line) {
+    const auto show = [&] {
+        std::string lines;
+        {
+            const std::lock_guard lock(madeLock);
+            lines.swap(made);
+        }
+        if (lines.empty())
+            return;
         if (first) {
             editor.clearAll();
             // The view starts at the top left, wherever an earlier text had scrolled it.
             editor.gotoPos(0);
         }
         first = false;
-        unshown += line;
-        pending();
-    }, progress);
+        editor.appendText(lines);
+    };
+    const PendingEvents pending = windowPendingEvents(1, show);
+    std::optional<std::string> stopped;
+    const bool cancelled = runAside(
+        [&](const Progress& aside) {
+            stopped = runBeaListing(bytes, texts, [&](const std::string& line) {
+                const std::lock_guard lock(madeLock);
+                made += line;
+            }, aside);
+        },
+        progress, stopBeaListing, pending);
     show();
-    return stopped;
+    // A call that the cancel ended fails, but the cancel is what the user asked for.
+    return cancelled ? std::nullopt : stopped;
 }

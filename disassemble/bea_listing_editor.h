@@ -9,8 +9,9 @@
 
 class EditorControl;
 
-// Empties the editor before the first line (an empty list leaves it as it was), appends every
-// line as it comes and lets the window handle its pending events between lines, at most every
+// Lists off the window's thread (a cancel through `progress` ends a running call of the engine at
+// once). Empties the editor before the first line (an empty list leaves it as it was), appends
+// the lines as they come and lets the window handle its pending events meanwhile, at most every
 // 15 ms. nullopt when the listing ran to its end, else the message for the user; the lines
 // listed before a failure stay, as do those before `progress` stopped the listing (nullopt then):
 // the caller that makes the listing one undo step gives the editor back its text by undoing it.

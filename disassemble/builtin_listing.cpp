@@ -24,6 +24,8 @@ Listing failed(std::string failure)
 
 Listing builtinDisassemblyListing(const ByteList& bytes, BuiltinEngine& engine, const Progress& progress)
 {
+    // One call per byte at most, and the engine's mapping.
+    engine.sandbox().beginCommand(bytes.size() + 1);
     if (std::optional<std::string> failure = engine.prepare())
         return failed(std::move(*failure));
     if (bytes.empty())

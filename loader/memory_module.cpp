@@ -182,6 +182,9 @@ LoadStatus MemoryModule::map(std::span<const std::uint8_t> image, ImportResolver
     if (headers.imports.virtualAddress > 0
         && !linkImports(mapping, size, headers.imports.virtualAddress, resolver, userValue))
         return fail(LoadStatus::ImportFailed);
+    // From here on, before any of its code runs, the image cannot rewrite its code.
+    if (!protectSections(mapping, size, headers.sectionAlignment, sections))
+        return fail(LoadStatus::NoMemory);
 
     if (headers.isDll() && headers.addressOfEntryPoint != 0) {
         // An entry routine outside the image would run whatever else the sandbox holds.
@@ -198,6 +201,39 @@ LoadStatus MemoryModule::map(std::span<const std::uint8_t> image, ImportResolver
     }
     base_ = mapping;
     return LoadStatus::Ok;
+}
+
+bool MemoryModule::protectSections(std::uint32_t mapping, std::uint32_t size, std::uint32_t alignment,
+                                   std::span<const SectionHeader> sections)
+{
+    // Code is read and run, never written; data is read and written, never run; the headers and
+    // constants are only read. A page that sections share (an alignment below a page) gets what
+    // each of them needs.
+    constexpr std::uint8_t kWrite = 1;
+    constexpr std::uint8_t kExecute = 2;
+    const auto pages = static_cast<std::size_t>(roundUp(size, Sandbox32::kPageSize) / Sandbox32::kPageSize);
+    std::vector<std::uint8_t> access(pages, 0);
+    for (const SectionHeader& section : sections) {
+        const std::uint64_t extent = roundUp(std::max(section.virtualSize, section.sizeOfRawData), alignment);
+        const std::uint64_t first = section.virtualAddress / Sandbox32::kPageSize;
+        const std::uint64_t end = std::min<std::uint64_t>(
+            roundUp(section.virtualAddress + extent, Sandbox32::kPageSize) / Sandbox32::kPageSize, pages);
+        const std::uint8_t needs = section.holdsCode() ? kExecute : section.writable() ? kWrite : 0;
+        for (std::uint64_t page = first; page < end; ++page)
+            access[page] |= needs;
+    }
+    constexpr SandboxAccess kAccessOf[] = {SandboxAccess::Read, SandboxAccess::ReadWrite, SandboxAccess::ReadExecute,
+                                           SandboxAccess::ReadWriteExecute};
+    for (std::size_t run = 0; run < pages;) {
+        std::size_t end = run + 1;
+        while (end < pages && access[end] == access[run])
+            ++end;
+        if (!sandbox_->protect(mapping + static_cast<std::uint32_t>(run * Sandbox32::kPageSize),
+                               static_cast<std::uint32_t>((end - run) * Sandbox32::kPageSize), kAccessOf[access[run]]))
+            return false;
+        run = end;
+    }
+    return true;
 }
 
 bool MemoryModule::relocate(std::uint32_t mapping, std::uint32_t size, std::uint32_t tableRva, std::uint32_t delta)
@@ -310,7 +346,7 @@ std::uint32_t MemoryModule::importAddress(std::uint32_t library, std::uint32_t l
     if (resolver != 0) {
         if (byOrdinal) {
             if (scratch == 0)
-                scratch = sandbox_->allocate(Sandbox32::kPageSize);
+                scratch = sandbox_->allocate(Sandbox32::kPageSize, 0, SandboxAccess::ReadWrite);
             const std::string text = name + '\0';
             const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                                       text.size());

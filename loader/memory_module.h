@@ -21,7 +21,7 @@ class MemoryModule {
 public:
     // Imports are looked up in `libraries` when a resolver gives no address; without libraries
     // only a resolver can supply them.
-    explicit MemoryModule(Sandbox32& sandbox = programSandbox(), ModuleLibraries* libraries = nullptr);
+    explicit MemoryModule(Sandbox32& sandbox, ModuleLibraries* libraries = nullptr);
     // Unloads the held module.
     virtual ~MemoryModule();
     // One object per mapping: a copy would unload the mapping its original still holds.
@@ -49,6 +49,8 @@ public:
 
 private:
     LoadStatus map(std::span<const std::uint8_t> image, ImportResolver resolver, std::uint32_t userValue);
+    bool protectSections(std::uint32_t mapping, std::uint32_t size, std::uint32_t alignment,
+                         std::span<const SectionHeader> sections);
     bool relocate(std::uint32_t mapping, std::uint32_t size, std::uint32_t tableRva, std::uint32_t delta);
     bool linkImports(std::uint32_t mapping, std::uint32_t size, std::uint32_t tableRva,
                      ImportResolver resolver, std::uint32_t userValue);

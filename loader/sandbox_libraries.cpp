@@ -1,6 +1,5 @@
 #include "loader/sandbox_libraries.h"
 
-#include "platform/system_folder.h"
 #include "platform/whole_file.h"
 
 #include <algorithm>
@@ -165,14 +164,4 @@ void SandboxLibraries::provideKernel32()
             return name ? procAddress(arguments[0], *name) : 0u;
         });
     provideModule("kernel32.dll", {{"LoadLibraryA", 0, loadLibraryA}, {"GetProcAddress", 0, getProcAddress}});
-}
-
-SandboxLibraries& programLibraries()
-{
-    static const std::unique_ptr<SandboxLibraries> libraries = [] {
-        auto made = std::make_unique<SandboxLibraries>(programSandbox(), systemFolder);
-        made->provideKernel32();
-        return made;
-    }();
-    return *libraries;
 }

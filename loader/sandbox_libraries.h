@@ -64,6 +64,3 @@ private:
     std::set<std::string> mapping_;
     std::string lastLoadFailure_;
 };
-
-// The program's libraries, over programSandbox() and systemFolder(), with kernel32.dll provided.
-SandboxLibraries& programLibraries();

@@ -93,7 +93,8 @@ std::optional<SectionHeader> readSectionHeader(const ReadBytes& read, std::uint6
     std::array<std::uint8_t, PeHeaders::kSectionHeaderSize> bytes{};
     if (!read(table + std::uint64_t(PeHeaders::kSectionHeaderSize) * index, bytes))
         return std::nullopt;
-    return SectionHeader{readLe32(bytes, 8), readLe32(bytes, 12), readLe32(bytes, 16), readLe32(bytes, 20)};
+    return SectionHeader{readLe32(bytes, 8), readLe32(bytes, 12), readLe32(bytes, 16), readLe32(bytes, 20),
+                         readLe32(bytes, 36)};
 }
 
 std::optional<ExportDirectory> readExportDirectory(const ReadBytes& read, std::uint64_t offset)

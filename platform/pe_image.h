@@ -23,10 +23,18 @@ struct DataDirectory {
 };
 
 struct SectionHeader {
+    static constexpr std::uint32_t kContainsCode = 0x00000020;
+    static constexpr std::uint32_t kExecutable = 0x20000000;
+    static constexpr std::uint32_t kWritable = 0x80000000;
+
     std::uint32_t virtualSize = 0;
     std::uint32_t virtualAddress = 0;
     std::uint32_t sizeOfRawData = 0;
     std::uint32_t pointerToRawData = 0;
+    std::uint32_t characteristics = 0;
+
+    bool holdsCode() const { return (characteristics & (kContainsCode | kExecutable)) != 0; }
+    bool writable() const { return (characteristics & kWritable) != 0; }
 };
 
 struct PeHeaders {

@@ -4,7 +4,16 @@
 
 #include <algorithm>
 
+#include <pthread.h>
+#include <time.h>
+
 namespace {
+
+// Unicorn's functions; only a sandbox that has started, and so found the library, calls them.
+const UnicornLibrary& unicorn()
+{
+    return *unicornLibrary();
+}
 
 // The sandbox's own regions, above everything that can be allocated: the stack, the host
 // function thunks and the return address that ends a call.
@@ -18,15 +27,27 @@ constexpr std::uint8_t kBreakpoint = 0xCC;
 constexpr std::uint32_t kBreakpointInterrupt = 3;
 constexpr std::uint32_t kInitialFlags = 0x00000202;  // interrupts on, direction flag clear
 
+std::uint32_t protectionOf(SandboxAccess access)
+{
+    switch (access) {
+    case SandboxAccess::Read: return UC_PROT_READ;
+    case SandboxAccess::ReadWrite: return UC_PROT_READ | UC_PROT_WRITE;
+    case SandboxAccess::ReadExecute: return UC_PROT_READ | UC_PROT_EXEC;
+    case SandboxAccess::ReadWriteExecute: return UC_PROT_ALL;
+    }
+    return UC_PROT_READ;
+}
+
+std::chrono::nanoseconds processorTime(clockid_t clock)
+{
+    timespec time{};
+    clock_gettime(clock, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
 std::uint64_t roundUp(std::uint64_t value, std::uint64_t multiple)
 {
     return (value + multiple - 1) / multiple * multiple;
-}
-
-// Unicorn's functions; only a sandbox that has started, and so found the library, calls them.
-const UnicornLibrary& unicorn()
-{
-    return *unicornLibrary();
 }
 
 SandboxStatus statusOfError(uc_err error)
@@ -36,6 +57,8 @@ SandboxStatus statusOfError(uc_err error)
         return SandboxStatus::InvalidInstruction;
     case UC_ERR_EXCEPTION:
         return SandboxStatus::UnexpectedInterrupt;
+    case UC_ERR_WRITE_PROT:
+        return SandboxStatus::WroteReadOnly;
     default:
         // Unmapped or protected reads, writes and fetches, and anything else that stops the CPU.
         return SandboxStatus::BadAddress;
@@ -50,9 +73,11 @@ const char* sandboxStatusText(SandboxStatus status)
     case SandboxStatus::Ok: return "returned";
     case SandboxStatus::Unavailable: return "could not run: the sandbox's CPU did not start";
     case SandboxStatus::BadAddress: return "read, wrote or ran memory outside the sandbox's allocations";
+    case SandboxStatus::WroteReadOnly: return "wrote to read-only memory (code or constants)";
     case SandboxStatus::InvalidInstruction: return "ran an invalid instruction";
     case SandboxStatus::UnexpectedInterrupt: return "raised an unexpected interrupt or CPU exception";
-    case SandboxStatus::Unfinished: return "ran too long or halted the CPU";
+    case SandboxStatus::Unfinished: return "ran past its time budget or halted the CPU";
+    case SandboxStatus::Stopped: return "was stopped";
     case SandboxStatus::Busy: return "was called while the sandbox was busy";
     }
     return "failed";
@@ -62,6 +87,14 @@ Sandbox32::Sandbox32() = default;
 
 Sandbox32::~Sandbox32()
 {
+    if (watchdog_.joinable()) {
+        {
+            const std::lock_guard lock(watchMutex_);
+            closing_ = true;
+        }
+        watchWake_.notify_one();
+        watchdog_.join();
+    }
     if (freshCpu_)
         unicorn().contextFree(freshCpu_);
     if (engine_)
@@ -88,8 +121,6 @@ bool Sandbox32::start()
         && unicorn().memWrite(engine, kReturnSentinel, &sentinelCode, 1) == UC_ERR_OK
         && unicorn().hookAdd(engine, &hook, UC_HOOK_INTR, reinterpret_cast<void*>(&Sandbox32::onInterrupt),
                        this, 1, 0) == UC_ERR_OK
-        && unicorn().hookAdd(engine, &hook, UC_HOOK_BLOCK, reinterpret_cast<void*>(&Sandbox32::onBlock), this, 1, 0)
-               == UC_ERR_OK
         && unicorn().contextAlloc(engine, &freshCpu_) == UC_ERR_OK && unicorn().contextSave(engine, freshCpu_) == UC_ERR_OK;
     if (!mapped) {
         if (freshCpu_)
@@ -102,10 +133,11 @@ bool Sandbox32::start()
     engine_ = engine;
     for (std::size_t i = 0; i < hosts_.size(); ++i)
         writeThunk(i);
+    watchdog_ = std::thread(&Sandbox32::watchCalls, this);
     return true;
 }
 
-std::uint32_t Sandbox32::allocate(std::uint32_t size, std::uint32_t wishedAddress)
+std::uint32_t Sandbox32::allocate(std::uint32_t size, std::uint32_t wishedAddress, SandboxAccess access)
 {
     const std::uint64_t rounded = roundUp(size, kPageSize);
     if (size == 0 || allocatedBytes_ + rounded > kMemoryLimit || !start())
@@ -116,11 +148,19 @@ std::uint32_t Sandbox32::allocate(std::uint32_t size, std::uint32_t wishedAddres
         address = wishedAddress;
     else
         address = freeRange(blockSize);
-    if (!address || unicorn().memMap(engine_, *address, blockSize, UC_PROT_ALL) != UC_ERR_OK)
+    if (!address || unicorn().memMap(engine_, *address, blockSize, protectionOf(access)) != UC_ERR_OK)
         return 0;
     blocks_.emplace(*address, blockSize);
     allocatedBytes_ += blockSize;
     return *address;
+}
+
+bool Sandbox32::protect(std::uint32_t address, std::uint32_t size, SandboxAccess access)
+{
+    if (address % kPageSize != 0 || size % kPageSize != 0 || size == 0 || !engine_
+        || !rangeAllocated(address, size))
+        return false;
+    return unicorn().memProtect(engine_, address, size, protectionOf(access)) == UC_ERR_OK;
 }
 
 bool Sandbox32::release(std::uint32_t address)
@@ -256,7 +296,6 @@ SandboxCall Sandbox32::callAddress(std::uint32_t address, const Arguments& argum
         return {SandboxStatus::Busy, 0};
     if (!start())
         return {SandboxStatus::Unavailable, 0};
-
     // Return address, then the ten arguments, at the top of a fresh stack.
     std::array<std::uint32_t, 11> frame{};
     frame[0] = kReturnSentinel;
@@ -268,12 +307,29 @@ SandboxCall Sandbox32::callAddress(std::uint32_t address, const Arguments& argum
     unicorn().regWrite(engine_, UC_X86_REG_ESP, &esp);
     unicorn().regWrite(engine_, UC_X86_REG_EFLAGS, &flags);
 
+    const auto started = std::chrono::steady_clock::now();
+    {
+        const std::lock_guard lock(watchMutex_);
+        if (stopRequested_)
+            return {SandboxStatus::Stopped, 0};
+        if (commandSpent_)
+            return {SandboxStatus::Unfinished, 0};
+        callRunning_ = true;
+        callDeadline_ = started + budget_.perCall;
+        // The watchdog sleeps without a deadline while no call runs.
+        if (watchdogIdle_)
+            watchWake_.notify_one();
+    }
     running_ = true;
     hostStatus_ = SandboxStatus::Ok;
-    blocksLeft_ = blockBudget_;
     const uc_err error = unicorn().emuStart(engine_, address, kReturnSentinel, 0, 0);
     running_ = false;
-
+    bool stopped = false;
+    {
+        const std::lock_guard lock(watchMutex_);
+        callRunning_ = false;
+        stopped = stopRequested_;
+    }
     if (error != UC_ERR_OK)
         return {statusOfError(error), 0};
     if (hostStatus_ != SandboxStatus::Ok)
@@ -283,8 +339,62 @@ SandboxCall Sandbox32::callAddress(std::uint32_t address, const Arguments& argum
     unicorn().regRead(engine_, UC_X86_REG_EIP, &eip);
     unicorn().regRead(engine_, UC_X86_REG_EAX, &eax);
     if (eip != kReturnSentinel)
-        return {SandboxStatus::Unfinished, 0};
+        return {stopped ? SandboxStatus::Stopped : SandboxStatus::Unfinished, 0};
     return {SandboxStatus::Ok, eax};
+}
+
+void Sandbox32::beginCommand(std::size_t calls)
+{
+    clockid_t clock{};
+    const bool clocked = pthread_getcpuclockid(pthread_self(), &clock) == 0;
+    const std::lock_guard lock(watchMutex_);
+    stopRequested_ = false;
+    commandSpent_ = false;
+    commandClock_.reset();
+    if (!clocked)
+        return;
+    commandClock_ = static_cast<int>(clock);
+    commandStart_ = processorTime(clock);
+    // A count of calls that would overflow the budget leaves it as good as unlimited.
+    const auto most = std::chrono::nanoseconds::max() / 2;
+    const auto perCall = std::chrono::duration_cast<std::chrono::nanoseconds>(budget_.perCommandCall);
+    commandBudget_ = std::chrono::duration_cast<std::chrono::nanoseconds>(budget_.perCommand)
+        + (perCall.count() > 0 && calls > static_cast<std::size_t>(most / perCall) ? most
+                                                                                     : perCall * static_cast<std::int64_t>(calls));
+}
+
+void Sandbox32::stop()
+{
+    const std::lock_guard lock(watchMutex_);
+    stopRequested_ = true;
+    watchWake_.notify_one();
+}
+
+void Sandbox32::watchCalls()
+{
+    // Stopping the CPU asks it to leave its code at the next block; a stop that comes between the
+    // start of a call and the CPU's start can be lost, so it is repeated until the call ends.
+    constexpr auto kRepeatStop = std::chrono::milliseconds(10);
+    // How often the command's processor time is read while a call runs.
+    constexpr auto kCommandCheck = std::chrono::milliseconds(100);
+    std::unique_lock lock(watchMutex_);
+    while (!closing_) {
+        if (!callRunning_) {
+            watchdogIdle_ = true;
+            watchWake_.wait(lock);
+            watchdogIdle_ = false;
+            continue;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (commandClock_ && processorTime(static_cast<clockid_t>(*commandClock_)) - commandStart_ > commandBudget_)
+            commandSpent_ = true;
+        if (stopRequested_ || commandSpent_ || now >= callDeadline_) {
+            unicorn().emuStop(engine_);
+            watchWake_.wait_for(lock, kRepeatStop);
+            continue;
+        }
+        watchWake_.wait_until(lock, std::min(callDeadline_, now + kCommandCheck));
+    }
 }
 
 std::uint32_t Sandbox32::addHostFunction(int argumentCount, HostCleanup cleanup, HostFunction function)
@@ -317,13 +427,6 @@ void Sandbox32::onInterrupt(uc_struct* engine, std::uint32_t number, void* self)
     static_cast<Sandbox32*>(self)->runHost(number);
 }
 
-void Sandbox32::onBlock(uc_struct* engine, std::uint64_t, std::uint32_t, void* self)
-{
-    auto* sandbox = static_cast<Sandbox32*>(self);
-    if (sandbox->blocksLeft_ == 0 || --sandbox->blocksLeft_ == 0)
-        unicorn().emuStop(engine);
-}
-
 void Sandbox32::runHost(std::uint32_t number)
 {
     // EIP already points past the breakpoint.
@@ -351,10 +454,4 @@ void Sandbox32::runHost(std::uint32_t number)
     }
     const std::uint32_t result = host.function(arguments);
     unicorn().regWrite(engine_, UC_X86_REG_EAX, &result);
-}
-
-Sandbox32& programSandbox()
-{
-    static Sandbox32 sandbox;
-    return sandbox;
 }

@@ -1,15 +1,19 @@
 #pragma once
 // A 32-bit x86 address space and CPU (Unicorn) in which the engine images run, in place of the
 // system's virtual memory and of calling code at an address. Code in the sandbox sees only the
-// sandbox's memory: the program's own memory is out of its reach, a fault ends the call, and a
-// budget of executed blocks ends a call that runs too long.
+// sandbox's memory: the program's own memory and every other sandbox are out of its reach, a
+// fault ends the call, and a budget of time ends a call, or a command's calls, that run too long.
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct uc_struct;
@@ -19,19 +23,34 @@ enum class SandboxStatus {
     Ok,
     Unavailable,         // the CPU could not be started
     BadAddress,          // the call read, wrote or ran outside the allocated memory
+    WroteReadOnly,       // the call wrote to read-only memory: code, or constants
     InvalidInstruction,
     UnexpectedInterrupt, // an interrupt or CPU exception other than a host function's
-    Unfinished,          // the call ran past its block budget, or halted the CPU
+    Unfinished,          // the call ran past its time budget, or halted the CPU
+    Stopped,             // stop() ended the call, or came before it
     Busy,                // a call was made from inside a host function
 };
 
-// What became of a call, as a phrase for a message ("ran too long or halted the CPU").
+// What became of a call, as a phrase for a message ("ran past its time budget or halted the CPU").
 const char* sandboxStatusText(SandboxStatus status);
 
 struct SandboxCall {
     SandboxStatus status = SandboxStatus::Ok;
     std::uint32_t value = 0;  // EAX on return; 0 when the call did not return
     bool ok() const { return status == SandboxStatus::Ok; }
+};
+
+// What code in the sandbox may do with a range of its memory; it may always read it.
+enum class SandboxAccess { Read, ReadWrite, ReadExecute, ReadWriteExecute };
+
+// How long calls may run. Each call at most `perCall` by the clock; the command that makes them
+// (from beginCommand on) at most `perCommand`, plus `perCommandCall` for each call it expects to
+// make, of its thread's processor time, which a busy machine does not stretch. Both are watched
+// from outside the CPU, so that a call pays nothing for them while it runs.
+struct SandboxBudget {
+    std::chrono::milliseconds perCall{2000};
+    std::chrono::milliseconds perCommand{2000};
+    std::chrono::microseconds perCommandCall{1000};
 };
 
 // How a host function leaves the stack: stdcall callees remove their arguments, cdecl ones don't.
@@ -54,21 +73,20 @@ public:
     // All allocations together; far above what the engines need, far below what would strain the
     // program when an image asks for gigabytes.
     static constexpr std::uint64_t kMemoryLimit = 256u << 20;
-    // A call ends after this many blocks (straight runs of code, each entered by a jump, call or
-    // return): about fifty million instructions, a second or so. Counting blocks rather than
-    // instructions keeps the count out of every instruction's way, which costs the engines' calls a
-    // tenth to a quarter of their time.
-    static constexpr std::uint64_t kDefaultBlockBudget = 10'000'000;
-
     Sandbox32();
     ~Sandbox32();
     Sandbox32(const Sandbox32&) = delete;
     Sandbox32& operator=(const Sandbox32&) = delete;
 
-    // Zero-filled, readable, writable, executable memory of `size` bytes (rounded up to pages), at
+    // Zero-filled memory of `size` bytes (rounded up to pages) with that access, at
     // `wishedAddress` when that is page-aligned and the range is free, else where there is room
     // (wishedAddress 0: anywhere). 0 when there is no room.
-    std::uint32_t allocate(std::uint32_t size, std::uint32_t wishedAddress = 0);
+    std::uint32_t allocate(std::uint32_t size, std::uint32_t wishedAddress = 0,
+                           SandboxAccess access = SandboxAccess::ReadWriteExecute);
+    // What sandbox code may do with the pages of [address, address + size) from now on; false when
+    // the range is not page-aligned or not all allocated. The program's own reads and writes
+    // (read, write) reach every allocated byte whatever its access.
+    bool protect(std::uint32_t address, std::uint32_t size, SandboxAccess access);
     // Releases the block that starts at `address`; false when no block starts there.
     bool release(std::uint32_t address);
     // The block that holds `address`: its start and size, nullopt when no block holds it.
@@ -88,7 +106,15 @@ public:
     // ends the call. The stack is set up afresh for every call, so callees that remove their
     // arguments and callees that leave them both return cleanly.
     SandboxCall callAddress(std::uint32_t address, const Arguments& arguments);
-    void setBlockBudget(std::uint64_t blocks) { blockBudget_ = blocks; }
+
+    void setBudget(const SandboxBudget& budget) { budget_ = budget; }
+    // A command of about `calls` calls starts on this thread, which makes its calls: its budget
+    // counts from here, and a stop() before is forgotten. Calls before the first command have no
+    // command budget.
+    void beginCommand(std::size_t calls);
+    // From any thread: ends the running call, if any, and makes every call until the next
+    // beginCommand end at once with SandboxStatus::Stopped.
+    void stop();
 
     // The sandbox address at which sandbox code calls `function` with `argumentCount` stacked
     // arguments. Host functions live as long as the sandbox.
@@ -107,8 +133,8 @@ private:
     std::optional<std::uint32_t> freeRange(std::uint32_t size) const;
     void writeThunk(std::size_t index);
     static void onInterrupt(uc_struct* engine, std::uint32_t number, void* self);
-    static void onBlock(uc_struct* engine, std::uint64_t address, std::uint32_t size, void* self);
     void runHost(std::uint32_t number);
+    void watchCalls();
 
     uc_struct* engine_ = nullptr;
     // The CPU as it started; every call begins from it, whatever the call before did to the
@@ -118,16 +144,38 @@ private:
     std::map<std::uint32_t, std::uint32_t> blocks_;  // start -> size
     std::uint64_t allocatedBytes_ = 0;
     std::vector<Host> hosts_;
-    std::uint64_t blockBudget_ = kDefaultBlockBudget;
-    std::uint64_t blocksLeft_ = 0;
     bool running_ = false;
     SandboxStatus hostStatus_ = SandboxStatus::Ok;
+    SandboxBudget budget_;
+
+    // The watchdog: a thread that ends a call at its deadline, when its command has spent its
+    // budget, or when stop() asks, by stopping the CPU from outside. These fields are shared with
+    // it under watchMutex_.
+    std::mutex watchMutex_;
+    std::condition_variable watchWake_;
+    std::thread watchdog_;
+    bool callRunning_ = false;
+    std::chrono::steady_clock::time_point callDeadline_;
+    bool stopRequested_ = false;
+    // The command's thread's processor-time clock, its reading at beginCommand and what the
+    // command may spend; no clock before the first command.
+    std::optional<int> commandClock_;
+    std::chrono::nanoseconds commandStart_{0};
+    std::chrono::nanoseconds commandBudget_{0};
+    bool commandSpent_ = false;
+    bool watchdogIdle_ = false;
+    bool closing_ = false;
 };
 
-// A block of sandbox memory for the length of a scope; address 0 when there was no room.
+// A block of sandbox memory for data, for the length of a scope; address 0 when there was no room.
+// It holds no code: its pages stay apart from code pages, where a store would make the CPU look
+// for code written over.
 class SandboxBlock {
 public:
-    SandboxBlock(Sandbox32& sandbox, std::uint32_t size) : sandbox_(sandbox), address_(sandbox.allocate(size)) {}
+    SandboxBlock(Sandbox32& sandbox, std::uint32_t size)
+        : sandbox_(sandbox), address_(sandbox.allocate(size, 0, SandboxAccess::ReadWrite))
+    {
+    }
     ~SandboxBlock()
     {
         if (address_ != 0)
@@ -142,6 +190,3 @@ private:
     Sandbox32& sandbox_;
     std::uint32_t address_;
 };
-
-// The one sandbox of the program; its CPU starts on first use.
-Sandbox32& programSandbox();

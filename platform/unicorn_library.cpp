@@ -23,7 +23,8 @@ const UnicornLibrary* load()
     UnicornLibrary& f = functions;
     const bool bound = bind(library, "uc_open", f.open) && bind(library, "uc_close", f.close) &&
                        bind(library, "uc_ctl", f.ctl) && bind(library, "uc_mem_map", f.memMap) &&
-                       bind(library, "uc_mem_unmap", f.memUnmap) && bind(library, "uc_mem_read", f.memRead) &&
+                       bind(library, "uc_mem_unmap", f.memUnmap) && bind(library, "uc_mem_protect", f.memProtect) &&
+                       bind(library, "uc_mem_read", f.memRead) &&
                        bind(library, "uc_mem_write", f.memWrite) && bind(library, "uc_reg_read", f.regRead) &&
                        bind(library, "uc_reg_write", f.regWrite) && bind(library, "uc_hook_add", f.hookAdd) &&
                        bind(library, "uc_emu_start", f.emuStart) && bind(library, "uc_emu_stop", f.emuStop) &&

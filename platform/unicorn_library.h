@@ -10,6 +10,7 @@ struct UnicornLibrary {
     decltype(&uc_ctl) ctl;
     decltype(&uc_mem_map) memMap;
     decltype(&uc_mem_unmap) memUnmap;
+    decltype(&uc_mem_protect) memProtect;
     decltype(&uc_mem_read) memRead;
     decltype(&uc_mem_write) memWrite;
     decltype(&uc_reg_read) regRead;

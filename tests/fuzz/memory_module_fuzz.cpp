@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static Sandbox32* sandbox = [] {
         auto* made = new Sandbox32;
-        made->setBlockBudget(5'000);  // random entry code must not slow the run down
+        made->setBudget({std::chrono::milliseconds(1)});  // random entry code must not slow the run down
         return made;
     }();
     static AnyLibrary libraries(*sandbox);

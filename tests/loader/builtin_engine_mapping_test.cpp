@@ -1,6 +1,6 @@
 // The program's kept mapping of the built-in engine: one mapping for both exports, mapped again
 // only after a use failed, and a reason instead of a result for an image that cannot be mapped,
-// lacks an export, or whose code faults or runs on.
+// lacks an export, or whose code faults, writes over code or runs on.
 #include "engines/builtin/builtin_engine_records.h"
 #include "loader/builtin_engine.h"
 #include "resources/builtin_engine_image.h"
@@ -44,7 +44,7 @@ Image withDisasmCode(std::initializer_list<std::uint8_t> code)
 
 class BuiltinEngineMapping : public testing::Test {
 protected:
-    BuiltinEngineMapping() { sandbox.setBlockBudget(500'000); }
+    BuiltinEngineMapping() { sandbox.setBudget({std::chrono::milliseconds(200)}); }
 
     // Disasm of the byte 90 and the text it gives.
     EngineCall disasmNop(BuiltinEngine& engine)
@@ -87,7 +87,10 @@ TEST_F(BuiltinEngineMapping, ImagesThatCannotServe)
     } cases[] = {
         {"too short", Image(63, 0), "the engine cannot be mapped: the image is shorter than a DOS header"},
         {"no Disasm export", missingExport, "the engine has no export \"Disasm\""},
-        {"Disasm loops", withDisasmCode({0xEB, 0xFE}), "Disasm ran too long or halted the CPU"},
+        {"Disasm loops", withDisasmCode({0xEB, 0xFE}), "Disasm ran past its time budget or halted the CPU"},
+        // call next; pop eax; mov byte [eax], 57h: a write over its own code
+        {"Disasm rewrites its code", withDisasmCode({0xE8, 0, 0, 0, 0, 0x58, 0xC6, 0x00, 0x57, 0xC3}),
+         "Disasm wrote to read-only memory"},
         {"Disasm reads address 0", withDisasmCode({0xA1, 0, 0, 0, 0}), "Disasm read, wrote or ran memory outside"},
     };
     for (const auto& c : cases) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -138,13 +140,13 @@ TEST(Sandbox32, CallsThatFaultOrRunTooLongEndWithTheirStatus)
         {"breakpoint", {0xCC, 0xC3}, SandboxStatus::UnexpectedInterrupt},
         {"division by zero", {0x31, 0xC9, 0xF7, 0xF1, 0xC3}, SandboxStatus::UnexpectedInterrupt},
         {"endless loop", {0xEB, 0xFE}, SandboxStatus::Unfinished},
+        {"endless loop of stores", {0x89, 0x04, 0x24, 0xEB, 0xFB}, SandboxStatus::Unfinished},
         {"hlt", {0xF4, 0xC3}, SandboxStatus::Unfinished},
         // Segment and control registers changed by one call must not break the next.
         {"null data segment", {0x31, 0xC0, 0x8E, 0xD8, 0xC3}, SandboxStatus::BadAddress},
         {"protection off", {0x31, 0xC0, 0x0F, 0x22, 0xC0, 0xC3}, SandboxStatus::Ok},
     };
-    Sandbox32 sandbox;
-    sandbox.setBlockBudget(1'000'000);  // more than the calls that fill the stack
+    Sandbox32 sandbox;  // the default budget: the endless recursion must reach the stack's end first
     const std::uint32_t add = place(sandbox, kAddCdecl);
     for (const Case& c : cases) {
         const SandboxCall call = sandbox.callAddress(place(sandbox, c.code), {});
@@ -183,4 +185,59 @@ TEST(Sandbox32, ACallFromInsideAHostFunctionIsRefused)
     });
     EXPECT_EQ(sandbox.callAddress(host, {}).value, 7u);
     EXPECT_EQ(inner, SandboxStatus::Busy);
+}
+
+TEST(Sandbox32, CodeMadeReadExecuteCannotBeWrittenAndDataMadeReadWriteCannotRun)
+{
+    Sandbox32 sandbox;
+    // call next; pop eax; mov byte [eax+5], 0C3h; ret: its own ret written over with a ret
+    const Code rewrite = {0xE8, 0, 0, 0, 0, 0x58, 0xC6, 0x40, 0x05, 0xC3, 0xC3};
+    const std::uint32_t rewrites = place(sandbox, rewrite);
+    EXPECT_EQ(sandbox.callAddress(rewrites, {}).status, SandboxStatus::Ok);  // memory is writable as allocated
+    ASSERT_TRUE(sandbox.protect(rewrites, Sandbox32::kPageSize, SandboxAccess::ReadExecute));
+    EXPECT_EQ(sandbox.callAddress(rewrites, {}).status, SandboxStatus::WroteReadOnly);
+
+    const std::uint32_t data = place(sandbox, kAddCdecl);
+    ASSERT_TRUE(sandbox.protect(data, Sandbox32::kPageSize, SandboxAccess::ReadWrite));
+    EXPECT_EQ(sandbox.callAddress(data, {2, 3}).status, SandboxStatus::BadAddress);
+    // The program's own writes reach read-only memory, and its code runs again.
+    ASSERT_TRUE(sandbox.protect(data, Sandbox32::kPageSize, SandboxAccess::Read));
+    ASSERT_TRUE(sandbox.write(data, kAddStdcall));
+    ASSERT_TRUE(sandbox.protect(data, Sandbox32::kPageSize, SandboxAccess::ReadExecute));
+    EXPECT_EQ(sandbox.callAddress(data, {2, 3}).value, 5u);
+
+    EXPECT_FALSE(sandbox.protect(data + 1, Sandbox32::kPageSize, SandboxAccess::Read));  // not page-aligned
+    EXPECT_FALSE(sandbox.protect(data, 2 * Sandbox32::kPageSize, SandboxAccess::Read));  // past the block
+}
+
+TEST(Sandbox32, AStopFromAnotherThreadEndsTheRunningCallAndTheCommand)
+{
+    Sandbox32 sandbox;
+    sandbox.setBudget({std::chrono::hours(1), std::chrono::hours(1)});
+    const std::uint32_t loop = place(sandbox, {0x89, 0x04, 0x24, 0xEB, 0xFB});
+    const std::uint32_t add = place(sandbox, kAddCdecl);
+    sandbox.beginCommand(2);
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        sandbox.stop();
+    });
+    EXPECT_EQ(sandbox.callAddress(loop, {}).status, SandboxStatus::Stopped);
+    stopper.join();
+    EXPECT_EQ(sandbox.callAddress(add, {2, 3}).status, SandboxStatus::Stopped);
+    sandbox.beginCommand(1);
+    EXPECT_EQ(sandbox.callAddress(add, {2, 3}).value, 5u);
+}
+
+TEST(Sandbox32, TheCallsOfACommandShareItsBudget)
+{
+    Sandbox32 sandbox;
+    // Each call may run a minute, the command 100 ms and 1 ms for each call it expects.
+    sandbox.setBudget({std::chrono::minutes(1), std::chrono::milliseconds(100), std::chrono::milliseconds(1)});
+    const std::uint32_t loop = place(sandbox, {0xEB, 0xFE});
+    const std::uint32_t add = place(sandbox, kAddCdecl);
+    sandbox.beginCommand(10);
+    EXPECT_EQ(sandbox.callAddress(loop, {}).status, SandboxStatus::Unfinished);
+    EXPECT_EQ(sandbox.callAddress(add, {2, 3}).status, SandboxStatus::Unfinished);  // nothing left
+    sandbox.beginCommand(10);
+    EXPECT_EQ(sandbox.callAddress(add, {2, 3}).value, 5u);
 }
