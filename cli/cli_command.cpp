@@ -3,6 +3,7 @@
 #include "platform/code_page.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -75,4 +76,39 @@ int reject(const std::string& message)
 {
     std::cerr << "kodrel-cli: " << message << '\n';
     return kExitRejected;
+}
+
+std::optional<std::uint32_t> parseHex(std::string s)
+{
+    if (s.starts_with("0x") || s.starts_with("0X"))
+        s.erase(0, 2);
+    std::uint32_t value = 0;
+    const char* end = s.data() + s.size();
+    const auto [stop, error] = std::from_chars(s.data(), end, value, 16);
+    if (s.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint32_t> startAddress(const Arguments& arguments)
+{
+    if (!arguments.has("--address"))
+        return 0;
+    const std::string& text = arguments.options.at("--address");
+    const auto address = parseHex(text);
+    if (!address)
+        std::cerr << "kodrel-cli: --address takes a hexadecimal number, not \"" << text << "\"\n";
+    return address;
+}
+
+std::string withCrLf(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            result += '\r';
+        result += text[i];
+    }
+    return result;
 }

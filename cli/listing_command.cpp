@@ -7,9 +7,6 @@
 #include <iostream>
 #include <vector>
 
-namespace {
-
-// The editor's lines: ended by CR LF, a lone CR or a lone LF.
 std::vector<std::string_view> editorLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
@@ -26,7 +23,17 @@ std::vector<std::string_view> editorLines(std::string_view text)
     return lines;
 }
 
-} // namespace
+std::string listingColumns(const ListedLine& line, std::string_view text)
+{
+    std::string out;
+    if (line.kind != ListedLine::Kind::Blank)
+        out += formatHex8(line.offset);
+    out += '\t';
+    out += line.kind == ListedLine::Kind::Rejected ? std::string("?") : formatHexByteList(line.bytes);
+    out += '\t';
+    out += text;
+    return out;
+}
 
 int printListing(std::string_view editorText, StatementFlavour engine)
 {
@@ -34,13 +41,7 @@ int printListing(std::string_view editorText, StatementFlavour engine)
     const std::vector<std::string_view> texts = editorLines(editorText);
     for (size_t i = 0; i < listed.size() && i < texts.size(); ++i) {
         const ListedLine& line = listed[i];
-        std::string out;
-        if (line.kind != ListedLine::Kind::Blank)
-            out += formatHex8(line.offset);
-        out += '\t';
-        out += line.kind == ListedLine::Kind::Rejected ? std::string("?") : formatHexByteList(line.bytes);
-        out += '\t';
-        out += texts[i];
+        std::string out = listingColumns(line, texts[i]);
         if (line.kind == ListedLine::Kind::Rejected)
             out += '\t' + line.reason;
         std::cout << cp936ToUtf8(out) << '\n';

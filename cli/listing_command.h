@@ -1,11 +1,20 @@
 #pragma once
 // kodrel-cli asm --listing: every line of the input with the offset and bytes the editor's margin
 // shows beside it.
-#include "assemble/statement_preparation.h"
+#include "assemble/statement_listing.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Prints OFFSET<TAB>BYTES<TAB>TEXT for every line of `editorText` (code page 936, lines ended by
 // CR LF), OFFSET<TAB>?<TAB>TEXT<TAB>reason for a rejected one, and empty OFFSET and BYTES for a
 // line without code. Returns 1 when a line is rejected, else 0.
 int printListing(std::string_view editorText, StatementFlavour engine);
+
+// The editor's lines: ended by CR LF, a lone CR or a lone LF.
+std::vector<std::string_view> editorLines(std::string_view text);
+
+// OFFSET<TAB>BYTES<TAB>TEXT of one line as printListing prints it, in code page 936, without the
+// reason of a rejected line.
+std::string listingColumns(const ListedLine& line, std::string_view text);
