@@ -11,7 +11,6 @@
 #include "disassemble/bea_listing_editor.h"
 #include "disassemble/program_bea_listing.h"
 #include "disassemble/disassemble_command.h"
-#include "loader/builtin_engine.h"
 #include "editor/closing_bracket.h"
 #include "editor/code_editor.h"
 #include "editor/editor_handlers.h"
@@ -22,7 +21,6 @@
 #include "platform/control_place.h"
 #include "platform/message_box.h"
 #include "platform/pending_events.h"
-#include "platform/run_aside.h"
 #include "resources/about_picture.h"
 #include "settings/load_settings.h"
 #include "settings/settings_file.h"
@@ -382,16 +380,10 @@ void MainWindow::assembleCommand()
     // into a private folder of the user's when it cannot be written.
     std::error_code ignored;
     CommandProgress progress(this, assembleButton->text(), QStringLiteral("行"));
-    AssembleOutcome outcome;
-    if (masmCheck->isChecked()) {
-        outcome = assembleEditorText(text, std::filesystem::current_path(ignored), progress.callable());
-    } else {
-        BuiltinEngine& engine = objects_.builtinEngine();
-        runAside([&](const Progress& aside) { outcome = assembleEditorText(text, engine, aside); },
-                 progress.callable(), [&engine] { engine.sandbox().stop(); });
-    }
-    // A call that the cancel stopped ends as a failure: the cancel is what the user sees.
-    if (outcome.status == AssembleOutcome::Status::Cancelled || progress.cancelled())
+    const AssembleOutcome outcome =
+        masmCheck->isChecked() ? assembleEditorText(text, std::filesystem::current_path(ignored), progress.callable())
+                               : assembleEditorText(text, objects_.builtinEngine(), progress.callable());
+    if (outcome.status == AssembleOutcome::Status::Cancelled)
         return; // the box keeps what it showed
     if (outcome.status != AssembleOutcome::Status::Assembled) {
         // The box keeps what it held: a rejected source has no machine code.
@@ -445,11 +437,8 @@ void MainWindow::disassembleCommand()
         return;
     }
     CommandProgress progress(this, disassembleButton->text(), QStringLiteral("字节"));
-    BuiltinEngine& engine = objects_.builtinEngine();
-    Listing listing;
-    runAside([&](const Progress& aside) { listing = builtinDisassemblyListing(box.bytes, engine, aside); },
-             progress.callable(), [&engine] { engine.sandbox().stop(); });
-    if (listing.cancelled || progress.cancelled())
+    const Listing listing = builtinDisassemblyListing(box.bytes, objects_.builtinEngine(), progress.callable());
+    if (listing.cancelled)
         return; // the editor keeps what it showed
     if (!listing.ok()) {
         showMessageBox(QString::fromStdString(listingFailureMessage(listing)));

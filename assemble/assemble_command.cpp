@@ -104,6 +104,10 @@ PreparedSource prepareSource(std::string_view editorText, StatementFlavour flavo
     PreparedSource prepared{editorText, splitStatements(editorText), {}};
     prepareStatement(sources, {}, StatementFlavour::Masm, true, findApi);
     prepareStatement(sources, {}, StatementFlavour::Builtin, true, findApi);
+    // The source takes the statements and their line breaks, and grows only for a "call" made
+    // two lines: grown from nothing, a large one would be copied at every doubling.
+    prepared.starts.reserve(prepared.statements.size());
+    sources.of(flavour).reserve(editorText.size() + 2 * prepared.statements.size() + 2);
     for (std::string_view statement : prepared.statements) {
         prepared.starts.push_back(sources.of(flavour).size());
         prepareStatement(sources, statement, flavour, false, findApi);
@@ -221,11 +225,11 @@ AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources
     KeepRunning keepRunning;
     if (progress)
         keepRunning = [&] { return progress(kDoneUnknown, prepared.statements.size()); };
-    const MasmRun run = runMasmEngine(sources.masmSource, masm.directory, masm.engineImage, keepRunning);
+    MasmRun run = runMasmEngine(sources.masmSource, masm.directory, masm.engineImage, keepRunning);
     AssembleOutcome outcome;
     switch (run.status) {
     case MasmRun::Status::Assembled:
-        outcome.code = run.code;
+        outcome.code = std::move(run.code);
         break;
     case MasmRun::Status::Rejected:
         setRejected(outcome, statementAtLine(run.line, sources.masmSource, prepared), run.message);
@@ -245,12 +249,12 @@ AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources
                                BuiltinEngine& builtin, const Progress& progress)
 {
     const PreparedSource prepared = prepareSource(editorText, StatementFlavour::Builtin, sources, findApi);
-    const BuiltinRun run = runBuiltinAssembler(sources.builtinSource, builtin, progress);
+    BuiltinRun run = runBuiltinAssembler(sources.builtinSource, builtin, progress);
     AssembleOutcome outcome;
     outcome.engine = StatementFlavour::Builtin;
     switch (run.status) {
     case BuiltinRun::Status::Assembled:
-        outcome.code = run.code;
+        outcome.code = std::move(run.code);
         break;
     case BuiltinRun::Status::Rejected: {
         // The statement the user typed, also when preparing made it two lines.

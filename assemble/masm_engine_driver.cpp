@@ -6,6 +6,7 @@
 #include "platform/whole_file.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <system_error>
@@ -32,7 +33,8 @@ std::int32_t signedFieldAt(std::span<const std::uint8_t> bytes, size_t offset)
 // neither it nor its companion (the same stem with `companionExtension`, if any) exists.
 std::optional<std::filesystem::path> createUnderFreeName(const std::filesystem::path& directory, std::string_view stem,
                                                          std::string_view extension, std::string_view companionExtension,
-                                                         std::span<const std::uint8_t> bytes, NewFileMode mode)
+                                                         std::span<const std::span<const std::uint8_t>> parts,
+                                                         NewFileMode mode)
 {
     for (int n = 0; n <= kOtherNames; ++n) {
         const std::string name = std::string(stem) + (n == 0 ? "" : std::to_string(n));
@@ -40,7 +42,7 @@ std::optional<std::filesystem::path> createUnderFreeName(const std::filesystem::
         std::error_code error;
         if (!companionExtension.empty() && std::filesystem::exists(directory / (name + std::string(companionExtension)), error))
             continue;
-        if (createNewFile(path, bytes, mode))
+        if (createNewFile(path, parts, mode))
             return path;
         if (!std::filesystem::exists(path, error))
             return std::nullopt; // not a name taken by another file: the directory refuses the write
@@ -92,13 +94,15 @@ MasmRun failed(std::string message)
 MasmRun runInDirectory(std::string_view masmSource, const std::filesystem::path& directory,
                        std::span<const std::uint8_t> engineImage, const KeepRunning& keepRunning)
 {
-    const std::string sourceFile = composeMasmSourceFile(masmSource);
-    const std::span sourceBytes(reinterpret_cast<const std::uint8_t*>(sourceFile.data()), sourceFile.size());
+    std::array<std::span<const std::uint8_t>, 3> sourceParts;
+    std::ranges::transform(masmSourceFileParts(masmSource), sourceParts.begin(), [](std::string_view part) {
+        return std::span(reinterpret_cast<const std::uint8_t*>(part.data()), part.size());
+    });
     MasmRun run;
     std::optional<ProcessResult> process;
-    const auto sourcePath = createUnderFreeName(directory, kSourceStem, ".asm", ".obj", sourceBytes, NewFileMode::Plain);
+    const auto sourcePath = createUnderFreeName(directory, kSourceStem, ".asm", ".obj", sourceParts, NewFileMode::Plain);
     const auto enginePath =
-        sourcePath ? createUnderFreeName(directory, kEngineStem, ".exe", {}, engineImage, NewFileMode::Executable)
+        sourcePath ? createUnderFreeName(directory, kEngineStem, ".exe", {}, std::span(&engineImage, 1), NewFileMode::Executable)
                    : std::nullopt;
     const std::filesystem::path objectPath =
         sourcePath ? std::filesystem::path(*sourcePath).replace_extension(".obj") : std::filesystem::path();

@@ -3,9 +3,7 @@
 std::string composeMasmSourceFile(std::string_view masmSource)
 {
     std::string file;
-    file.reserve(masmSourceHeader.size() + masmSource.size() + kMasmSourceEnd.size());
-    file += masmSourceHeader;
-    file += masmSource;
-    file += kMasmSourceEnd;
+    for (const std::string_view part : masmSourceFileParts(masmSource))
+        file += part;
     return file;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The source file the MASM engine assembles: a fixed header, the prepared statements, "end".
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -8,5 +9,13 @@ inline constexpr std::string_view masmSourceHeader =
 
 inline constexpr std::string_view kMasmSourceEnd = "\r\nend";
 
-// masmSourceHeader + source + "\r\nend", with no line break after "end".
+// The file's three parts: masmSourceHeader, the source, "\r\nend" (no line break after "end").
+// A run writes them one after another: on a large source, a copy of the whole in memory costs
+// more than writing it.
+inline std::array<std::string_view, 3> masmSourceFileParts(std::string_view masmSource)
+{
+    return {masmSourceHeader, masmSource, kMasmSourceEnd};
+}
+
+// The file's text in one piece.
 std::string composeMasmSourceFile(std::string_view masmSource);

@@ -41,6 +41,12 @@ bool isEightHexDigits(std::string_view operand)
 std::vector<std::string_view> splitStatements(std::string_view text)
 {
     std::vector<std::string_view> statements;
+    // Room for all of them at once: on a large text, growing would copy the list and touch twice
+    // its pages.
+    size_t lineBreaks = 0;
+    for (size_t at = text.find(kLineBreak); at != std::string_view::npos; at = text.find(kLineBreak, at + kLineBreak.size()))
+        ++lineBreaks;
+    statements.reserve(lineBreaks + 1);
     while (!text.empty()) {
         const size_t end = text.find(kLineBreak);
         statements.push_back(text.substr(0, end));

@@ -4,6 +4,7 @@
 #include "bytelist/copy_forms.h"
 
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -13,7 +14,7 @@ int printBytesAs(const Arguments& arguments, CopyForm form)
     const auto input = readInput(arguments.file);
     if (!input)
         return kExitRejected;
-    const std::string text = pastedText(*input);
+    const std::string text = pastedText(std::move(*input));
     const CopyText copied = copyTextAs(text, form);
     if (copied.misfit) {
         std::cerr << misfitMessage(text, *copied.misfit) << '\n';
@@ -38,7 +39,7 @@ int runCount(const Arguments& arguments)
     const auto input = readInput(arguments.file);
     if (!input)
         return kExitRejected;
-    std::cout << parseByteListText(pastedText(*input)).bytes.size() << '\n';
+    std::cout << parseByteListText(pastedText(std::move(*input))).bytes.size() << '\n';
     return kExitDone;
 }
 

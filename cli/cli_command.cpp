@@ -14,8 +14,10 @@ namespace {
 // `expectedSize`: room to take first, so that a large file is not copied as the string grows.
 std::string readStream(std::FILE* in, std::size_t expectedSize)
 {
-    std::string bytes;
-    bytes.reserve(expectedSize);
+    // A file of known size is read straight into its text; what it has beyond that size (it grew)
+    // and a stream of unknown size through the buffer.
+    std::string bytes(expectedSize, '\0');
+    bytes.resize(expectedSize != 0 ? std::fread(bytes.data(), 1, expectedSize, in) : 0);
     char buffer[65536];
     for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
         bytes.append(buffer, got);
@@ -61,15 +63,20 @@ std::string pastedText(std::string utf8)
         utf8.resize(utf8.size() - 2);
     else if (utf8.ends_with('\n'))
         utf8.pop_back();
+    if (isAscii(utf8))
+        return utf8; // the same bytes in code page 936
     return utf8ToCp936(utf8);
 }
 
 void printText(const std::string& cp936Text)
 {
-    std::string text = cp936ToUtf8(cp936Text);
-    if (!text.ends_with('\n'))
-        text += '\n';
-    std::cout << text;
+    // Written as it is where it is ASCII, and the line end on its own: a box text can be megabytes.
+    if (isAscii(cp936Text))
+        std::cout << cp936Text;
+    else
+        std::cout << cp936ToUtf8(cp936Text);
+    if (!cp936Text.ends_with('\n'))
+        std::cout << '\n';
 }
 
 int reject(const std::string& message)
@@ -101,12 +108,18 @@ std::optional<std::uint32_t> startAddress(const Arguments& arguments)
     return address;
 }
 
-std::string withCrLf(std::string_view text)
+std::string withCrLf(std::string text)
 {
+    const auto loneLf = [&text](size_t i) { return text[i] == '\n' && (i == 0 || text[i - 1] != '\r'); };
+    size_t loneLfs = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        loneLfs += loneLf(i) ? 1 : 0;
+    if (loneLfs == 0)
+        return text;
     std::string result;
-    result.reserve(text.size());
+    result.reserve(text.size() + loneLfs);
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+        if (loneLf(i))
             result += '\r';
         result += text[i];
     }

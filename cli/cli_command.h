@@ -43,4 +43,5 @@ std::optional<std::uint32_t> parseHex(std::string s);
 std::optional<std::uint32_t> startAddress(const Arguments& arguments);
 
 // The text with every lone LF made CR LF: the editor's lines end with CR LF, a script's with LF.
-std::string withCrLf(std::string_view text);
+// A text that has no LF alone is kept as it is, rather than copied.
+std::string withCrLf(std::string text);

@@ -1,11 +1,11 @@
 #include "codec_commands.h"
 
-#include "bytelist/byte_list.h"
 #include "x86/assembler.h"
 #include "x86/decoder.h"
 #include "x86/listing.h"
 #include "x86/read_back_memo.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -16,7 +16,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,12 +40,6 @@ std::optional<std::string> readHexBytes(std::string_view text)
     for (std::size_t i = 0; i < digits.size(); i += 2)
         bytes.push_back(static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
     return bytes;
-}
-
-// Spaced upper-case pairs, as the machine-code box writes them.
-std::string hexBytes(const std::uint8_t* b, unsigned n)
-{
-    return formatHexByteList(ByteList(b, b + n));
 }
 
 const OptionRule kDecodeOptions[] = {
@@ -93,6 +86,17 @@ constexpr HexPairs makeHexPairs()
 
 constexpr HexPairs kHexPairs = makeHexPairs();
 
+// Pairs of upper-case hexadecimal digits with a blank between them ("55 8B EC", as the
+// machine-code box writes them) into `line`; returns the end.
+char* writeHexBytes(char* line, const std::uint8_t* bytes, unsigned length)
+{
+    for (unsigned i = 0; i < length; ++i, line += 3) {
+        std::memcpy(line, kHexPairs.pair[bytes[i]], 2);
+        line[2] = ' ';
+    }
+    return length != 0 ? line - 1 : line;
+}
+
 // OFFSET<TAB>BYTES<TAB> of a decode line into `line` (room for 9 + 3 * 15 characters); returns
 // the end. It runs once per instruction of what may be megabytes of code.
 char* writeOffsetAndBytes(char* line, std::uint32_t offset, const std::uint8_t* bytes, unsigned length)
@@ -100,14 +104,44 @@ char* writeOffsetAndBytes(char* line, std::uint32_t offset, const std::uint8_t* 
     for (int shift = 24; shift >= 0; shift -= 8, line += 2)
         std::memcpy(line, kHexPairs.pair[(offset >> shift) & 0xFF], 2);
     *line++ = '\t';
-    // Each byte as "XX " (an instruction has at least one); the tab takes the last blank's place.
-    for (unsigned i = 0; i < length; ++i, line += 3) {
-        std::memcpy(line, kHexPairs.pair[bytes[i]], 2);
-        line[2] = ' ';
-    }
-    line[-1] = '\t';
+    line = writeHexBytes(line, bytes, length);
+    *line++ = '\t';
     return line;
 }
+
+// Standard output through a small buffer that goes out whenever it cannot take the next line:
+// megabytes of lines never sit in memory at once.
+class StreamedOutput {
+public:
+    StreamedOutput() : buffer_(std::size_t{1} << 18), next_(buffer_.data()) {}
+    StreamedOutput(const StreamedOutput&) = delete;
+    StreamedOutput& operator=(const StreamedOutput&) = delete;
+    ~StreamedOutput() { flush(); }
+
+    // Where a line of at most `size` characters goes.
+    char* room(std::size_t size)
+    {
+        if (size > static_cast<std::size_t>(buffer_.data() + buffer_.size() - next_)) {
+            flush();
+            if (size > buffer_.size())
+                buffer_.resize(size);
+            next_ = buffer_.data();
+        }
+        return next_;
+    }
+    // The line written up to `end`.
+    void advance(char* end) { next_ = end; }
+
+private:
+    void flush()
+    {
+        std::cout.write(buffer_.data(), next_ - buffer_.data());
+        next_ = buffer_.data();
+    }
+
+    std::vector<char> buffer_;
+    char* next_;
+};
 
 int runDecode(const Arguments& arguments)
 {
@@ -123,44 +157,38 @@ int runDecode(const Arguments& arguments)
     const auto bytes = bytesToDecode(arguments);
     if (!bytes)
         return kExitRejected;
-    // Lines are written straight into a buffer that goes out whenever it could not take another:
-    // megabytes of listing never sit in memory at once.
     constexpr std::size_t kLineRoom = 64 + x86::kMaxListingLineText;
-    std::vector<char> buffer(std::size_t{1} << 18);
-    char* next = buffer.data();
-    char* const last = buffer.data() + buffer.size() - kLineRoom;
+    StreamedOutput out;
     const auto memo = std::make_unique<x86::ReadBackMemo>();
     x86::Instruction insn; // decode sets every field the listing reads
     for (std::size_t pos = 0; pos < bytes->size();) {
         const std::uint32_t at = *address + static_cast<std::uint32_t>(pos);
         x86::decode(reinterpret_cast<const std::uint8_t*>(bytes->data()) + pos,
                     static_cast<std::uint32_t>(bytes->size() - pos), at, insn);
-        char* text = writeOffsetAndBytes(next, at, insn.bytes, insn.length);
-        next = text + x86::formatListingLine(insn, style, text, x86::kMaxListingLineText, memo.get());
-        *next++ = '\n';
-        if (next > last) {
-            std::cout.write(buffer.data(), next - buffer.data());
-            next = buffer.data();
-        }
+        char* text = writeOffsetAndBytes(out.room(kLineRoom), at, insn.bytes, insn.length);
+        char* end = text + x86::formatListingLine(insn, style, text, x86::kMaxListingLineText, memo.get());
+        *end++ = '\n';
+        out.advance(end);
         pos += insn.length;
     }
-    std::cout.write(buffer.data(), next - buffer.data());
     return kExitDone;
 }
 
-// Labels ("name:" lines) are placed as statements are assembled; a second pass resolves
-// forward references once every label has an address, and passes repeat until sizes settle.
+// Labels ("name:" lines) are placed as statements are assembled. When a pass looked a name up, a
+// second pass resolves forward references once every label has an address, and passes repeat
+// until sizes settle; a text that names no label is done in one pass.
 struct Labels {
-    std::map<std::string, std::uint32_t> addresses;
+    std::map<std::string, std::uint32_t, std::less<>> addresses;
     bool final = false;
+    unsigned lookups = 0;
 };
 
 x86::Symbol lookupLabel(void* context, x86::Text name)
 {
     auto* labels = static_cast<Labels*>(context);
+    ++labels->lookups;
     x86::Symbol s;
-    std::string key(name.data, name.size);
-    auto it = labels->addresses.find(key);
+    auto it = labels->addresses.find(std::string_view(name.data, name.size));
     if (it != labels->addresses.end()) {
         s.state = x86::SymbolState::Defined;
         s.relocatable = true;
@@ -172,41 +200,73 @@ x86::Symbol lookupLabel(void* context, x86::Text name)
     return s;
 }
 
-// "name:" at the start of a line: the label, and the statement after it.
-std::pair<std::string, std::string> splitLabel(const std::string& line)
+bool isLabelByte(char c)
 {
-    std::size_t i = line.find_first_not_of(" \t");
-    if (i == std::string::npos)
-        return {"", line};
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '@' || c == '?' || c == '.';
+}
+
+// "name:" at the start of a line: the label, and the statement after it.
+std::pair<std::string_view, std::string_view> splitLabel(std::string_view line)
+{
+    const std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string_view::npos)
+        return {{}, line};
     std::size_t j = i;
-    while (j < line.size() && (std::isalnum(static_cast<unsigned char>(line[j])) || line[j] == '_' ||
-                               line[j] == '@' || line[j] == '?' || line[j] == '.'))
+    while (j < line.size() && isLabelByte(line[j]))
         ++j;
     if (j > i && j < line.size() && line[j] == ':' && !std::isdigit(static_cast<unsigned char>(line[i]))) {
-        std::string name = line.substr(i, j - i);
-        bool segment = name.size() == 2 && std::string("cs ds es fs gs ss CS DS ES FS GS SS").find(name) != std::string::npos;
+        const std::string_view name = line.substr(i, j - i);
+        const bool segment = name.size() == 2 && std::string_view("cs ds es fs gs ss CS DS ES FS GS SS").find(name) != std::string_view::npos;
         if (!segment)
             return {name, line.substr(j + 1)};
     }
-    return {"", line};
+    return {{}, line};
 }
 
 // A line as decode writes it: the statement and the offset it was listed at.
 struct ListingLine {
     std::uint32_t offset = 0;
-    std::string statement;
+    std::string_view statement;
 };
 
-std::optional<ListingLine> readListingLine(const std::string& line)
+std::optional<ListingLine> readListingLine(std::string_view line)
 {
-    const std::size_t bytesEnd = line.find('\t', 9);
-    if (line.size() < 9 || line[8] != '\t' || bytesEnd == std::string::npos)
+    if (line.size() < 9 || line[8] != '\t')
         return std::nullopt;
-    const auto offset = parseHex(line.substr(0, 8));
+    const std::size_t bytesEnd = line.find('\t', 9);
+    if (bytesEnd == std::string_view::npos)
+        return std::nullopt;
+    const auto offset = parseHex(std::string(line.substr(0, 8)));
     if (!offset)
         return std::nullopt;
     return ListingLine{*offset, line.substr(bytesEnd + 1)};
 }
+
+// Calls `use(index, line)` for each line of a text, from 0, without its line end (LF, or CR LF).
+template <typename Use> void forEachLine(std::string_view text, Use use)
+{
+    for (std::size_t index = 0; !text.empty(); ++index) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        use(index, line);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+}
+
+// What a pass over the lines made: all the code in a row and each line's share of it, so that
+// a large text takes a few bytes per line rather than a whole result.
+struct EncodedLines {
+    std::vector<std::uint8_t> code;
+    std::vector<std::uint8_t> lengths; // one per line
+    struct Rejected {
+        std::size_t index;
+        std::string_view line;
+        x86::Error error;
+    };
+    std::vector<Rejected> rejected;
+};
 
 int runEncode(const Arguments& arguments)
 {
@@ -218,54 +278,59 @@ int runEncode(const Arguments& arguments)
     const auto input = readInput(arguments.file);
     if (!input)
         return kExitRejected;
-    std::istringstream in(*input);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
     Labels labels;
     x86::SymbolResolver resolver{lookupLabel, &labels};
-    std::vector<x86::AssembleResult> results(lines.size());
+    EncodedLines encoded;
+    encoded.lengths.reserve(static_cast<std::size_t>(std::count(input->begin(), input->end(), '\n')) + 1);
     // Sizes only shrink once labels are known; a handful of passes settles any program.
     for (int pass = 0; pass < 16; ++pass) {
         auto before = labels.addresses;
         std::uint32_t at = *address;
         labels.final = pass > 0;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            auto [label, statement] = splitLabel(lines[i]);
-            if (const auto listed = readListingLine(lines[i])) {
-                label.clear();
+        labels.lookups = 0;
+        encoded.code.clear();
+        encoded.lengths.clear();
+        encoded.rejected.clear();
+        forEachLine(*input, [&](std::size_t index, std::string_view line) {
+            auto [label, statement] = splitLabel(line);
+            if (const auto listed = readListingLine(line)) {
+                label = {};
                 statement = listed->statement;
                 at = listed->offset;
             }
-            if (!label.empty())
-                labels.addresses[label] = at;
-            results[i] = x86::assembleStatement({statement.data(), static_cast<std::uint32_t>(statement.size())},
-                                                at, *dialect, resolver);
-            if (results[i].ok)
-                at += results[i].encoding.length;
-        }
-        if (pass > 0 && labels.addresses == before)
+            if (const auto known = labels.addresses.find(label); known != labels.addresses.end())
+                known->second = at;
+            else if (!label.empty())
+                labels.addresses.emplace(label, at);
+            const x86::AssembleResult r = x86::assembleStatement(
+                {statement.data(), static_cast<std::uint32_t>(statement.size())}, at, *dialect, resolver);
+            if (!r.ok)
+                encoded.rejected.push_back({index, line, r.error});
+            const std::uint8_t length = r.ok ? r.encoding.length : 0;
+            encoded.code.insert(encoded.code.end(), r.encoding.bytes, r.encoding.bytes + length);
+            encoded.lengths.push_back(length);
+            at += length;
+        });
+        if (labels.lookups == 0 || (pass > 0 && labels.addresses == before))
             break;
     }
     // A failed run lists its rejected lines on standard error and writes nothing else.
-    bool failed = false;
-    std::string out;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto& r = results[i];
-        if (!r.ok) {
-            failed = true;
-            std::cerr << "kodrel-cli: line " << i + 1 << ": column " << r.error.column << ": " << r.error.message
-                      << ": " << lines[i] << '\n';
-        } else if (!failed) {
-            out += hexBytes(r.encoding.bytes, r.encoding.length) + '\t' + lines[i] + '\n';
-        }
-    }
-    if (failed)
+    for (const auto& [index, line, error] : encoded.rejected)
+        std::cerr << "kodrel-cli: line " << index + 1 << ": column " << error.column << ": " << error.message << ": "
+                  << line << '\n';
+    if (!encoded.rejected.empty())
         return kExitRejected;
-    std::cout << out;
+    StreamedOutput out;
+    const std::uint8_t* bytes = encoded.code.data();
+    forEachLine(*input, [&](std::size_t index, std::string_view line) {
+        const unsigned length = encoded.lengths[index];
+        char* text = writeHexBytes(out.room(3 * length + line.size() + 2), bytes, length);
+        bytes += length;
+        *text++ = '\t';
+        text = std::copy(line.begin(), line.end(), text);
+        *text++ = '\n';
+        out.advance(text);
+    });
     return kExitDone;
 }
 

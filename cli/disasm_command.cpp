@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -30,7 +31,7 @@ int runDisasm(const Arguments& arguments)
     const auto input = readInput(arguments.file);
     if (!input)
         return kExitRejected;
-    const BytesToList box = bytesToList(pastedText(*input));
+    const BytesToList box = bytesToList(pastedText(std::move(*input)));
     if (!box.ok()) {
         std::cerr << box.refusal << '\n';
         return kExitRejected;

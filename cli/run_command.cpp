@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -24,7 +25,7 @@ int runRun(const Arguments& arguments)
     const auto input = readInput(arguments.file);
     if (!input)
         return kExitRejected;
-    const std::string editorText = withCrLf(pastedText(*input));
+    const std::string editorText = withCrLf(pastedText(std::move(*input)));
     const StatementFlavour engine =
         arguments.value("--engine", kOptions) == "builtin" ? StatementFlavour::Builtin : StatementFlavour::Masm;
     const std::vector<ListedLine> listed = listEditorText(editorText, engine);

@@ -18,5 +18,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KODREL_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei | fonts-noto-cjk")
+# Unicorn is loaded when the sandbox starts, so the libraries the programs link do not name it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libunicorn2, fonts-wqy-microhei | fonts-noto-cjk")
 include(CPack)

@@ -2,15 +2,9 @@
 
 #include "platform/code_page.h"
 
-#include <algorithm>
 #include <langinfo.h>
 
 namespace {
-
-bool isAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 // glibc's iconv has no "char"; the locale's codeset is what that name stands for.
 const char* iconvName(const char* name)

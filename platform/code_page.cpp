@@ -65,13 +65,12 @@ std::optional<std::string> runIconv(const char* from, const char* to, std::strin
     return out;
 }
 
-// ASCII is the same bytes in both encodings: most texts need no conversion at all.
+} // namespace
+
 bool isAscii(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
-
-} // namespace
 
 std::optional<std::string> convertText(const char* from, const char* to, std::string_view text)
 {

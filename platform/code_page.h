@@ -9,6 +9,9 @@
 // the source encoding does not allow or the target cannot represent, or an encoding is unknown.
 std::optional<std::string> convertText(const char* from, const char* to, std::string_view text);
 
+// ASCII is the same bytes in code page 936 and UTF-8: most texts need no conversion at all.
+bool isAscii(std::string_view text);
+
 // The conversions at the edges of the program: they never fail. A character that code page 936
 // cannot represent becomes "?", a byte sequence that is not valid in the source becomes "?" too,
 // as the platform's own conversions do with their default character.

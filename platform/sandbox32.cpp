@@ -1,6 +1,6 @@
 #include "platform/sandbox32.h"
 
-#include <unicorn/unicorn.h>
+#include "platform/unicorn_library.h"
 
 #include <algorithm>
 
@@ -8,6 +8,12 @@
 #include <time.h>
 
 namespace {
+
+// Unicorn's functions; only a sandbox that has started, and so found the library, calls them.
+const UnicornLibrary& unicorn()
+{
+    return *unicornLibrary();
+}
 
 // The sandbox's own regions, above everything that can be allocated: the stack, the host
 // function thunks and the return address that ends a call.
@@ -90,9 +96,9 @@ Sandbox32::~Sandbox32()
         watchdog_.join();
     }
     if (freshCpu_)
-        uc_context_free(freshCpu_);
+        unicorn().contextFree(freshCpu_);
     if (engine_)
-        uc_close(engine_);
+        unicorn().close(engine_);
 }
 
 bool Sandbox32::start()
@@ -102,25 +108,25 @@ bool Sandbox32::start()
     if (startFailed_)
         return false;
     uc_engine* engine = nullptr;
-    if (uc_open(UC_ARCH_X86, UC_MODE_32, &engine) != UC_ERR_OK) {
+    if (unicornLibrary() == nullptr || unicorn().open(UC_ARCH_X86, UC_MODE_32, &engine) != UC_ERR_OK) {
         startFailed_ = true;
         return false;
     }
     uc_hook hook = 0;
     const std::uint8_t sentinelCode = kBreakpoint;
     const bool mapped =
-        uc_mem_map(engine, kStackBase, kStackSize, UC_PROT_READ | UC_PROT_WRITE) == UC_ERR_OK
-        && uc_mem_map(engine, kThunkBase, kThunkSize, UC_PROT_READ | UC_PROT_EXEC) == UC_ERR_OK
-        && uc_mem_map(engine, kReturnSentinel, kPageSize, UC_PROT_READ | UC_PROT_EXEC) == UC_ERR_OK
-        && uc_mem_write(engine, kReturnSentinel, &sentinelCode, 1) == UC_ERR_OK
-        && uc_hook_add(engine, &hook, UC_HOOK_INTR, reinterpret_cast<void*>(&Sandbox32::onInterrupt),
+        unicorn().memMap(engine, kStackBase, kStackSize, UC_PROT_READ | UC_PROT_WRITE) == UC_ERR_OK
+        && unicorn().memMap(engine, kThunkBase, kThunkSize, UC_PROT_READ | UC_PROT_EXEC) == UC_ERR_OK
+        && unicorn().memMap(engine, kReturnSentinel, kPageSize, UC_PROT_READ | UC_PROT_EXEC) == UC_ERR_OK
+        && unicorn().memWrite(engine, kReturnSentinel, &sentinelCode, 1) == UC_ERR_OK
+        && unicorn().hookAdd(engine, &hook, UC_HOOK_INTR, reinterpret_cast<void*>(&Sandbox32::onInterrupt),
                        this, 1, 0) == UC_ERR_OK
-        && uc_context_alloc(engine, &freshCpu_) == UC_ERR_OK && uc_context_save(engine, freshCpu_) == UC_ERR_OK;
+        && unicorn().contextAlloc(engine, &freshCpu_) == UC_ERR_OK && unicorn().contextSave(engine, freshCpu_) == UC_ERR_OK;
     if (!mapped) {
         if (freshCpu_)
-            uc_context_free(freshCpu_);
+            unicorn().contextFree(freshCpu_);
         freshCpu_ = nullptr;
-        uc_close(engine);
+        unicorn().close(engine);
         startFailed_ = true;
         return false;
     }
@@ -142,7 +148,7 @@ std::uint32_t Sandbox32::allocate(std::uint32_t size, std::uint32_t wishedAddres
         address = wishedAddress;
     else
         address = freeRange(blockSize);
-    if (!address || uc_mem_map(engine_, *address, blockSize, protectionOf(access)) != UC_ERR_OK)
+    if (!address || unicorn().memMap(engine_, *address, blockSize, protectionOf(access)) != UC_ERR_OK)
         return 0;
     blocks_.emplace(*address, blockSize);
     allocatedBytes_ += blockSize;
@@ -154,7 +160,7 @@ bool Sandbox32::protect(std::uint32_t address, std::uint32_t size, SandboxAccess
     if (address % kPageSize != 0 || size % kPageSize != 0 || size == 0 || !engine_
         || !rangeAllocated(address, size))
         return false;
-    return uc_mem_protect(engine_, address, size, protectionOf(access)) == UC_ERR_OK;
+    return unicorn().memProtect(engine_, address, size, protectionOf(access)) == UC_ERR_OK;
 }
 
 bool Sandbox32::release(std::uint32_t address)
@@ -163,8 +169,8 @@ bool Sandbox32::release(std::uint32_t address)
     if (block == blocks_.end())
         return false;
     // Code translated from this block must not run when other code is mapped here later.
-    uc_ctl_remove_cache(engine_, std::uint64_t(block->first), std::uint64_t(block->first) + block->second);
-    if (uc_mem_unmap(engine_, block->first, block->second) != UC_ERR_OK)
+    unicorn().ctl(engine_, UC_CTL_WRITE(UC_CTL_TB_REMOVE_CACHE, 2), std::uint64_t(block->first), std::uint64_t(block->first) + block->second);
+    if (unicorn().memUnmap(engine_, block->first, block->second) != UC_ERR_OK)
         return false;
     allocatedBytes_ -= block->second;
     blocks_.erase(block);
@@ -228,7 +234,7 @@ bool Sandbox32::read(std::uint32_t address, std::span<std::uint8_t> bytes) const
 {
     if (!rangeAllocated(address, bytes.size()))
         return false;
-    return bytes.empty() || uc_mem_read(engine_, address, bytes.data(), bytes.size()) == UC_ERR_OK;
+    return bytes.empty() || unicorn().memRead(engine_, address, bytes.data(), bytes.size()) == UC_ERR_OK;
 }
 
 bool Sandbox32::write(std::uint32_t address, std::span<const std::uint8_t> bytes)
@@ -238,8 +244,8 @@ bool Sandbox32::write(std::uint32_t address, std::span<const std::uint8_t> bytes
     if (bytes.empty())
         return true;
     // The CPU keeps translated code until told; new bytes in place of old code must be run.
-    uc_ctl_remove_cache(engine_, std::uint64_t(address), std::uint64_t(address) + bytes.size());
-    return uc_mem_write(engine_, address, bytes.data(), bytes.size()) == UC_ERR_OK;
+    unicorn().ctl(engine_, UC_CTL_WRITE(UC_CTL_TB_REMOVE_CACHE, 2), std::uint64_t(address), std::uint64_t(address) + bytes.size());
+    return unicorn().memWrite(engine_, address, bytes.data(), bytes.size()) == UC_ERR_OK;
 }
 
 std::optional<std::uint32_t> Sandbox32::read32(std::uint32_t address) const
@@ -295,11 +301,11 @@ SandboxCall Sandbox32::callAddress(std::uint32_t address, const Arguments& argum
     frame[0] = kReturnSentinel;
     std::copy(arguments.begin(), arguments.end(), frame.begin() + 1);
     const std::uint32_t esp = kStackBase + kStackSize - 64;
-    uc_mem_write(engine_, esp, frame.data(), sizeof frame);
+    unicorn().memWrite(engine_, esp, frame.data(), sizeof frame);
     const std::uint32_t flags = kInitialFlags;
-    uc_context_restore(engine_, freshCpu_);
-    uc_reg_write(engine_, UC_X86_REG_ESP, &esp);
-    uc_reg_write(engine_, UC_X86_REG_EFLAGS, &flags);
+    unicorn().contextRestore(engine_, freshCpu_);
+    unicorn().regWrite(engine_, UC_X86_REG_ESP, &esp);
+    unicorn().regWrite(engine_, UC_X86_REG_EFLAGS, &flags);
 
     const auto started = std::chrono::steady_clock::now();
     {
@@ -316,7 +322,7 @@ SandboxCall Sandbox32::callAddress(std::uint32_t address, const Arguments& argum
     }
     running_ = true;
     hostStatus_ = SandboxStatus::Ok;
-    const uc_err error = uc_emu_start(engine_, address, kReturnSentinel, 0, 0);
+    const uc_err error = unicorn().emuStart(engine_, address, kReturnSentinel, 0, 0);
     running_ = false;
     bool stopped = false;
     {
@@ -330,8 +336,8 @@ SandboxCall Sandbox32::callAddress(std::uint32_t address, const Arguments& argum
         return {hostStatus_, 0};
     std::uint32_t eip = 0;
     std::uint32_t eax = 0;
-    uc_reg_read(engine_, UC_X86_REG_EIP, &eip);
-    uc_reg_read(engine_, UC_X86_REG_EAX, &eax);
+    unicorn().regRead(engine_, UC_X86_REG_EIP, &eip);
+    unicorn().regRead(engine_, UC_X86_REG_EAX, &eax);
     if (eip != kReturnSentinel)
         return {stopped ? SandboxStatus::Stopped : SandboxStatus::Unfinished, 0};
     return {SandboxStatus::Ok, eax};
@@ -383,7 +389,7 @@ void Sandbox32::watchCalls()
         if (commandClock_ && processorTime(static_cast<clockid_t>(*commandClock_)) - commandStart_ > commandBudget_)
             commandSpent_ = true;
         if (stopRequested_ || commandSpent_ || now >= callDeadline_) {
-            uc_emu_stop(engine_);
+            unicorn().emuStop(engine_);
             watchWake_.wait_for(lock, kRepeatStop);
             continue;
         }
@@ -411,7 +417,7 @@ void Sandbox32::writeThunk(std::size_t index)
         ? std::array<std::uint8_t, kThunkStride>{kBreakpoint, 0xC2, std::uint8_t(popped),
                                                  std::uint8_t(popped >> 8)}
         : std::array<std::uint8_t, kThunkStride>{kBreakpoint, 0xC3, 0x90, 0x90};
-    uc_mem_write(engine_, kThunkBase + static_cast<std::uint32_t>(index) * kThunkStride, code.data(),
+    unicorn().memWrite(engine_, kThunkBase + static_cast<std::uint32_t>(index) * kThunkStride, code.data(),
                  code.size());
 }
 
@@ -425,27 +431,27 @@ void Sandbox32::runHost(std::uint32_t number)
 {
     // EIP already points past the breakpoint.
     std::uint32_t eip = 0;
-    uc_reg_read(engine_, UC_X86_REG_EIP, &eip);
+    unicorn().regRead(engine_, UC_X86_REG_EIP, &eip);
     const std::uint32_t thunk = eip - 1;
     const std::uint32_t index = (thunk - kThunkBase) / kThunkStride;
     if (number != kBreakpointInterrupt || thunk < kThunkBase || (thunk - kThunkBase) % kThunkStride != 0
         || index >= hosts_.size()) {
         hostStatus_ = SandboxStatus::UnexpectedInterrupt;
-        uc_emu_stop(engine_);
+        unicorn().emuStop(engine_);
         return;
     }
     const Host& host = hosts_[index];
     std::uint32_t esp = 0;
-    uc_reg_read(engine_, UC_X86_REG_ESP, &esp);
+    unicorn().regRead(engine_, UC_X86_REG_ESP, &esp);
     std::vector<std::uint32_t> arguments(static_cast<std::size_t>(host.argumentCount));
     // The host is little-endian like the sandbox, so the stacked words read straight in.
     const std::span<std::uint8_t> bytes(reinterpret_cast<std::uint8_t*>(arguments.data()),
                                         arguments.size() * sizeof(std::uint32_t));
     if (!read(esp + 4, bytes)) {
         hostStatus_ = SandboxStatus::BadAddress;
-        uc_emu_stop(engine_);
+        unicorn().emuStop(engine_);
         return;
     }
     const std::uint32_t result = host.function(arguments);
-    uc_reg_write(engine_, UC_X86_REG_EAX, &result);
+    unicorn().regWrite(engine_, UC_X86_REG_EAX, &result);
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -20,13 +21,15 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes)
     return true;
 }
 
-bool writeNewOrReplaced(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, int flags,
-                        mode_t mode)
+bool writeNewOrReplaced(const std::filesystem::path& path, std::span<const std::span<const std::uint8_t>> parts,
+                        int flags, mode_t mode)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, mode);
     if (fd < 0)
         return false;
-    const bool written = writeAll(fd, bytes);
+    bool written = true;
+    for (const auto part : parts)
+        written = written && writeAll(fd, part);
     const bool closed = ::close(fd) == 0;
     // A new file that could not be written whole is ours to take back.
     if ((flags & O_EXCL) && !(written && closed))
@@ -42,6 +45,10 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::pa
     if (fd < 0)
         return std::nullopt;
     std::vector<std::uint8_t> bytes;
+    // Room for the file at its size, so that a large one is not copied as it grows.
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+        bytes.reserve(static_cast<size_t>(status.st_size));
     std::uint8_t buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -61,10 +68,16 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::pa
 
 bool writeWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
 {
-    return writeNewOrReplaced(path, bytes, O_TRUNC, 0644);
+    return writeNewOrReplaced(path, std::span(&bytes, 1), O_TRUNC, 0644);
 }
 
 bool createNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, NewFileMode mode)
 {
-    return writeNewOrReplaced(path, bytes, O_EXCL, mode == NewFileMode::Executable ? 0755 : 0644);
+    return createNewFile(path, std::span(&bytes, 1), mode);
+}
+
+bool createNewFile(const std::filesystem::path& path, std::span<const std::span<const std::uint8_t>> parts,
+                   NewFileMode mode)
+{
+    return writeNewOrReplaced(path, parts, O_EXCL, mode == NewFileMode::Executable ? 0755 : 0644);
 }

@@ -18,3 +18,6 @@ enum class NewFileMode { Plain, Executable };
 // ever replaced); an Executable one can be run by its owner. False when the name exists, or when
 // the file cannot be written completely (it is then removed again).
 bool createNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, NewFileMode mode);
+// The same with the bytes of `parts` one after another.
+bool createNewFile(const std::filesystem::path& path, std::span<const std::span<const std::uint8_t>> parts,
+                   NewFileMode mode);

@@ -2,9 +2,8 @@
 
 #include "assemble/statement_preparation.h"
 #include "platform/code_page.h"
+#include "platform/unicorn_library.h"
 #include "run/stopping_instructions.h"
-
-#include <unicorn/unicorn.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,30 +41,26 @@ std::string lineName(std::size_t line)
     return "第 " + std::to_string(line + 1) + " 行";
 }
 
-RunRegisters readRegisters(uc_engine* cpu)
+RunRegisters readRegisters(const UnicornLibrary& uc, uc_engine* cpu)
 {
-    RunRegisters registers;
     std::uint32_t values[std::size(kRegisterIds)] = {};
-    void* places[std::size(kRegisterIds)];
     for (std::size_t i = 0; i < std::size(kRegisterIds); ++i)
-        places[i] = &values[i];
-    uc_reg_read_batch(cpu, const_cast<int*>(kRegisterIds), places, static_cast<int>(std::size(kRegisterIds)));
+        uc.regRead(cpu, kRegisterIds[i], &values[i]);
+    RunRegisters registers;
     std::copy_n(values, RunRegisters::kGeneral, registers.general.begin());
     registers.eip = values[8];
     registers.eflags = values[9];
     return registers;
 }
 
-void writeRegisters(uc_engine* cpu, const RunRegisters& registers)
+void writeRegisters(const UnicornLibrary& uc, uc_engine* cpu, const RunRegisters& registers)
 {
     std::uint32_t values[std::size(kRegisterIds)];
     std::copy(registers.general.begin(), registers.general.end(), values);
     values[8] = registers.eip;
     values[9] = registers.eflags;
-    void* places[std::size(kRegisterIds)];
     for (std::size_t i = 0; i < std::size(kRegisterIds); ++i)
-        places[i] = &values[i];
-    uc_reg_write_batch(cpu, const_cast<int*>(kRegisterIds), places, static_cast<int>(std::size(kRegisterIds)));
+        uc.regWrite(cpu, kRegisterIds[i], &values[i]);
 }
 
 // The run in progress: what the CPU's hooks see and record.
@@ -92,7 +87,7 @@ public:
     ~Run()
     {
         if (cpu_)
-            uc_close(cpu_);
+            uc_->close(cpu_);
     }
 
     RunOutcome go()
@@ -106,33 +101,33 @@ public:
         }
         if (mapEnd > kStackBase && mapStart < std::uint64_t{kReturnSentinel} + kPage)
             return notRun("起始地址 " + hex8(address_) + " 处放不下这段代码和它的栈");
-        if (uc_open(UC_ARCH_X86, UC_MODE_32, &cpu_) != UC_ERR_OK) {
+        if (!uc_ || uc_->open(UC_ARCH_X86, UC_MODE_32, &cpu_) != UC_ERR_OK) {
             cpu_ = nullptr;
             return notRun("无法启动运行代码的 CPU");
         }
         const std::uint32_t sentinelCode = 0xF4;
         uc_hook codeHook = 0, interruptHook = 0, accessHook = 0;
         const bool ready =
-            uc_mem_map(cpu_, mapStart, static_cast<std::size_t>(mapEnd - mapStart), UC_PROT_ALL) == UC_ERR_OK
-            && uc_mem_write(cpu_, address_, code_.data(), code_.size()) == UC_ERR_OK
-            && uc_mem_map(cpu_, kStackBase, kStackSize, UC_PROT_READ | UC_PROT_WRITE) == UC_ERR_OK
-            && uc_mem_map(cpu_, kReturnSentinel, kPage, UC_PROT_READ | UC_PROT_EXEC) == UC_ERR_OK
-            && uc_mem_write(cpu_, kReturnSentinel, &sentinelCode, 1) == UC_ERR_OK
-            && uc_mem_write(cpu_, kStackBase + kStackSize - 4, &kReturnSentinel, 4) == UC_ERR_OK
-            && uc_hook_add(cpu_, &codeHook, UC_HOOK_CODE, reinterpret_cast<void*>(&Run::onCode), this, 1, 0)
+            uc_->memMap(cpu_, mapStart, static_cast<std::size_t>(mapEnd - mapStart), UC_PROT_ALL) == UC_ERR_OK
+            && uc_->memWrite(cpu_, address_, code_.data(), code_.size()) == UC_ERR_OK
+            && uc_->memMap(cpu_, kStackBase, kStackSize, UC_PROT_READ | UC_PROT_WRITE) == UC_ERR_OK
+            && uc_->memMap(cpu_, kReturnSentinel, kPage, UC_PROT_READ | UC_PROT_EXEC) == UC_ERR_OK
+            && uc_->memWrite(cpu_, kReturnSentinel, &sentinelCode, 1) == UC_ERR_OK
+            && uc_->memWrite(cpu_, kStackBase + kStackSize - 4, &kReturnSentinel, 4) == UC_ERR_OK
+            && uc_->hookAdd(cpu_, &codeHook, UC_HOOK_CODE, reinterpret_cast<void*>(&Run::onCode), this, 1, 0)
                    == UC_ERR_OK
-            && uc_hook_add(cpu_, &interruptHook, UC_HOOK_INTR, reinterpret_cast<void*>(&Run::onInterrupt), this, 1,
+            && uc_->hookAdd(cpu_, &interruptHook, UC_HOOK_INTR, reinterpret_cast<void*>(&Run::onInterrupt), this, 1,
                            0) == UC_ERR_OK
-            && uc_hook_add(cpu_, &accessHook, UC_HOOK_MEM_INVALID, reinterpret_cast<void*>(&Run::onBadAccess), this,
+            && uc_->hookAdd(cpu_, &accessHook, UC_HOOK_MEM_INVALID, reinterpret_cast<void*>(&Run::onBadAccess), this,
                            1, 0) == UC_ERR_OK;
         if (!ready)
             return notRun("无法为运行准备内存");
         current_.general[4] = kStackBase + kStackSize - 4;
         current_.eip = address_;
-        writeRegisters(cpu_, current_);
+        writeRegisters(*uc_, cpu_, current_);
 
         const auto timeout = std::chrono::duration_cast<std::chrono::microseconds>(limits_.time);
-        const uc_err error = uc_emu_start(cpu_, address_, codeEnd, static_cast<std::uint64_t>(timeout.count()), 0);
+        const uc_err error = uc_->emuStart(cpu_, address_, codeEnd, static_cast<std::uint64_t>(timeout.count()), 0);
         finishLastInstruction();
         if (outcome_.end == RunEnd::NotRun) // no hook ended the run
             ended(error);
@@ -161,7 +156,7 @@ private:
     void finishLastInstruction()
     {
         if (lastLine_ != kNoLine && !stoppedBefore_)
-            outcome_.lines[lastLine_].after = readRegisters(cpu_);
+            outcome_.lines[lastLine_].after = readRegisters(*uc_, cpu_);
     }
 
     void stop(RunEnd end, std::optional<std::size_t> line, std::string message)
@@ -170,7 +165,7 @@ private:
         outcome_.line = line;
         outcome_.message = std::move(message);
         stoppedBefore_ = true;
-        uc_emu_stop(cpu_);
+        uc_->emuStop(cpu_);
     }
 
     static void onCode(uc_engine*, std::uint64_t address, std::uint32_t size, void* self)
@@ -182,7 +177,7 @@ private:
     {
         if (stoppedBefore_)
             return;
-        current_ = readRegisters(cpu_);
+        current_ = readRegisters(*uc_, cpu_);
         outcome_.registers = current_;
         if (lastLine_ != kNoLine)
             outcome_.lines[lastLine_].after = current_;
@@ -206,7 +201,7 @@ private:
             return;
         }
         std::uint8_t bytes[16] = {};
-        uc_mem_read(cpu_, address, bytes, std::min<std::uint32_t>(size, sizeof bytes));
+        uc_->memRead(cpu_, address, bytes, std::min<std::uint32_t>(size, sizeof bytes));
         switch (stoppingKind({bytes, std::min<std::size_t>(size, sizeof bytes)})) {
         case StoppingKind::Privileged:
             stop(RunEnd::Fault, line, lineName(line) + "是只有系统才能执行的特权指令，运行到此为止");
@@ -275,7 +270,7 @@ private:
         std::string arguments;
         for (int i = 0; i < kShownArguments; ++i) {
             std::uint32_t value = 0;
-            const bool read = uc_mem_read(cpu_, current_.general[4] + 4u * i, &value, 4) == UC_ERR_OK;
+            const bool read = uc_->memRead(cpu_, current_.general[4] + 4u * i, &value, 4) == UC_ERR_OK;
             arguments += (i ? ", " : "") + (read ? hex8(value) : std::string("?"));
         }
         return lineName(line) + "调用系统函数 " + function + "（栈上的参数：" + arguments
@@ -284,7 +279,7 @@ private:
 
     void ended(uc_err error)
     {
-        outcome_.registers = readRegisters(cpu_);
+        outcome_.registers = readRegisters(*uc_, cpu_);
         const std::uint32_t eip = outcome_.registers.eip;
         const std::optional<std::size_t> line = lastLineOrNone();
         const std::string place = placeOf(lastLine_);
@@ -335,7 +330,7 @@ private:
             before();
             outcome_.end = RunEnd::Fault;
             outcome_.line = line;
-            outcome_.message = place + "出错：" + uc_strerror(error);
+            outcome_.message = place + "出错（CPU 的错误 " + std::to_string(static_cast<int>(error)) + "）";
             return;
         }
     }
@@ -346,6 +341,7 @@ private:
     const RunLimits limits_;
     std::vector<std::uint8_t> code_;
     std::vector<std::size_t> lineOf_; // the line of every code byte
+    const UnicornLibrary* uc_ = unicornLibrary();
     uc_engine* cpu_ = nullptr;
     RunOutcome outcome_;
     RunRegisters current_;

@@ -30,6 +30,10 @@ TEST(CodecCommands, EncodesStatementsOneAfterAnother)
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.output, "90\ta: nop\n"
                         "EB FD\tjmp a\n");
+    // a label used before its line is placed by a pass more; CR LF lines keep their text
+    auto forward = run("jmp b\r\nnop\r\nb: ret\r\n", "encode --dialect masm");
+    EXPECT_EQ(forward.status, 0);
+    EXPECT_EQ(forward.output, "EB 01\tjmp b\n90\tnop\nC3\tb: ret\n");
     // a failed run names every rejected line and writes nothing on standard output
     auto rejected = run("nop\nmov eax,[ebx\nfoo\n", "encode --dialect masm");
     EXPECT_EQ(rejected.status, 1);

@@ -52,20 +52,20 @@ protected:
     }
 
     // Clicks the disassemble button on `box` with either engine; a message box that opens is read
-    // and closed, a progress dialog that opens is cancelled.
-    std::string click(const std::string& box, bool builtin)
+    // and closed, and with `cancel` a progress dialog that opens is cancelled.
+    std::string click(const std::string& box, bool builtin, bool cancel = false)
     {
         window.builtinDisasmCheck->setChecked(builtin);
         window.setMachineCodeText(box);
         message.clear();
         QTimer watcher;
-        QObject::connect(&watcher, &QTimer::timeout, [this] {
+        QObject::connect(&watcher, &QTimer::timeout, [this, cancel] {
             if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 message = shown->text().toStdString();
                 shown->accept();
             }
-            if (auto* progress = window.findChild<QProgressDialog*>(); progress && progress->isVisible()
-                && !progress->wasCanceled()) {
+            if (auto* progress = window.findChild<QProgressDialog*>();
+                cancel && progress && progress->isVisible() && !progress->wasCanceled()) {
                 cancelledAt.start();
                 progress->cancel();
             }
@@ -116,7 +116,7 @@ TEST_F(EngineWalls, ACancelEndsALoopingBeaEngineAtOnceAndTheEditorKeepsItsText)
     window.show();
     const std::string listed = click("55 8B EC C3", true);
     useBeaEngine("looping_bea.dll");
-    EXPECT_EQ(click("90", false), listed);
+    EXPECT_EQ(click("90", false, true), listed);
     EXPECT_TRUE(cancelledAt.isValid());
     // The call was running when the cancel came; it ended long before its budget would have.
     EXPECT_LT(cancelledAt.elapsed(), 1000);
