@@ -5,13 +5,16 @@ JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 PREFIX ?= /usr/local
 
-.PHONY: deps run-deps configure build run test bench rebase-golden install uninstall deb clean
+.PHONY: deps run-deps fuzz-deps configure build run test bench fuzz rebase-golden install uninstall deb clean
 
 deps:
 	scripts/install-deps
 
 run-deps:
 	scripts/install-deps run
+
+fuzz-deps:
+	scripts/install-deps fuzz
 
 configure: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -30,6 +33,16 @@ test: build
 bench: build
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 	scripts/run-benchmarks $(BUILD)
+
+# The fuzz targets with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer (clang), in a
+# build of their own, each run for FUZZ_SECONDS from its seeds; what they find goes to
+# $(FUZZ_BUILD)/fuzz/findings.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps fuzz-deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKODREL_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) --target fuzz_targets -j $(JOBS)
+	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # Writes tests/x86/golden/forms.txt anew from the instruction table: review its diff.
 rebase-golden: build

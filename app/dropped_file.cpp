@@ -2,13 +2,15 @@
 
 #include "bytelist/byte_list.h"
 #include "platform/code_page.h"
+#include "platform/whole_file.h"
 
 #include <QFile>
 #include <QString>
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,12 +41,24 @@ DroppedFile readDroppedFile(const std::filesystem::path& file)
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error)
         return {{}, "无法读取文件：" + shownPath(file)};
+    const std::string tooLarge = "文件超过16 MiB，未打开：" + shownPath(file);
     if (size > kDroppedFileLimit)
-        return {{}, "文件超过16 MiB，未打开：" + shownPath(file)};
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+        return {{}, tooLarge};
+    // Read to the limit and no further: the file may have grown since, or say a size it does not keep.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return {{}, "无法读取文件：" + shownPath(file)};
-    return {std::string(std::istreambuf_iterator<char>(in), {}), {}};
+    BoundedRead read = readAtMost(fd, kDroppedFileLimit, static_cast<std::size_t>(size));
+    ::close(fd);
+    switch (read.status) {
+    case BoundedRead::Status::Read:
+        return {std::move(read.bytes), {}};
+    case BoundedRead::Status::TooLarge:
+        return {{}, tooLarge};
+    case BoundedRead::Status::Failed:
+        break;
+    }
+    return {{}, "无法读取文件：" + shownPath(file)};
 }
 
 std::string machineCodeTextOf(std::string_view fileBytes, ByteListForm form)

@@ -25,6 +25,7 @@
 #include "settings/load_settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_window.h"
+#include "settings/window_place.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,7 +42,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -73,6 +73,36 @@ constexpr CopyEntry kCopyEntries[] = {
     {"复制为转义字符串 \\x55\\x8B…", CopyForm::Escaped},
     {"复制为C数组 0x55, 0x8B, …", CopyForm::CArray},
 };
+
+// The kept place fitted to the screen that shows most of it; a place on no screen that is there
+// now falls back to the designed one on the primary screen.
+WindowSettings placedOnAScreen(WindowSettings settings)
+{
+    // Numbers far beyond any screen are as good as their limit, and keep the rectangle's ends in range.
+    constexpr int kFar = 1 << 24;
+    const QRect wanted(std::clamp(settings.x, -kFar, kFar), std::clamp(settings.y, -kFar, kFar),
+                       std::clamp(settings.width, 1, kFar), std::clamp(settings.height, 1, kFar));
+    const QScreen* shown = nullptr;
+    long long shownArea = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->availableGeometry().intersected(wanted);
+        const long long area = static_cast<long long>(common.width()) * common.height();
+        if (!common.isEmpty() && area > shownArea) {
+            shown = screen;
+            shownArea = area;
+        }
+    }
+    if (!shown) {
+        settings.x = kDesignedWindow.x;
+        settings.y = kDesignedWindow.y;
+        shown = QGuiApplication::primaryScreen();
+    }
+    if (!shown)
+        return settings;
+    const QRect available = shown->availableGeometry();
+    return fittedInto(settings, {available.x(), available.y(), available.width(), available.height()}, kClientWidth,
+                      kClientHeight);
+}
 
 } // namespace
 
@@ -219,13 +249,9 @@ WindowSettings MainWindow::windowSettings() const
 
 void MainWindow::applyWindowSettings(const WindowSettings& settings)
 {
-    resize(std::max(settings.width, kClientWidth), std::max(settings.height, kClientHeight));
-    // A place on a screen that is no longer there falls back to the designed one.
-    const QRect wanted(QPoint(settings.x, settings.y), size());
-    bool onAScreen = false;
-    for (const QScreen* screen : QGuiApplication::screens())
-        onAScreen = onAScreen || screen->availableGeometry().intersects(wanted);
-    move(onAScreen ? wanted.topLeft() : QPoint(kDesignedWindow.x, kDesignedWindow.y));
+    const WindowSettings placed = placedOnAScreen(settings);
+    resize(placed.width, placed.height);
+    move(placed.x, placed.y);
     masmCheck->setChecked(settings.masmEngine);
     builtinDisasmCheck->setChecked(settings.builtinDisasm);
     showForm(settings.hexForm ? ByteListForm::Hex : ByteListForm::Decimal);
@@ -376,12 +402,9 @@ void MainWindow::assembleCommand()
     // The document is UTF-8; the engines read code page 936.
     EditorControl& editor = codeEditor->control();
     const std::string text = utf8ToCp936(editor.getText(editor.getLength()));
-    // Start-up made the executable's directory the current one: the MASM run's files go there, or
-    // into a private folder of the user's when it cannot be written.
-    std::error_code ignored;
     CommandProgress progress(this, assembleButton->text(), QStringLiteral("行"));
     const AssembleOutcome outcome =
-        masmCheck->isChecked() ? assembleEditorText(text, std::filesystem::current_path(ignored), progress.callable())
+        masmCheck->isChecked() ? assembleEditorText(text, progress.callable())
                                : assembleEditorText(text, objects_.builtinEngine(), progress.callable());
     if (outcome.status == AssembleOutcome::Status::Cancelled)
         return; // the box keeps what it showed

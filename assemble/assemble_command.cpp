@@ -162,6 +162,12 @@ std::pair<std::string, std::optional<std::uint32_t>> splitColumn(std::string_vie
     return {std::string(message), std::nullopt};
 }
 
+// The bytes of the code page 936 character at `i`: two for a lead byte with a byte after it.
+std::size_t characterBytes(std::string_view text, std::size_t i)
+{
+    return static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size() ? 2 : 1;
+}
+
 // Byte `column` (from 1) of `prepared`, the statement less its leading blanks, as a column of the
 // statement in characters.
 std::optional<std::uint32_t> editorColumn(std::string_view statement, std::string_view prepared, std::uint32_t column)
@@ -171,7 +177,7 @@ std::optional<std::uint32_t> editorColumn(std::string_view statement, std::strin
     const size_t end = std::min(statement.size(), statement.size() - prepared.size() + column - 1);
     std::uint32_t characters = 1;
     for (size_t i = 0; i < end; ++characters)
-        i += static_cast<unsigned char>(statement[i]) >= 0x81 && i + 1 < statement.size() ? 2 : 1;
+        i += characterBytes(statement, i);
     return characters;
 }
 
@@ -189,6 +195,23 @@ void setRejected(AssembleOutcome& outcome, RejectedStatement rejected, std::stri
     outcome.message = std::move(reason);
 }
 
+// A text of the user's (code page 936) as a message names it, in UTF-8: whole when it is short,
+// else its first 200 characters and its length, so that a rejected line of megabytes does not
+// make a message of megabytes.
+std::string namedInMessage(std::string_view text)
+{
+    constexpr std::size_t kShownCharacters = 200;
+    std::size_t end = 0;
+    std::size_t characters = 0;
+    for (; end < text.size() && characters < kShownCharacters; ++characters)
+        end += characterBytes(text, end);
+    if (end == text.size())
+        return cp936ToUtf8(text);
+    for (std::size_t i = end; i < text.size(); ++characters)
+        i += characterBytes(text, i);
+    return cp936ToUtf8(text.substr(0, end)) + "…（共 " + std::to_string(characters) + " 个字符）";
+}
+
 // The engine's reason as the user reads it: what the codec says of labels in the built-in engine
 // and of 64-bit registers, in the window's language; any other reason as the engine gave it.
 std::string reasonText(std::string_view reason)
@@ -197,12 +220,12 @@ std::string reasonText(std::string_view reason)
         return "内置引擎逐条汇编语句，不认识标号和名字：用到标号的源文本请勾选“使用MASM引擎”";
     if (reason.find(x86::k64BitRegisterMessage) != std::string_view::npos)
         return "32 位代码中没有 64 位寄存器（RAX、R8 等）：请用 32 位寄存器（EAX 等）";
-    return cp936ToUtf8(reason);
+    return namedInMessage(reason);
 }
 
 std::string unfoundFunctionText(const AssembleOutcome& outcome)
 {
-    std::string text = "在系统库中按名字查找了函数“" + cp936ToUtf8(outcome.unfoundFunction) + "”，没有找到。";
+    std::string text = "在系统库中按名字查找了函数“" + namedInMessage(outcome.unfoundFunction) + "”，没有找到。";
     if (!outcome.searchedFolders.empty()) {
         text += "\n查找过的文件夹：";
         for (const std::filesystem::path& folder : outcome.searchedFolders)
@@ -225,7 +248,7 @@ AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources
     KeepRunning keepRunning;
     if (progress)
         keepRunning = [&] { return progress(kDoneUnknown, prepared.statements.size()); };
-    MasmRun run = runMasmEngine(sources.masmSource, masm.directory, masm.engineImage, keepRunning);
+    MasmRun run = runMasmEngine(sources.masmSource, masm.engineImage, keepRunning);
     AssembleOutcome outcome;
     switch (run.status) {
     case MasmRun::Status::Assembled:
@@ -284,7 +307,7 @@ std::string outcomeMessage(const AssembleOutcome& outcome)
         if (outcome.line)
             place = "第 " + std::to_string(*outcome.line + 1) + " 行" +
                     (outcome.column ? "第 " + std::to_string(*outcome.column) + " 列" : std::string()) + "，";
-        return place + "错误语句：" + cp936ToUtf8(outcome.statement) + "\n" +
+        return place + "错误语句：" + namedInMessage(outcome.statement) + "\n" +
                (outcome.unfoundFunction.empty() ? reasonText(outcome.message) : unfoundFunctionText(outcome));
     }
     case AssembleOutcome::Status::Failed:

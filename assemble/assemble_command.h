@@ -15,7 +15,6 @@
 #include <vector>
 
 struct MasmEngineSetup {
-    std::filesystem::path directory;          // where the run writes its files
     std::span<const std::uint8_t> engineImage;
 };
 
@@ -50,5 +49,6 @@ AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources
 
 // What the user is told about an outcome that is not Assembled (nothing when cancelled), in UTF-8:
 // the line and column, "错误语句：" and the statement, then the reason on a line of its own; or
-// that the engine did not run, and why.
+// that the engine did not run, and why. A statement, a name or a reason longer than 200
+// characters is named by its first 200 and its length.
 std::string outcomeMessage(const AssembleOutcome& outcome);

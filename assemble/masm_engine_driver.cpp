@@ -2,6 +2,7 @@
 
 #include "assemble/masm_source.h"
 #include "platform/process.h"
+#include "platform/stop_signals.h"
 #include "platform/user_folders.h"
 #include "platform/whole_file.h"
 
@@ -13,12 +14,10 @@
 
 namespace {
 
-// The run's names. When a file of one of them is already there, the next free one of "asm1.exe",
-// "asm2.exe" ... (and "cciniasm1.asm" with "cciniasm1.obj" ...) is taken instead, so that the run
-// never runs, replaces, reads or removes a file it did not write.
-constexpr std::string_view kSourceStem = "cciniasm";
-constexpr std::string_view kEngineStem = "asm";
-constexpr int kOtherNames = 100;
+// The run's names, as the engine has always been given them.
+constexpr std::string_view kSourceName = "cciniasm.asm";
+constexpr std::string_view kObjectName = "cciniasm.obj";
+constexpr std::string_view kEngineName = "asm.exe";
 
 std::int32_t signedFieldAt(std::span<const std::uint8_t> bytes, size_t offset)
 {
@@ -27,27 +26,6 @@ std::int32_t signedFieldAt(std::span<const std::uint8_t> bytes, size_t offset)
         if (offset + i < bytes.size())
             value |= std::uint32_t{bytes[offset + i]} << (8 * i);
     return static_cast<std::int32_t>(value);
-}
-
-// Creates stem + extension, or the first free numbered name, holding `bytes`; a name is free when
-// neither it nor its companion (the same stem with `companionExtension`, if any) exists.
-std::optional<std::filesystem::path> createUnderFreeName(const std::filesystem::path& directory, std::string_view stem,
-                                                         std::string_view extension, std::string_view companionExtension,
-                                                         std::span<const std::span<const std::uint8_t>> parts,
-                                                         NewFileMode mode)
-{
-    for (int n = 0; n <= kOtherNames; ++n) {
-        const std::string name = std::string(stem) + (n == 0 ? "" : std::to_string(n));
-        const std::filesystem::path path = directory / (name + std::string(extension));
-        std::error_code error;
-        if (!companionExtension.empty() && std::filesystem::exists(directory / (name + std::string(companionExtension)), error))
-            continue;
-        if (createNewFile(path, parts, mode))
-            return path;
-        if (!std::filesystem::exists(path, error))
-            return std::nullopt; // not a name taken by another file: the directory refuses the write
-    }
-    return std::nullopt;
 }
 
 // The first diagnostic of the engine's output: "FILE(LINE) : error Annnn: message".
@@ -91,29 +69,24 @@ MasmRun failed(std::string message)
     return run;
 }
 
-MasmRun runInDirectory(std::string_view masmSource, const std::filesystem::path& directory,
-                       std::span<const std::uint8_t> engineImage, const KeepRunning& keepRunning)
+// The run in `folder`, a folder of its own: nothing else is in it and no one else can write it.
+MasmRun runInFolder(std::string_view masmSource, const std::filesystem::path& folder,
+                    std::span<const std::uint8_t> engineImage, const KeepRunning& keepRunning)
 {
     std::array<std::span<const std::uint8_t>, 3> sourceParts;
     std::ranges::transform(masmSourceFileParts(masmSource), sourceParts.begin(), [](std::string_view part) {
         return std::span(reinterpret_cast<const std::uint8_t*>(part.data()), part.size());
     });
+    const std::filesystem::path enginePath = folder / kEngineName;
+    if (!createNewFile(folder / kSourceName, sourceParts, NewFileMode::Plain))
+        return failed("无法在文件夹“" + folder.string() + "”中写入源文件");
+    if (!createNewFile(enginePath, std::span(&engineImage, 1), NewFileMode::Executable))
+        return failed("无法在文件夹“" + folder.string() + "”中写入引擎");
+    const auto process = runProcess(enginePath, {"/c", "/coff", std::string(kSourceName)}, folder, keepRunning);
+    if (!process)
+        return failed("无法启动引擎“" + enginePath.string() + "”");
     MasmRun run;
-    std::optional<ProcessResult> process;
-    const auto sourcePath = createUnderFreeName(directory, kSourceStem, ".asm", ".obj", sourceParts, NewFileMode::Plain);
-    const auto enginePath =
-        sourcePath ? createUnderFreeName(directory, kEngineStem, ".exe", {}, std::span(&engineImage, 1), NewFileMode::Executable)
-                   : std::nullopt;
-    const std::filesystem::path objectPath =
-        sourcePath ? std::filesystem::path(*sourcePath).replace_extension(".obj") : std::filesystem::path();
-    if (!sourcePath) {
-        run = failed("无法在文件夹“" + directory.string() + "”中写入源文件");
-    } else if (!enginePath) {
-        run = failed("无法在文件夹“" + directory.string() + "”中写入引擎");
-    } else if (!(process = runProcess(*enginePath, {"/c", "/coff", sourcePath->filename().string()}, directory,
-                                      keepRunning))) {
-        run = failed("无法启动引擎“" + enginePath->string() + "”");
-    } else if (process->stopped) {
+    if (process->stopped) {
         run.status = MasmRun::Status::Cancelled;
     } else if (process->exitStatus != 0) {
         const auto diagnostic = firstDiagnostic(process->output);
@@ -123,15 +96,8 @@ MasmRun runInDirectory(std::string_view masmSource, const std::filesystem::path&
     } else {
         // No object at all reads as no code, as the program has always taken it.
         run.status = MasmRun::Status::Assembled;
-        run.code = firstSectionBytes(readWholeFile(objectPath).value_or(std::vector<std::uint8_t>{}));
+        run.code = firstSectionBytes(readWholeFile(folder / kObjectName).value_or(std::vector<std::uint8_t>{}));
     }
-
-    std::error_code ignored;
-    for (const auto& path : {sourcePath, enginePath})
-        if (path)
-            std::filesystem::remove(*path, ignored);
-    if (sourcePath)
-        std::filesystem::remove(objectPath, ignored); // the name was free before the run
     return run;
 }
 
@@ -146,17 +112,18 @@ ByteList firstSectionBytes(std::span<const std::uint8_t> object)
     return ByteList(object.begin() + start, object.begin() + end);
 }
 
-MasmRun runMasmEngine(std::string_view masmSource, const std::filesystem::path& directory,
-                      std::span<const std::uint8_t> engineImage, const KeepRunning& keepRunning)
+MasmRun runMasmEngine(std::string_view masmSource, std::span<const std::uint8_t> engineImage,
+                      const KeepRunning& keepRunning)
 {
-    if (canWriteInto(directory))
-        return runInDirectory(masmSource, directory, engineImage, keepRunning);
-    const auto privateFolder = makePrivateFolder();
-    if (!privateFolder)
-        return failed("程序文件夹“" + directory.string() + "”不可写入，也无法建立私有文件夹");
-    MasmRun run = runInDirectory(masmSource, *privateFolder, engineImage, keepRunning);
+    // Declared first, so that a signal that came ends the program only once the folder is gone.
+    const StopSignals signals;
+    const auto folder = makePrivateFolder();
+    if (!folder)
+        return failed("无法建立存放引擎文件的私有文件夹（在 $XDG_RUNTIME_DIR 或临时文件夹中）");
+    const KeepRunning goOn = [&keepRunning] { return !stopSignalCame() && (!keepRunning || keepRunning()); };
+    MasmRun run = runInFolder(masmSource, *folder, engineImage, goOn);
     // The folder is this run's alone: whatever the engine left in it goes too.
     std::error_code ignored;
-    std::filesystem::remove_all(*privateFolder, ignored);
+    std::filesystem::remove_all(*folder, ignored);
     return run;
 }

@@ -5,7 +5,6 @@
 #include "platform/process.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,14 +24,14 @@ struct MasmRun {
     std::string message;
 };
 
-// `directory`, the program's own, receives "cciniasm.asm", the engine "asm.exe" and the engine's
-// "cciniasm.obj" for the length of the run. When it cannot be written (a program installed for
-// every user), a private folder made for this run takes its place and goes with the run's files.
-// A file of one of these names that is already there is not run, replaced, read or removed: the
-// run takes free names instead ("asm1.exe", "cciniasm1.asm", ...). `keepRunning`, when given, is
-// asked every few milliseconds while the engine runs; the run's files go also when it says no.
-MasmRun runMasmEngine(std::string_view masmSource, const std::filesystem::path& directory,
-                      std::span<const std::uint8_t> engineImage, const KeepRunning& keepRunning = {});
+// The run's files are "cciniasm.asm", the engine "asm.exe" and the engine's "cciniasm.obj", in a
+// folder made for this run alone (mode 0700, under $XDG_RUNTIME_DIR or the temporary folder), so
+// that no one else can see, swap or redirect them; the folder goes with the run, whatever its end.
+// `keepRunning`, when given, is asked every few milliseconds while the engine runs. A SIGINT,
+// SIGTERM or SIGHUP during the run stops the engine too and, once the folder is gone, ends the
+// program as it would have.
+MasmRun runMasmEngine(std::string_view masmSource, std::span<const std::uint8_t> engineImage,
+                      const KeepRunning& keepRunning = {});
 
 // The code bytes of a COFF object as the program has always taken them: SizeOfRawData and
 // PointerToRawData of the first section header (file offsets 36 and 40, signed), cut to the file.

@@ -8,10 +8,8 @@
 #include <filesystem>
 #include <string_view>
 
-// With the MASM engine; `directory` is where the engine's run files are written for the length of
-// the run.
-AssembleOutcome assembleEditorText(std::string_view editorText, const std::filesystem::path& directory,
-                                   const Progress& progress = {});
+// With the MASM engine, its run files in a private folder for the length of the run.
+AssembleOutcome assembleEditorText(std::string_view editorText, const Progress& progress = {});
 // With the built-in engine, mapped (when it is not) through `builtin`.
 AssembleOutcome assembleEditorText(std::string_view editorText, BuiltinEngine& builtin, const Progress& progress = {});
 // Every line's offset and bytes as the assemble command with `engine` would make them; safe to

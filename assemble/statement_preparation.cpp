@@ -1,6 +1,7 @@
 #include "statement_preparation.h"
 
 #include "bytelist/hex_number.h"
+#include "x86/full_width.h"
 
 #include <algorithm>
 
@@ -95,6 +96,8 @@ void prepareStatement(SourceTexts& sources, std::string_view s, StatementFlavour
             return;
         }
     }
+    const size_t start = source.size();
     source += s;
+    x86::readFullWidthPunctuation(source.data() + start, static_cast<std::uint32_t>(s.size()));
     source += kLineBreak;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // From the editor's text to the source text an engine reads: statements split at CR LF, leading
-// blanks removed, and "call NAME" of a system function rewritten to a call through EAX with the
-// function's address.
+// blanks removed, full-width punctuation read as ASCII ("，" as ", ": columns stay), and "call
+// NAME" of a system function rewritten to a call through EAX with the function's address.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -258,7 +258,7 @@ void engineAgainstGnuAs(const Corpus& corpus, const char* title, const fs::path&
         std::printf("    %zu x %s: %s\n", difference.first, word.c_str(), difference.second.c_str());
 }
 
-void assembleClick(const fs::path& directory)
+void assembleClick()
 {
     std::string editorText;
     const char* const statements[] = {"push ebp", "mov ebp,esp", "sub esp,10h", "push ebx", "push esi",
@@ -271,7 +271,7 @@ void assembleClick(const fs::path& directory)
     std::string box;
     for (int i = 0; i < 31; ++i) {
         const auto start = Clock::now();
-        box = formatDecimalByteList(assembleEditorText(editorText, directory).code);
+        box = formatDecimalByteList(assembleEditorText(editorText).code);
         times.push_back(millisecondsSince(start));
     }
     std::sort(times.begin(), times.end());
@@ -295,7 +295,7 @@ int main()
 {
     const fs::path directory = fs::temp_directory_path() / ("kodrel-masm-bench-" + std::to_string(getpid()));
     fs::create_directories(directory);
-    assembleClick(directory);
+    assembleClick();
     const std::vector<std::string> listed = listedInstructions(kCorpusLibrary.string());
     engineAgainstGnuAs(corpusOf(listed, false), "real code in order, as MASM users write it", directory);
     engineAgainstGnuAs(corpusOf(listed, true), "distinct instructions (no line twice)", directory);

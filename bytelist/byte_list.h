@@ -3,9 +3,12 @@
 // program writes two forms: the decimal form "{85,139,236}" and the hexadecimal form "55 8B EC".
 // It reads those and the forms people paste: hexadecimal pairs with any blanks, line breaks or
 // commas between them or none ("558BEC", a dump of several lines), "0x55" items (a C array's
-// body, with or without its braces) and "\x55" runs. A text in none of them is refused at the
-// first place that does not fit. Texts are code page 936 byte strings; full-width digits, letters,
-// signs, commas and spaces read as their ASCII forms.
+// body, with or without its braces) and "\x55" runs; dumps with an address column and listings
+// (dump_lines.h); C and Python strings, declarations and lists
+// (source_literals.h). Only the bytes are taken: an address, an ASCII column, an instruction's
+// text, a comment or a length are not. A text in none of them is refused at the first place that
+// does not fit. Texts are code page 936 byte strings; full-width digits, letters, signs, commas and
+// spaces read as their ASCII forms.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -33,7 +36,7 @@ std::string formatHexBytes(const ByteList& bytes, std::string_view prefix, std::
 // The first place of a text that does not fit any form.
 struct Misfit {
     size_t offset = 0;       // in bytes; the text's size when the text ends too early
-    std::string_view reason; // UTF-8
+    std::string reason;      // UTF-8
 };
 
 struct ByteListReading {
@@ -44,8 +47,8 @@ struct ByteListReading {
     bool ok() const { return !misfit; }
 };
 
-// Blanks alone, the empty text and "{}" are the empty list. Decimal numbers are taken modulo 256
-// ("-1" is 255, "300" is 44).
+// Blanks alone, the empty text and "{}" are the empty list. A decimal number is a byte from -128
+// to 255, a negative one its two's complement ("-1" is 255, as C stores it); any other is refused.
 ByteListReading parseByteListText(std::string_view text, const PendingEvents& pending = {});
 
 // "机器码格式无法识别：" and where the misfit is (line, column and what stands there) and why, UTF-8.

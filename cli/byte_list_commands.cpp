@@ -56,15 +56,30 @@ int runBytes(const Arguments& arguments)
 
 } // namespace
 
+const char kByteListFormsHelp[] =
+    "The text is read in any form the box reads, and only its bytes are taken:\n"
+    "  {85,139,236} (numbers from -128 to 255), 55 8B EC, 558BEC, 0x55, 0x8B and \\x55\\x8B;\n"
+    "  dumps with an address column: a debugger's (00401000  55 8B EC), xxd, hexdump -C,\n"
+    "    od -t x1 (not the ASCII column or the final offset; a * line repeats the one before);\n"
+    "  listings: objdump -d, address | bytes | text, OFFSET<TAB>BYTES<TAB>TEXT;\n"
+    "  C and Python: \"\\x31\\xc0\", b\"\\x31\\xc0\", buf += b\"...\", unsigned char buf[] = \"...\";,\n"
+    "    unsigned char buf[] = {0x55,0x8B};, [0x55, 0x8b], xxd -i (not its _len);\n"
+    "  db lines: db 0x55,0x8B (NASM), db 55h,8Bh (MASM), DB 55,8B,EC ; PUSH EBP (the built-in\n"
+    "    engine's; bare numbers are hexadecimal there, decimal beside 0x55 or 55h ones).\n"
+    "A text it cannot read whole is named, with its line and column, on standard error\n"
+    "(exit status 1).\n";
+
 const CliCommand& hexCommand()
 {
-    static const CliCommand command{"hex", "hex [FILE]", "the box text after a click on \"显示十六进制\"\n", {}, runHex};
+    static const std::string description = std::string("the box text after a click on \"显示十六进制\"\n") + kByteListFormsHelp;
+    static const CliCommand command{"hex", "hex [FILE]", description, {}, runHex};
     return command;
 }
 
 const CliCommand& decCommand()
 {
-    static const CliCommand command{"dec", "dec [FILE]", "the box text after a click on \"显示十进制\"\n", {}, runDec};
+    static const std::string description = std::string("the box text after a click on \"显示十进制\"\n") + kByteListFormsHelp;
+    static const CliCommand command{"dec", "dec [FILE]", description, {}, runDec};
     return command;
 }
 

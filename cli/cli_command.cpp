@@ -1,28 +1,22 @@
 #include "cli_command.h"
 
 #include "platform/code_page.h"
+#include "platform/whole_file.h"
 
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-// `expectedSize`: room to take first, so that a large file is not copied as the string grows.
-std::string readStream(std::FILE* in, std::size_t expectedSize)
-{
-    // A file of known size is read straight into its text; what it has beyond that size (it grew)
-    // and a stream of unknown size through the buffer.
-    std::string bytes(expectedSize, '\0');
-    bytes.resize(expectedSize != 0 ? std::fread(bytes.data(), 1, expectedSize, in) : 0);
-    char buffer[65536];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
-        bytes.append(buffer, got);
-    return bytes;
-}
+// The most a command reads: the sandbox's size, more than any byte list or source it can take.
+constexpr std::size_t kInputLimit = std::size_t{256} << 20;
 
 std::optional<std::string> unreadable(const std::string& what, int error)
 {
@@ -30,30 +24,38 @@ std::optional<std::string> unreadable(const std::string& what, int error)
     return std::nullopt;
 }
 
+std::optional<std::string> readAll(int fd, const std::string& what, std::size_t expectedSize)
+{
+    BoundedRead read = readAtMost(fd, kInputLimit, expectedSize);
+    switch (read.status) {
+    case BoundedRead::Status::Read:
+        return std::move(read.bytes);
+    case BoundedRead::Status::TooLarge:
+        reject(what + ": more than 256 MiB, the most kodrel-cli reads");
+        return std::nullopt;
+    case BoundedRead::Status::Failed:
+        break;
+    }
+    return unreadable(what, read.error);
+}
+
 } // namespace
 
 std::optional<std::string> readInput(const std::optional<std::string>& file)
 {
-    if (!file || *file == "-") {
-        std::string bytes = readStream(stdin, 0);
-        if (std::ferror(stdin))
-            return unreadable("standard input", errno);
-        return bytes;
-    }
+    if (!file || *file == "-")
+        return readAll(STDIN_FILENO, "standard input", 0);
     std::error_code ignored;
     if (std::filesystem::is_directory(*file, ignored))
         return unreadable(*file, EISDIR);
-    std::FILE* in = std::fopen(file->c_str(), "rb");
-    if (!in)
+    const int fd = ::open(file->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return unreadable(*file, errno);
-    std::error_code noSize;
-    const auto size = std::filesystem::file_size(*file, noSize);
-    std::string bytes = readStream(in, noSize ? 0 : static_cast<std::size_t>(size));
-    const bool failed = std::ferror(in) != 0;
-    const int error = errno;
-    std::fclose(in);
-    if (failed)
-        return unreadable(*file, error);
+    // A regular file of known size is read straight into its text.
+    struct stat status {};
+    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    auto bytes = readAll(fd, *file, regular ? static_cast<std::size_t>(status.st_size) : 0);
+    ::close(fd);
     return bytes;
 }
 

@@ -23,7 +23,8 @@ struct CliCommand {
 };
 
 // The named file's bytes, or standard input's without a file or for "-"; nullopt after the
-// message on standard error when it cannot be read (missing, a directory, not permitted).
+// message on standard error when it cannot be read (missing, a directory, not permitted) or holds
+// more than 256 MiB; a pipe or a FIFO is read to its end like a file.
 std::optional<std::string> readInput(const std::optional<std::string>& file);
 
 // The input as a user would paste it into the window: code page 936, and a file's final line

@@ -7,10 +7,15 @@
 #include "cli/disasm_command.h"
 #include "cli/run_command.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,10 +39,7 @@ void printUsage(std::ostream& out)
            "Commands:\n";
     for (const CliCommand* command : commands())
         out << "  kodrel-cli " << command->synopsis << '\n';
-    out << "hex, dec, count, bytes and disasm read a byte list in any form the box reads: {85,139,236},\n"
-           "hexadecimal pairs with any blanks, line breaks or commas between them or none, \\x55 runs\n"
-           "and 0x55 items, a C array's braces too. hex, dec, bytes and disasm name a text in no form\n"
-           "on standard error (exit status 1).\n";
+    out << "hex, dec, count, bytes and disasm read a byte list. " << kByteListFormsHelp;
 }
 
 void printCommandUsage(const CliCommand& command, std::ostream& out)
@@ -60,12 +62,9 @@ int runCommand(const CliCommand& command, const std::vector<std::string>& argume
     return command.run(*read.arguments);
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// Runs the command line; the end of what it printed may still be in std::cout's buffer.
+int runCommandLine(const std::vector<std::string>& arguments)
 {
-    std::ios::sync_with_stdio(false);
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty()) {
         printUsage(std::cerr);
         return kExitUsage;
@@ -85,4 +84,29 @@ int main(int argc, char* argv[])
     std::cerr << "kodrel-cli: unknown command \"" << first << "\"\n";
     printUsage(std::cerr);
     return kExitUsage;
+}
+
+// A result that did not reach standard output (a full disk, a closed output) is no result: the
+// command fails, whatever it printed before.
+int withOutputWritten(int status)
+{
+    errno = 0;
+    if (std::cout.flush())
+        return status;
+    const int error = errno != 0 ? errno : EIO;
+    std::cerr << "kodrel-cli: cannot write standard output: " << std::strerror(error) << '\n';
+    return status == kExitDone ? kExitRejected : status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    std::ios::sync_with_stdio(false);
+    // Without standard output the files the command opens could take its place.
+    if (::fcntl(STDOUT_FILENO, F_GETFD) < 0) {
+        std::cerr << "kodrel-cli: cannot write standard output: it is closed\n";
+        return kExitRejected;
+    }
+    return withOutputWritten(runCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
 }

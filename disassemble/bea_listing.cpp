@@ -38,10 +38,10 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to)
 }
 
 // The listing leaves out "dword ptr " where another operand, or the instruction itself, still says
-// the size: where the text without it assembles to an instruction of the same length. Elsewhere
-// (mov dword ptr [ebp-04h], 00000001h; inc dword ptr [eax]) the text would say nothing of the size
-// and no assembler would take it.
-void dropDwordPtrWhereSizeIsKnown(std::string& text, std::uint32_t address, std::uint32_t length)
+// the size: where the text without it assembles to the very bytes listed. Elsewhere (mov dword ptr
+// [ebp-04h], 00000001h; inc dword ptr [eax]) the text would say nothing of the size and no
+// assembler would take it.
+void dropDwordPtrWhereSizeIsKnown(std::string& text, std::uint32_t address, std::span<const std::uint8_t> code)
 {
     std::string shorter = text;
     replaceAll(shorter, "dword ptr ", "");
@@ -49,12 +49,13 @@ void dropDwordPtrWhereSizeIsKnown(std::string& text, std::uint32_t address, std:
         return;
     const x86::AssembleResult back = x86::assembleStatement(
         {shorter.data(), static_cast<std::uint32_t>(shorter.size())}, address, x86::kMasmDialect, {});
-    if (back.ok && back.encoding.length == length)
+    if (back.ok && std::equal(code.begin(), code.end(), back.encoding.bytes, back.encoding.bytes + back.encoding.length))
         text = std::move(shorter);
 }
 
 // The line for the instruction the engine decoded as `length` bytes, `insn` as the codec decodes
-// them: the engine's text, read from the record, or the codec's data line (formatEngineListingLine).
+// them: the engine's text, read from the record, or the codec's line with its words or as data
+// (formatEngineListingLine).
 std::string layoutKeepingText(const Sandbox32& sandbox, std::uint32_t record, const x86::Instruction& insn,
                               std::uint32_t length, x86::ReadBackMemo& memo)
 {
@@ -132,8 +133,9 @@ std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t di
         if (!call.ok())
             return "the call at byte " + std::to_string(offset) + " " + sandboxStatusText(call.status);
         const auto result = static_cast<std::int32_t>(call.value);
+        // The engine's end of the listing before the last byte: the listing would be cut short.
         if (result == 0)
-            return std::nullopt;
+            return "the engine ended the listing at byte " + std::to_string(offset) + " of " + std::to_string(size);
         BeaListedLine line;
         line.address = eip;
         if (result < 0 || static_cast<std::uint32_t>(result) > size - offset) {
@@ -144,7 +146,7 @@ std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t di
             x86::decode(bytes.data() + offset, std::min(size - offset, x86::kMaxInstructionLength), eip, insn);
             line.text = layoutKeepingText(sandbox, record.address(), insn, line.length, *memo);
             replaceAll(line.text, " , ", ",");
-            dropDwordPtrWhereSizeIsKnown(line.text, eip, line.length);
+            dropDwordPtrWhereSizeIsKnown(line.text, eip, std::span(bytes).subspan(offset, line.length));
             line.target = relativeTarget(insn, line.length);
         }
         offset += line.length;

@@ -23,9 +23,9 @@ using BeaListingReport = std::function<void(const BeaListedLine& line)>;
 
 // Lists `bytes` with the _Disasm@4 at sandbox address `disasm`, reporting one line per listed
 // instruction. A position the engine does not decode, and an instruction that would run past the
-// last byte, are listed as one data byte ("db 0E8h") and the listing goes on at the next byte; a
-// result of 0 ends it. nullopt when the listing ended so; otherwise why it stopped early (the
-// call failed, or the sandbox is full). `progress`, when given, is told the bytes listed before
+// last byte, are listed as one data byte ("db 0E8h") and the listing goes on at the next byte.
+// nullopt when the listing reached the last byte; otherwise why it stopped early: the engine
+// returned 0 (at which byte), the call failed, or the sandbox is full. `progress`, when given, is told the bytes listed before
 // each instruction; when it returns false the listing ends there, as at the last byte.
 std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t disasm, const ByteList& bytes,
                                             const BeaListingReport& report, const Progress& progress = {});

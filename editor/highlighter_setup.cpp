@@ -28,6 +28,8 @@ void setUpHighlighter(Highlighter& highlighter, EditorControl& editor, ColourSet
     highlighter.addKeywords(registerNames, kRegisterStyle);
     highlighter.addKeywords(lowerAscii(joinKeywordTable()), kInstructionStyle);
     highlighter.addKeywords(extensionKeywords, kInstructionStyle);
+    highlighter.addKeywords(encodingKeywords, kInstructionStyle);
+    highlighter.addKeywords(bracedEncodingKeywords, kInstructionStyle);
     editor.gotoPos(editor.getLength());
     editor.clearAll();
 }

@@ -79,6 +79,9 @@ std::optional<std::string> convertText(const char* from, const char* to, std::st
 
 std::string utf8ToCp936(std::string_view utf8)
 {
+    // A byte-order mark that a file saved as UTF-8 may begin with is no character of the text.
+    if (utf8.starts_with("\xEF\xBB\xBF"))
+        utf8.remove_prefix(3);
     if (isAscii(utf8))
         return std::string(utf8);
     return runIconv("UTF-8", "CP936", utf8, true).value_or(std::string(utf8));

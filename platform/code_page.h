@@ -14,6 +14,7 @@ bool isAscii(std::string_view text);
 
 // The conversions at the edges of the program: they never fail. A character that code page 936
 // cannot represent becomes "?", a byte sequence that is not valid in the source becomes "?" too,
-// as the platform's own conversions do with their default character.
+// as the platform's own conversions do with their default character. A UTF-8 byte-order mark at
+// the start is dropped.
 std::string utf8ToCp936(std::string_view utf8);
 std::string cp936ToUtf8(std::string_view cp936);

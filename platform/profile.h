@@ -1,6 +1,8 @@
 #pragma once
 // Private-profile (INI) files in code page 936, one value at a time. Section, key and value texts
-// are code page 936 bytes. Each call opens, reads or writes, and closes the file.
+// are code page 936 bytes. A file is read once for as long as it stays as it was (the same file,
+// size and modification time), however many values are read. A file over 1 MiB is no settings
+// file: its values read as missing (a note on standard error says so), and it is never rewritten.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,7 +19,8 @@ std::string readProfileString(const std::filesystem::path& file, std::string_vie
 bool profileSectionExists(const std::filesystem::path& file, std::string_view section);
 
 // Sets one value, creating the file or the section when needed. The file is replaced as a whole,
-// so a failed write leaves the old file as it was. False when the file could not be written.
+// so a failed write leaves the old file as it was. False when the file could not be written, or
+// could not be read first (unreadable, or over 1 MiB).
 bool writeProfileString(const std::filesystem::path& file, std::string_view section,
                         std::string_view key, std::string_view value);
 

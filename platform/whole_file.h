@@ -4,7 +4,21 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
+
+// What a read of a stream or file of unknown length gave.
+struct BoundedRead {
+    enum class Status { Read, TooLarge, Failed };
+    Status status = Status::Failed;
+    std::string bytes; // Read: all of them
+    int error = 0;     // Failed: the errno of the read
+};
+
+// Reads `fd` to its end, but takes no more than `limit` bytes: TooLarge as soon as there is more,
+// without reading on, so that an endless input (/dev/zero, a pipe that never ends) is refused
+// rather than filling the memory. `expectedSize`, when known, is room taken up front.
+BoundedRead readAtMost(int fd, std::size_t limit, std::size_t expectedSize = 0);
 
 // nullopt when the file cannot be opened or read.
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path);

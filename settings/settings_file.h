@@ -2,8 +2,8 @@
 // The settings file "Kodrel.ini": the editor's colours in section "高亮" and the caret-line switch
 // in section "背景高亮", as a private-profile file in code page 936. It lives beside the executable
 // when that folder can be written (a portable copy keeps its settings with it), else in the
-// user's configuration folder. Every call finds the file again and opens it anew; nothing is kept
-// between calls.
+// user's configuration folder. Every call finds the file again; its text is read again only when
+// the file has changed.
 #include "editor/colour_settings.h"
 
 #include <array>

@@ -3,6 +3,7 @@
 #include "x86/assembler.h"
 
 #include "x86/operand_kinds.h"
+#include "x86/predicates.h"
 #include "x86/statement.h"
 #include "x86/table.h"
 
@@ -76,7 +77,10 @@ bool memoryFits(const OperandKind& k, const ParsedOperand& o, Layout& l)
                                       : (!isVector(o.index) || l.addr16 || !registerFits(k.vectorIndex, o.index, l)))
         return false;
     if (l.broadcastElement != 0 && k.loc == Loc::Rm) {
-        // N elements fill the operand at one vector length.
+        // N elements fill the operand at one vector length; "dword bcst" fills the length the
+        // registers before it gave.
+        if (l.broadcastCount == kBroadcastToLength)
+            return l.lSet && o.size == l.broadcastElement;
         for (unsigned length = 0; length < 3; ++length)
             if (x86::resolveSize(k.size, l.opSize16, length) == l.broadcastElement * l.broadcastCount)
                 return (o.size == 0 || o.size == l.broadcastElement) && settleLength(length, l);
@@ -94,7 +98,7 @@ bool immediateFits(const OperandKind& k, const ParsedOperand& o, const Layout& l
     if (o.relocatable && n != 4)
         return false; // a relocation needs a 32-bit field
     if (k.signExtended) {
-        if (o.pending || o.relocatable)
+        if (o.pending || o.relocatable || o.width == FieldWidth::Whole)
             return false;
         unsigned opBytes = l.opSize16 ? 2 : 4;
         if (!fitsField(o.value, opBytes))
@@ -156,8 +160,8 @@ bool operandFits(const OperandKind& k, const ParsedOperand& o, Layout& l, bool b
         return o.type == OperandType::Immediate;
     case Loc::Far: return o.type == OperandType::Far && !l.opSize16;
     case Loc::Moffs:
-        return o.type == OperandType::Memory && o.base == Register::None &&
-               o.index == Register::None && memoryFits(k, o, l) && !l.addr16;
+        return o.type == OperandType::Memory && o.base == Register::None && o.index == Register::None &&
+               !o.noIndexSib && memoryFits(k, o, l) && !l.addr16;
     case Loc::StrSrc:
     case Loc::StrDst: return stringOperandFits(k, o, l);
     }
@@ -192,6 +196,8 @@ struct Candidate {
     Encoding encoding;
     std::uint8_t memorySize = 0; // size of the unsized memory operand, to detect ambiguity
     bool shortRel = false;
+    Direction direction = Direction::Any; // which way a register in ModRM.rm goes
+    bool vexW1 = false;
 };
 
 unsigned segmentPrefix(Register seg)
@@ -200,13 +206,12 @@ unsigned segmentPrefix(Register seg)
     return kPrefix[regNumber(seg) % 6];
 }
 
-// ModRM.mod for a displacement: none, a byte or the whole field.
+// ModRM.mod for a displacement: the shortest field, as MASM picks it, unless {disp8} or
+// {disp32} asks for another. A label's address and a value still to come take the whole field.
 unsigned displacementMod(const ParsedOperand& m, bool noneAllowed)
 {
-    // A label's address, a value still to come and a number written wide take the whole field;
-    // a number written as +0 keeps a byte.
-    bool forceWide = m.relocatable || m.pending || m.wideDisplacement;
-    if (m.value == 0 && !forceWide && !m.displacementWritten && noneAllowed)
+    bool forceWide = m.relocatable || m.pending || m.width == FieldWidth::Whole;
+    if (m.value == 0 && !forceWide && m.width != FieldWidth::Byte && noneAllowed)
         return 0;
     return fitsSigned(m.value, 1) && !forceWide ? 1 : 2;
 }
@@ -231,19 +236,20 @@ int encodeMemory(Bytes& out, const ParsedOperand& m, unsigned reg, bool addr16)
     // An index without a base stays so, as written ([ECX*2-1] is not [ECX+ECX-1]).
     unsigned scaleBits = m.scale == 8 ? 3 : m.scale == 4 ? 2 : m.scale == 2 ? 1 : 0;
     unsigned dispBytes = 4;
-    if (m.base == Register::None && m.index == Register::None) {
+    // EIZ keeps a SIB byte whose index field (100) names no index.
+    const unsigned x = m.index == Register::None ? 4 : regNumber(m.index);
+    if (m.base == Register::None && m.index == Register::None && !m.noIndexSib) {
         out.put(static_cast<std::uint8_t>((reg << 3) | 5));
     } else if (m.base == Register::None) {
         out.put(static_cast<std::uint8_t>((reg << 3) | 4));
-        out.put(static_cast<std::uint8_t>((scaleBits << 6) | (regNumber(m.index) << 3) | 5));
+        out.put(static_cast<std::uint8_t>((scaleBits << 6) | (x << 3) | 5));
     } else {
         unsigned b = regNumber(m.base);
         mod = displacementMod(m, b != 5);
         dispBytes = mod == 1 ? 1 : (mod == 2 ? 4 : 0);
-        if (m.index == Register::None && b != 4) {
+        if (m.index == Register::None && b != 4 && !m.noIndexSib) {
             out.put(static_cast<std::uint8_t>((mod << 6) | (reg << 3) | b));
         } else {
-            unsigned x = m.index == Register::None ? 4 : regNumber(m.index);
             out.put(static_cast<std::uint8_t>((mod << 6) | (reg << 3) | 4));
             out.put(static_cast<std::uint8_t>((scaleBits << 6) | (x << 3) | b));
         }
@@ -255,14 +261,15 @@ int encodeMemory(Bytes& out, const ParsedOperand& m, unsigned reg, bool addr16)
 
 // True unless the operand is an address with 16-bit registers that no 16-bit address has: base
 // BX or BP and index SI or DI, unscaled, with a displacement of 8 or 16 bits.
-bool isValidAddress16(const ParsedOperand& o)
+bool isValidAddress16(const ParsedOperand& o, bool addr16Word)
 {
     if (o.type != OperandType::Memory)
         return true;
     bool baseWord = o.base != Register::None && regClass(o.base) == RegClass::Gpr16;
     bool indexWord = o.index != Register::None && regClass(o.index) == RegClass::Gpr16;
-    if (!baseWord && !indexWord)
-        return true;
+    if (!baseWord && !indexWord) // ADDR16 before a number alone: its 16-bit address
+        return !addr16Word || (o.base == Register::None && o.index == Register::None && !o.noIndexSib &&
+                               !o.relocatable && fitsField(o.value, 2));
     if ((o.base != Register::None && !baseWord) || (o.index != Register::None && !indexWord))
         return false; // 16- and 32-bit registers mixed
     if (o.index != Register::None && o.scale != 1)
@@ -297,6 +304,7 @@ void addOperandFacts(OperandFacts& facts, const ParsedOperand& o)
 OperandFacts operandFacts(const ParsedStatement& s)
 {
     OperandFacts facts;
+    facts.addr16 = s.addr16;
     for (unsigned i = 0; i < s.operandCount; ++i)
         addOperandFacts(facts, s.operands[i]);
     return facts;
@@ -327,6 +335,13 @@ unsigned writtenOperands(const Form& f, const ParsedStatement& s, std::uint8_t (
 {
     if (!isStringForm(f)) {
         for (unsigned i = 0; i < kMaxOperands; ++i) // all of them, whatever the form uses: a few moves
+            kinds[i] = f.operands[i];
+        return f.operandCount;
+    }
+    // Written with all its operands (LODS AL,BYTE PTR [ESI], INS BYTE PTR [EDI],DX), or with its
+    // memory operands alone.
+    if (s.operandCount == f.operandCount) {
+        for (unsigned i = 0; i < kMaxOperands; ++i)
             kinds[i] = f.operands[i];
         return f.operandCount;
     }
@@ -409,6 +424,15 @@ bool takesVectorIndex(const Form& f)
     return true;
 }
 
+// A memory operand with a base or an index register.
+bool addressesWithRegisters(const Match& m)
+{
+    for (unsigned i = 0; i < m.count; ++i)
+        if (m.ops[i]->type == OperandType::Memory && (m.ops[i]->base != Register::None || m.ops[i]->index != Register::None))
+            return true;
+    return false;
+}
+
 // The destination register is none of the sources.
 bool destinationDistinct(const Match& m)
 {
@@ -423,6 +447,8 @@ bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
 {
     const ParsedStatement& s = req.statement;
     if ((isEvexMap(f.map) || s.decorated) && !evexAllows(f, s, m.l))
+        return false;
+    if (s.vex != VexChoice::Any && (s.vex == VexChoice::Evex) != isEvexMap(f.map))
         return false;
     if ((f.opSize != kAnyValue && (f.opSize == 16) != opSize16) ||
         (!isStringForm(f) && f.operandCount != s.operandCount && f.operandCount != s.operandCount + 1))
@@ -446,9 +472,10 @@ bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
         l.vexL = 2;
     else if (length.ymm || (length.memory32 && l.broadcastElement == 0))
         l.vexL = l.vexL > 1 ? l.vexL : 1;
-    // An address that only a register names (VMRUN AX) is of that register's size.
+    // An address that only a register names (VMRUN AX) is of that register's size; an address of
+    // 32-bit registers keeps its own (ENQCMD CX,[EBX] is no 16-bit form).
     if (f.addrSize == 16 && !l.addr16 && m.count != 0 && m.ops[0]->type == OperandType::Register &&
-        regClass(m.ops[0]->reg) == RegClass::Gpr16)
+        regClass(m.ops[0]->reg) == RegClass::Gpr16 && !addressesWithRegisters(m))
         l.addr16 = true;
     if (f.addrSize != kAnyValue && (f.addrSize == 16) != l.addr16)
         return false;
@@ -472,7 +499,11 @@ bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
         if ((f.flags & kFormLock) == 0 || !memoryDestination)
             return false;
     }
-    return s.rep == 0 || isStringForm(f);
+    // REP, BND, XACQUIRE and XRELEASE before another instruction are its prefix where the byte
+    // cannot make another instruction of it: one-byte opcodes and near branches.
+    return s.rep == 0 || isStringForm(f) ||
+           (f.prefix == MandatoryPrefix::Any && (f.flags & (kFormVex | kFormEvex)) == 0 &&
+            (f.map == kMapOne || (f.flags & kFormRel) != 0));
 }
 
 // Where the written operands go: ModRM.rm and .reg, the opcode's low bits, VEX.vvvv, an is4 byte.
@@ -503,10 +534,10 @@ Placement place(const Form& f, const Match& m)
         case Loc::Is4Low: p.is4Low = static_cast<unsigned>(o.value); break;
         default: break;
         }
-        // ES:[EDI] of a string instruction cannot be overridden; any other memory operand
-        // carries the written segment.
+        // ES:[EDI] of a string instruction cannot be overridden, and DS:[ESI] is its default;
+        // any other memory operand carries the written segment.
         if (o.type == OperandType::Memory && k.loc != Loc::Rel && k.loc != Loc::StrDst &&
-            o.segment != Register::None)
+            o.segment != Register::None && !(k.loc == Loc::StrSrc && o.segment == makeRegister(RegClass::Segment, 3)))
             p.segment = o.segment;
         if (o.type == OperandType::Memory && o.size == 0 && k.loc != Loc::Rel)
             p.memorySize = resolveSize(k.size, m.l);
@@ -514,11 +545,34 @@ Placement place(const Form& f, const Match& m)
     return p;
 }
 
-[[gnu::always_inline]] inline void emitPrefixes(Bytes& b, const ParsedStatement& s, const Form& f,
+// The prefixes as the prefix words spell them, in their order: false when the instruction needs
+// one that they leave out.
+[[gnu::noinline]] bool emitSpelledPrefixes(Bytes& b, const ParsedStatement& s, const Form& f, const Layout& l,
+                                           Register segment)
+{
+    const std::uint8_t needed[] = {
+        static_cast<std::uint8_t>(segment != Register::None ? segmentPrefix(segment) : 0),
+        static_cast<std::uint8_t>(l.opSize16 && f.prefix != MandatoryPrefix::P66 ? 0x66 : 0),
+        static_cast<std::uint8_t>(l.addr16 ? 0x67 : 0)};
+    for (std::uint8_t prefix : needed) {
+        bool spelled = prefix == 0;
+        for (unsigned i = 0; i < s.prefixWordCount && !spelled; ++i)
+            spelled = s.prefixWords[i] == prefix;
+        if (!spelled)
+            return false;
+    }
+    for (unsigned i = 0; i < s.prefixWordCount; ++i)
+        b.put(s.prefixWords[i]);
+    return true;
+}
+
+[[gnu::always_inline]] inline bool emitPrefixes(Bytes& b, const ParsedStatement& s, const Form& f,
                                                 const Layout& l, Register segment)
 {
     if (s.waitPrefix)
         b.put(0x9B);
+    if (s.prefixesSpelled)
+        return emitSpelledPrefixes(b, s, f, l, segment);
     if (s.lock)
         b.put(0xF0);
     if (s.rep != 0)
@@ -529,6 +583,7 @@ Placement place(const Form& f, const Match& m)
         b.put(0x66);
     if (l.addr16)
         b.put(0x67);
+    return true;
 }
 
 // The mandatory prefix as VEX, XOP and EVEX name it in their pp field.
@@ -543,14 +598,15 @@ unsigned vexPp(const Form& f)
 }
 
 // The VEX prefix or the mandatory prefix and escape bytes, then the opcode.
-[[gnu::always_inline]] inline void emitOpcode(Bytes& b, const Form& f, const Layout& l, const Placement& p)
+[[gnu::always_inline]] inline void emitOpcode(Bytes& b, const Form& f, const Layout& l, const Placement& p,
+                                              const ParsedStatement& s)
 {
     if ((f.flags & kFormVex) != 0) {
         unsigned pp = vexPp(f);
         unsigned lBit = f.vexL == 1 ? 1 : (f.vexL == kVexLBoth ? l.vexL : 0);
-        unsigned w = f.vexW == 1 ? 1 : 0;
+        unsigned w = f.vexW == 1 || (f.vexW == kAnyValue && s.vexW1) ? 1 : 0;
         unsigned notV = (~p.vvvv) & 0xF;
-        if (f.map == kMapVex0F && w == 0) {
+        if (f.map == kMapVex0F && w == 0 && s.vex != VexChoice::Vex3) {
             b.put(0xC5);
             b.put(static_cast<std::uint8_t>(0x80 | (notV << 3) | (lBit << 2) | pp));
         } else if (isXopMap(f.map)) {
@@ -608,11 +664,11 @@ ParsedOperand compressedDisplacement(const ParsedOperand& o, unsigned n)
 {
     ParsedOperand c = o;
     bool exact = n != 0 && o.value % static_cast<std::int64_t>(n) == 0 && !o.relocatable && !o.pending &&
-                 !o.wideDisplacement;
+                 o.width != FieldWidth::Whole;
     if (exact && fitsSigned(o.value / static_cast<std::int64_t>(n), 1))
         c.value = o.value / static_cast<std::int64_t>(n);
-    else if (o.value != 0 || o.displacementWritten)
-        c.wideDisplacement = true;
+    else if (o.value != 0 || o.width == FieldWidth::Byte)
+        c.width = FieldWidth::Whole;
     return c;
 }
 
@@ -715,7 +771,8 @@ bool layOut(const Form& f, Request& req, bool opSize16, Candidate& out)
     const Placement p = place(f, m);
     Encoding& e = out.encoding;
     Bytes b(e.bytes);
-    emitPrefixes(b, req.statement, f, m.l, p.segment);
+    if (!emitPrefixes(b, req.statement, f, m.l, p.segment))
+        return false;
     int dispAt;
     if (m.l.evex) {
         emitEvexOpcode(b, f, m.l, p, req.statement.decorations);
@@ -731,7 +788,7 @@ bool layOut(const Form& f, Request& req, bool opSize16, Candidate& out)
         }
         dispAt = emitModrm(b, f, scaled, m.l.addr16);
     } else {
-        emitOpcode(b, f, m.l, p);
+        emitOpcode(b, f, m.l, p, req.statement);
         dispAt = emitModrm(b, f, p, m.l.addr16);
     }
     if (f.map == kMap3DNow)
@@ -746,6 +803,10 @@ bool layOut(const Form& f, Request& req, bool opSize16, Candidate& out)
         return false;
     out.memorySize = p.memorySize;
     out.shortRel = fields.relSize == 1;
+    out.direction = p.rm == nullptr || p.rm->type != OperandType::Register ? Direction::Any
+                    : p.rm == m.ops[0]                                   ? Direction::Store
+                                                                         : Direction::Load;
+    out.vexW1 = (f.flags & kFormVex) != 0 && (f.vexW == 1 || (f.vexW == kAnyValue && req.statement.vexW1));
     e.length = static_cast<std::uint8_t>(b.length());
     e.provisional = pending;
     e.relative = fields.relAt >= 0;
@@ -769,10 +830,15 @@ void nameStringForm(ParsedStatement& s)
         stem = stem || k == name;
     if (!stem)
         return;
+    // The size of the memory operands, else of the accumulator (LODS AL,[ESI]); not DX, the port.
     std::uint8_t size = 0;
-    for (unsigned i = 0; i < s.operandCount; ++i)
-        if (s.operands[i].type == OperandType::Memory && s.operands[i].size != 0)
-            size = s.operands[i].size;
+    for (unsigned i = 0; i < s.operandCount; ++i) {
+        const ParsedOperand& o = s.operands[i];
+        if (o.type == OperandType::Memory && o.size != 0)
+            size = o.size;
+        else if (size == 0 && o.type == OperandType::Register && regNumber(o.reg) == 0)
+            size = static_cast<std::uint8_t>(regClassSize(regClass(o.reg)));
+    }
     unsigned n = 0;
     while (s.mnemonic[n] != 0)
         ++n;
@@ -859,6 +925,55 @@ Error decorationError(const ParsedStatement& s, FormRange forms)
     return {};
 }
 
+// A mnemonic with a compare predicate in it (VCMPLTPD) is the table's mnemonic with the predicate
+// as its last operand, the immediate.
+bool readPredicate(ParsedStatement& s)
+{
+    std::uint8_t imm = 0;
+    if (s.operandCount == kMaxOperands || !splitPredicate(s.mnemonic, imm))
+        return false;
+    ParsedOperand& o = s.operands[s.operandCount++];
+    o = ParsedOperand{};
+    o.type = OperandType::Immediate;
+    o.value = imm;
+    o.column = s.mnemonicColumn;
+    return true;
+}
+
+unsigned nameLengthOf(const char* name)
+{
+    unsigned n = 0;
+    while (name[n] != 0)
+        ++n;
+    return n;
+}
+
+// PUSHW ES, RETW, LGDTD: a W or D after a mnemonic of kSizeSuffixed asks for that operand size;
+// the size, 0 for another name.
+unsigned sizeSuffixOf(const char* name)
+{
+    unsigned n = nameLengthOf(name);
+    if (n < 2 || (name[n - 1] != 'W' && name[n - 1] != 'D'))
+        return 0;
+    for (const char* stem : kSizeSuffixed) {
+        unsigned i = 0;
+        while (stem[i] != 0 && stem[i] == name[i])
+            ++i;
+        if (stem[i] == 0 && i == n - 1)
+            return name[n - 1] == 'W' ? 16 : 32;
+    }
+    return 0;
+}
+
+bool readSizeSuffix(ParsedStatement& s)
+{
+    s.operandSize = static_cast<std::uint8_t>(sizeSuffixOf(s.mnemonic));
+    if (s.operandSize == 0)
+        return false;
+    s.mnemonic[nameLengthOf(s.mnemonic) - 1] = 0;
+    return true;
+}
+
 } // namespace
 
 bool isMnemonic(Text word)
@@ -866,9 +981,9 @@ bool isMnemonic(Text word)
     char name[24];
     if (!canonicalMnemonic(word, name))
         return false;
-    static constexpr const char* kPrefixWords[] = {"LOCK", "REP", "REPE", "REPZ", "REPNE",
-                                                   "REPNZ", "FINIT", "FCLEX", "FSTSW", "FSTCW",
-                                                   "FSTENV", "FSAVE"};
+    static constexpr const char* kPrefixWords[] = {"LOCK",   "REP",   "REPE",  "REPZ",     "REPNE",    "REPNZ",
+                                                   "BND",    "DATA16", "ADDR16", "XACQUIRE", "XRELEASE", "FINIT",
+                                                   "FCLEX",  "FSTSW", "FSTCW", "FSTENV",   "FSAVE"};
     for (const char* p : kPrefixWords) {
         unsigned i = 0;
         while (p[i] != 0 && p[i] == name[i])
@@ -876,10 +991,9 @@ bool isMnemonic(Text word)
         if (p[i] == 0 && name[i] == 0)
             return true;
     }
-    unsigned n = 0;
-    while (name[n] != 0)
-        ++n;
-    return formsNamed(name, n).count != 0;
+    std::uint8_t predicate = 0;
+    return formsNamed(name, nameLengthOf(name)).count != 0 || splitPredicate(name, predicate) ||
+           sizeSuffixOf(name) != 0;
 }
 
 AssembleResult assembleStatement(Text statement, std::uint32_t address, const Dialect& dialect,
@@ -903,12 +1017,11 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
     }
     nameStringForm(s);
     for (unsigned i = 0; i < s.operandCount; ++i)
-        if (!isValidAddress16(s.operands[i]))
+        if (!isValidAddress16(s.operands[i], s.addr16))
             return fail(s.operands[i].column, "this is not a 16-bit address: base BX or BP, index SI or DI");
-    unsigned nameLength = 0;
-    while (s.mnemonic[nameLength] != 0)
-        ++nameLength;
-    FormRange forms = formsNamed(s.mnemonic, nameLength);
+    FormRange forms = formsNamed(s.mnemonic, nameLengthOf(s.mnemonic));
+    if (forms.count == 0 && (readPredicate(s) || readSizeSuffix(s)))
+        forms = formsNamed(s.mnemonic, nameLengthOf(s.mnemonic));
     if (forms.count == 0)
         return fail(s.mnemonicColumn, "expected a known instruction");
 
@@ -935,13 +1048,16 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
     Candidate c;
     bool found = false;
     bool bestEvex = false;
+    bool bestWanted = false;
     bool ambiguous = false;
     std::uint8_t seenMemorySize = 0;
     unsigned hints = wordHints(s);
     for (std::uint32_t i = 0; i < forms.count; ++i) {
         const Form& f = kForms[forms.first[i]];
-        bool wordForm = triesWordSize(f, hints);
-        for (int word = 0; word <= (wordForm ? 1 : 0); ++word) {
+        // A size suffix (PUSHW) settles the operand size; else a form tries 16 bits where the
+        // operands may mean it.
+        const int lastWord = s.operandSize == 32 ? 0 : (s.operandSize == 16 || triesWordSize(f, hints) ? 1 : 0);
+        for (int word = s.operandSize == 16 ? 1 : 0; word <= lastWord; ++word) {
             if (!layOut(f, req, word == 1, c))
                 continue;
             if (formHasRel(f)) {
@@ -957,13 +1073,17 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
                     ambiguous = true;
                 seenMemorySize = c.memorySize;
             }
-            // VEX wherever a VEX form suits, even where EVEX's disp8*N is shorter.
+            // What {load}, {store} and {vexw1} ask for comes first; then VEX wherever a VEX form
+            // suits, even where EVEX's disp8*N is shorter; then the shortest.
             bool evex = isEvexMap(f.map);
-            if (!found || (bestEvex && !evex) ||
-                (bestEvex == evex && c.encoding.length < best.encoding.length)) {
+            bool wanted = (s.direction == Direction::Any || c.direction == s.direction) && (!s.vexW1 || c.vexW1);
+            if (!found || (wanted && !bestWanted) ||
+                (wanted == bestWanted && ((bestEvex && !evex) ||
+                                          (bestEvex == evex && c.encoding.length < best.encoding.length)))) {
                 best = c;
                 found = true;
                 bestEvex = evex;
+                bestWanted = wanted;
             }
         }
     }
@@ -974,6 +1094,9 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
             return fail(e.column, e.message);
         if (shortWritten)
             return fail(operandColumn, "expected a target within reach of a short jump");
+        if (s.prefixesSpelled)
+            return fail(s.mnemonicColumn, "expected prefix words that name every prefix the operands need "
+                                          "(a segment, DATA16 for 16-bit operands, ADDR16 for 16-bit addresses)");
         return fail(operandColumn, "expected operands that suit this instruction");
     }
     if (ambiguous)

@@ -148,7 +148,7 @@ constexpr std::int32_t signExtend(std::uint32_t v, unsigned bytes)
 enum DecodedKindFlags : std::uint8_t {
     kAlwaysRegister = 1, // ModRM.reg, opcode bits, VEX.vvvv, a fixed register, or rm whatever mod
     kRegisterIfMod3 = 2, // ModRM.rm: a register when mod is 3, else memory
-    kCheckedRegister = 4, // a segment or control register, of which some numbers name none
+    kCheckedRegister = 4, // a segment, control or bound register, of which some numbers name none
     kSignExtended = 8,   // an immediate byte widened to the operand size
 };
 
@@ -187,13 +187,15 @@ constexpr DecodedKind decodedKind(const OperandKind& k, bool opSize16, unsigned 
     switch (k.loc) {
     case Loc::Rm:
         d.flags |= k.access == Access::RegAnyMod ? kAlwaysRegister : kRegisterIfMod3;
+        if (d.regs == RegClass::Bound)
+            d.flags |= kCheckedRegister;
         d.from = kFromRm;
         d.registerSize = static_cast<std::uint8_t>(regClassSize(d.regs));
         break;
     case Loc::Reg:
         d.flags |= kAlwaysRegister;
         d.from = kFromReg;
-        if (d.regs == RegClass::Segment || d.regs == RegClass::Control)
+        if (d.regs == RegClass::Segment || d.regs == RegClass::Control || d.regs == RegClass::Bound)
             d.flags |= kCheckedRegister;
         break;
     case Loc::OpReg:
@@ -229,6 +231,8 @@ constexpr bool registerExists(RegClass regs, unsigned number, bool destination)
 {
     if (regs == RegClass::Segment)
         return number <= 5 && !(destination && number == 1);
+    if (regs == RegClass::Bound)
+        return number <= 3;
     return number == 0 || (number >= 2 && number <= 4);
 }
 
@@ -245,6 +249,7 @@ struct AddressParts {
     std::uint8_t scale = 1;
     std::uint8_t dispSize = 0; // mod's displacement; a SIB byte without base adds 4
     bool sib = false;
+    bool noIndexSib = false; // a SIB byte without index that [base] alone would not give
 };
 
 struct AddressTables {
@@ -273,6 +278,8 @@ constexpr AddressTables findAddressTables()
             a.scale = static_cast<std::uint8_t>(1u << (b >> 6));
             if (index != 4)
                 a.index = gpr32(index);
+            else
+                a.noIndexSib = base != 4 || (b >> 6) != 0; // [ESP] alone has this SIB byte
             if (modZero != 0 && base == 5)
                 a.dispSize = 4;
             else
@@ -312,6 +319,7 @@ constexpr AddressTables kAddressTables = findAddressTables();
             mem.base = s.base;
             mem.index = s.index;
             mem.scale = s.scale;
+            mem.noIndexSib = s.noIndexSib;
             dispSize |= s.dispSize; // 0 or 4 beside mod's 0, 1 or 4
             m.hasSib = true;
             m.sibIndex = static_cast<std::uint8_t>((sib >> 3) & 7);
@@ -690,6 +698,7 @@ struct Decoding {
             o.mem.base = m.mem.base;
             o.mem.index = m.mem.index;
             o.mem.scale = m.mem.scale;
+            o.mem.noIndexSib = m.mem.noIndexSib;
             o.mem.dispSize = m.mem.dispSize;
             o.mem.addressSize = m.mem.addressSize;
             o.mem.disp = m.mem.disp;
@@ -700,6 +709,7 @@ struct Decoding {
                 if (!m.hasSib || addr16)
                     return DecodeStatus::Invalid;
                 o.mem.index = makeRegister(k.vectorIndex, m.sibIndex);
+                o.mem.noIndexSib = false;
                 if (!vsibRegistersValid(d.vex, m.reg, m.sibIndex, i == 0))
                     return DecodeStatus::Invalid;
             }

@@ -40,8 +40,6 @@ bool addValues(ExpressionContext& c, LinearValue& a, const LinearValue& b, bool 
     a.constant = subtract ? wrapSub(a.constant, b.constant) : wrapAdd(a.constant, b.constant);
     a.labels += subtract ? -b.labels : b.labels;
     a.pending = a.pending || b.pending;
-    a.numberWritten = a.numberWritten || b.numberWritten;
-    a.wideNumber = a.wideNumber || b.wideNumber;
     a.addressOfLabel = a.labels != 0 && (a.addressOfLabel || b.addressOfLabel);
     a.bracketed = a.bracketed || b.bracketed;
     if (a.size == 0)
@@ -96,8 +94,6 @@ bool parsePrimary(ExpressionContext& c, LinearValue& out)
     case TokenType::Number:
         lex.advance();
         out.constant = static_cast<std::int64_t>(t.number);
-        out.numberWritten = true;
-        out.wideNumber = writtenWide(t.text);
         return true;
     case TokenType::Bad:
         return failAt(c, t.column, "expected a valid number");
@@ -144,8 +140,6 @@ bool parsePrimary(ExpressionContext& c, LinearValue& out)
         std::uint64_t v = 0;
         if (wordAsNumber(t.text, lex.dialect(), v)) {
             out.constant = static_cast<std::int64_t>(v);
-            out.numberWritten = true;
-            out.wideNumber = writtenWide(t.text);
             return true;
         }
         return failAt(c, t.column, c.symbols.lookup == nullptr ? kNoLabelsMessage : "expected a defined symbol");
@@ -199,11 +193,17 @@ bool parseUnaryOnce(ExpressionContext& c, LinearValue& out)
         std::uint8_t size = sizeKeyword(lex.peek().text);
         if (size != 0) {
             lex.advance();
-            if (!lex.acceptWord("PTR"))
+            // DWORD BCST [ECX]: one element, broadcast to the vector (MASM's and objdump's way
+            // of writing {1toN}).
+            const bool ptr = lex.acceptWord("PTR");
+            const bool broadcast = !ptr && lex.acceptWord("BCST");
+            if (!ptr && !broadcast)
                 return failAt(c, lex.column(), "expected PTR");
             if (!parseUnary(c, out))
                 return false;
             out.size = size;
+            if (broadcast)
+                out.broadcast = true;
             return true;
         }
     }
@@ -274,10 +274,6 @@ bool multiply(ExpressionContext& c, LinearValue& a, const LinearValue& b, std::u
         r.registers[i].scale = static_cast<std::uint8_t>(scale);
         r.registers[i].scaled = true;
     }
-    if (r.registerCount == 0) {
-        r.numberWritten = a.numberWritten || b.numberWritten;
-        r.wideNumber = a.wideNumber || b.wideNumber;
-    }
     r.pending = a.pending || b.pending;
     if (r.size == 0)
         r.size = factor->size;
@@ -313,8 +309,6 @@ bool arithmetic(ExpressionContext& c, LinearValue& a, const LinearValue& b, Bina
     }
     a.constant = x;
     a.pending = a.pending || b.pending;
-    a.numberWritten = a.numberWritten || b.numberWritten;
-    a.wideNumber = a.wideNumber || b.wideNumber;
     return true;
 }
 

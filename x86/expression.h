@@ -36,12 +36,15 @@ struct Dialect {
     // C's notations, which people write in assembler too: 0x10 numbers and // comments (";"
     // starts a comment in every dialect).
     bool cNotation;
+    // A segment written before an address that uses it anyway is left out (DS:[EAX], SS:[EBP]),
+    // as MASM does; the built-in engine keeps it, so that its listing of such a prefix reads back.
+    bool dropsDefaultSegment = false;
 };
 
 // The built-in engine: hexadecimal by default (7C801D7B, also with an h suffix).
 inline constexpr Dialect kBuiltinDialect{16, true, true};
 // MASM: decimal by default, h/b/o/q/d suffixes.
-inline constexpr Dialect kMasmDialect{10, true, true};
+inline constexpr Dialect kMasmDialect{10, true, true, true};
 
 // Two rejections that the engines' drivers tell the user more about.
 inline constexpr const char kNoLabelsMessage[] =

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "x86/operand_kinds.h"
+#include "x86/predicates.h"
 #include "x86/table.h"
 
 namespace x86 {
@@ -80,11 +81,8 @@ public:
         __builtin_memcpy(next_, &x, sizeof x);
         next_ += n;
     }
-    // Numbers that the style pads to the width of their field, and every style pads when asked.
-    void field(std::uint32_t v, unsigned bytes, bool pad = false)
-    {
-        hex(v, style_->padNumbers || pad ? bytes * 2 : 1);
-    }
+    // Numbers that the style pads to the width of their field.
+    void field(std::uint32_t v, unsigned bytes) { hex(v, style_->padNumbers ? bytes * 2 : 1); }
     void reg(Register r)
     {
         unsigned v = static_cast<unsigned>(r);
@@ -166,12 +164,12 @@ Writer writeMemory(Writer w, const Operand& o)
         w.reg(m.base);
         any = true;
     }
-    if (m.index != Register::None) {
+    if (m.index != Register::None || m.noIndexSib) {
         if (any)
             w.put('+');
-        w.reg(m.index);
-        // *1 keeps an index without a base from reading back as a base.
-        if (m.scale > 1 || m.base == Register::None) {
+        w.reg(m.noIndexSib ? kNoIndexRegister : m.index);
+        // *1 keeps an index without a base from reading back as a base; EIZ always has its factor.
+        if (m.scale > 1 || m.base == Register::None || m.noIndexSib) {
             w.put('*');
             w.put(static_cast<char>('0' + m.scale));
         }
@@ -188,10 +186,7 @@ Writer writeMemory(Writer w, const Operand& o)
         } else {
             w.put('+');
         }
-        // A displacement held wider than its value needs is written to its whole width, which
-        // reads back at that width; +0 reads back as a byte of zero.
-        bool wider = m.base != Register::None && m.dispSize > 1 && m.disp >= -128 && m.disp <= 127;
-        w.field(v, m.dispSize, wider);
+        w.field(v, m.dispSize);
     }
     w.put(']');
     return w;
@@ -241,9 +236,44 @@ Writer writeDataBytes(Writer w, const Instruction& insn)
     return w;
 }
 
-// The prefixes a listing names (LOCK, REP and its kin).
+// F2 and F3 as lock elision hints: before a locked instruction, XCHG with memory (locked
+// without the prefix) and, F3 only, a MOV to memory, which ends an elided section.
+bool elisionHint(const Instruction& insn, const Form& form)
+{
+    if (insn.operandCount == 0 || insn.operands[0].type != OperandType::Memory)
+        return false;
+    if ((insn.prefixes & kPrefixLock) != 0)
+        return true;
+    if (form.map != kMapOne)
+        return false;
+    if (form.opcode == 0x86 || form.opcode == 0x87)
+        return true;
+    bool store = form.opcode == 0x88 || form.opcode == 0x89 || form.opcode == 0xC6 || form.opcode == 0xC7;
+    return store && (insn.prefixes & kPrefixRep) != 0;
+}
+
+// F2 before a near branch: MPX's BND, which keeps the bounds.
+bool boundsHint(const Instruction& insn, const Form& form)
+{
+    if ((insn.prefixes & kPrefixRepne) == 0)
+        return false;
+    unsigned op = form.opcode;
+    if (form.map == kMap0F)
+        return op >= 0x80 && op <= 0x8F;
+    if (form.map != kMapOne)
+        return false;
+    return (op >= 0x70 && op <= 0x7F) || op == 0xE8 || op == 0xE9 || op == 0xEB || op == 0xC2 || op == 0xC3 ||
+           (op == 0xFF && (form.modrmValue == 2 || form.modrmValue == 4));
+}
+
+// The prefixes a listing names (XACQUIRE, LOCK, REP and their kin).
 Writer writePrefixes(Writer w, const Instruction& insn, const Form& form)
 {
+    const bool hint = (insn.prefixes & (kPrefixRep | kPrefixRepne)) != 0 && !isStringForm(form);
+    if (hint && elisionHint(insn, form))
+        w.word((insn.prefixes & kPrefixRep) != 0 ? "xrelease " : "xacquire ");
+    else if (hint && boundsHint(insn, form))
+        w.word("bnd ");
     if ((insn.prefixes & kPrefixLock) != 0)
         w.word("lock ");
     if ((form.flags & kFormRep) != 0 && (insn.prefixes & (kPrefixRep | kPrefixRepne)) != 0)
@@ -288,17 +318,36 @@ bool saysNear(const Instruction& insn, const Form& form, const Operand& o, const
     return shortDistance >= -128 && shortDistance <= 127;
 }
 
+// The mnemonic with the predicate that its last operand names written into it (VCMPLTPD,
+// VPCMPNLEUD, PCLMULHQLQDQ), as the manuals print it; `count` loses that operand. A value without
+// a name keeps the plain mnemonic and the number.
+[[gnu::noinline]] Writer writePredicated(Writer w, const Instruction& insn, const Form& form, unsigned& count)
+{
+    const Operand& last = insn.operands[count - 1];
+    const char* name = last.type == OperandType::Immediate ? predicateName(form.predicate, mnemonicOf(form), last.imm)
+                                                          : nullptr;
+    if (name == nullptr) {
+        w.mnemonic(form);
+        return w;
+    }
+    w.mnemonic(form, form.nameLength - (form.predicate >> 4));
+    w.word(name);
+    w.word(predicateEnding(form.predicate, mnemonicOf(form)));
+    --count;
+    return w;
+}
+
 // An EVEX instruction: the mask and zeroing after the destination ({k1}{z}), a broadcast after
 // its memory operand ({1to16}), the rounding mode as an operand after the registers ({rn-sae}),
 // before an immediate.
-[[gnu::noinline]] Writer writeEvexOperands(Writer w, const Instruction& insn)
+[[gnu::noinline]] Writer writeEvexOperands(Writer w, const Instruction& insn, unsigned count)
 {
     static constexpr const char* kRounding[] = {"", "{rn-sae}", "{rd-sae}", "{ru-sae}", "{rz-sae}", "{sae}"};
     const Decorations& dec = insn.decorations;
-    unsigned roundingAt = insn.operandCount;
+    unsigned roundingAt = count;
     while (roundingAt > 0 && insn.operands[roundingAt - 1].type == OperandType::Immediate)
         --roundingAt;
-    for (unsigned i = 0; i < insn.operandCount; ++i) {
+    for (unsigned i = 0; i < count; ++i) {
         i == 0 ? w.put(' ') : w.separator();
         if (i == roundingAt && dec.rounding != Rounding::None) {
             w.word(kRounding[static_cast<unsigned>(dec.rounding)]);
@@ -321,7 +370,7 @@ bool saysNear(const Instruction& insn, const Form& form, const Operand& o, const
             w.put('}');
         }
     }
-    if (dec.rounding != Rounding::None && roundingAt == insn.operandCount) {
+    if (dec.rounding != Rounding::None && roundingAt == count) {
         w.separator();
         w.word(kRounding[static_cast<unsigned>(dec.rounding)]);
     }
@@ -335,18 +384,27 @@ std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, cha
     if (insn.status != DecodeStatus::Ok || insn.form >= kFormCount)
         return writeDataBytes(w, insn).finish(out);
     const Form& form = kForms[insn.form];
-    if ((insn.prefixes & kPrefixLock) != 0 || (form.flags & (kFormRep | kFormRepe | kFormEvex)) != 0) {
+    unsigned count = insn.operandCount;
+    if ((insn.prefixes & (kPrefixLock | kPrefixRep | kPrefixRepne)) != 0 ||
+        (form.flags & (kFormRep | kFormRepe | kFormEvex)) != 0) {
         if ((form.flags & kFormEvex) != 0) {
-            w.mnemonic(form);
-            return writeEvexOperands(w, insn).finish(out);
+            if (form.predicate != 0)
+                w = writePredicated(w, insn, form, count);
+            else
+                w.mnemonic(form);
+            return writeEvexOperands(w, insn, count).finish(out);
         }
         w = writePrefixes(w, insn, form);
         if (isStringForm(form))
             return writeStringInstruction(w, insn, form).finish(out);
     }
 
-    w.mnemonic(form);
-    unsigned count = insn.operandCount;
+    if (form.predicate != 0)
+        w = writePredicated(w, insn, form, count);
+    else
+        w.mnemonic(form);
+    if (form.sizeSuffix && (insn.prefixes & kPrefixOpSize) != 0)
+        w.put(w.upper() ? 'W' : 'w'); // PUSHW ES: the 66 no operand shows
     if ((form.flags & kFormUsualImm) != 0) {
         // AAM and AAD: their only operand is left out at its usual value (base 10).
         const OperandKind& k = kOperandKinds[form.operands[0]];

@@ -22,6 +22,9 @@ struct MemoryRef {
     std::uint8_t scale = 1;         // 1, 2, 4 or 8
     std::uint8_t dispSize = 0;      // 0, 1, 2 or 4 bytes as encoded
     std::uint8_t addressSize = 32;  // 16 with the 67 prefix
+    // A SIB byte without an index that the address alone would not have (a base other than ESP,
+    // or a scale other than 1, or no base): listed as the index EIZ with `scale`.
+    bool noIndexSib = false;
     std::int32_t disp = 0;
 };
 

@@ -139,9 +139,9 @@ INC               | 40+r                      | Zv              | 386
 DEC               | 48+r                      | Zv              | 386
 PUSH              | 50+r                      | Zv              | 386
 POP               | 58+r                      | Zv              | 386
-PUSHA             | o16 60                    |                 | 386
+PUSHAW            | o16 60                    |                 | 386
 PUSHAD            | o32 60                    |                 | 386
-POPA              | o16 61                    |                 | 386
+POPAW             | o16 61                    |                 | 386
 POPAD             | o32 61                    |                 | 386
 BOUND             | 62 /r                     | Gv,Ma           | 386
 ARPL              | 63 /r                     | Ew,Gw           | 386
@@ -182,9 +182,9 @@ CWD               | o16 99                    |                 | 386
 CDQ               | o32 99                    |                 | 386
 CALL              | 9A                        | Ap              | 386
 FWAIT             | 9B                        |                 | 386
-PUSHF             | o16 9C                    |                 | 386
+PUSHFW            | o16 9C                    |                 | 386
 PUSHFD            | o32 9C                    |                 | 386
-POPF              | o16 9D                    |                 | 386
+POPFW             | o16 9D                    |                 | 386
 POPFD             | o32 9D                    |                 | 386
 SAHF              | 9E                        |                 | 386
 LAHF              | 9F                        |                 | 386
@@ -276,7 +276,7 @@ INT               | CD                        | Ib              | 386
 # INT 3 written with its operand is the one-byte breakpoint, as MASM assembles it.
 INT               | CC                        | 3               | 386
 INTO              | CE                        |                 | 386
-IRET              | o16 CF                    |                 | 386
+IRETW             | o16 CF                    |                 | 386
 IRETD             | o32 CF                    |                 | 386
 AAM               | D4                        | Ib10            | 386
 AAD               | D5                        | Ib10            | 386
@@ -398,6 +398,7 @@ CLTS              | 0F 06                     |                 | 386
 SYSRET            | 0F 07                     |                 | 386
 INVD              | 0F 08                     |                 | 386
 WBINVD            | 0F 09                     |                 | 386
+WBNOINVD          | F3 0F 09                  |                 | 386
 UD2               | 0F 0B                     |                 | 386
 PREFETCH          | 0F 0D /0                  | Mb              | 386
 PREFETCHW         | 0F 0D /1                  | Mb              | 386
@@ -415,6 +416,15 @@ NOP               | 0F 18 /4                  | Mv              | 686
 NOP               | 0F 18 /5                  | Mv              | 686
 NOP               | 0F 18 /6                  | Mv              | 686
 NOP               | 0F 18 /7                  | Mv              | 686
+# MPX: bound registers in the hint NOPs' opcodes; with a 16-bit address they stay NOPs
+BNDMK             | a32 F3 0F 1B /r           | BG,M            | MPX
+BNDCL             | a32 F3 0F 1A /r           | BG,Ed           | MPX
+BNDCU             | a32 F2 0F 1A /r           | BG,Ed           | MPX
+BNDCN             | a32 F2 0F 1B /r           | BG,Ed           | MPX
+BNDMOV            | a32 66 0F 1A /r           | BG,BE           | MPX
+BNDMOV            | a32 66 0F 1B /r           | BE,BG           | MPX
+BNDLDX            | a32 NP 0F 1A /r           | BG,M            | MPX
+BNDSTX            | a32 NP 0F 1B /r           | M,BG            | MPX
 NOP               | 0F 1A /r                  | Mv              | 686
 NOP               | 0F 1A /r                  | Gv              | 686
 NOP               | 0F 1B /r                  | Mv              | 686
@@ -543,6 +553,7 @@ WRSSD             | NP 0F 38 F6 /r            | Md,Gd           | 386
 WRUSSD            | 66 0F 38 F5 /r            | Md,Gd           | 386
 MOVDIRI           | NP 0F 38 F9 /r            | Md,Gd           | 386
 MOVDIR64B         | a32 66 0F 38 F8 /r        | Gd,M            | 386
+MOVDIR64B         | a16 66 0F 38 F8 /r        | Gw,M            | 386
 HRESET            | F3 0F 3A F0 C0            | Ib              | 386
 
 # x87
@@ -998,6 +1009,8 @@ EMMS              | NP 0F 77                  |                 | MMX
 FEMMS             | 0F 0E                     |                 | MMX
 VZEROUPPER        | VEX.L0.0F.WIG 77          |                 | AVX
 VZEROALL          | VEX.L1.0F.WIG 77          |                 | AVX
+VLDMXCSR          | VEX.LZ.0F.WIG AE /2       | Md              | AVX
+VSTMXCSR          | VEX.LZ.0F.WIG AE /3       | Md              | AVX
 PUNPCKLBW         | NP 0F 60 /r               | Pq,Qd           | MMX
 PUNPCKLBW         | 66 0F 60 /r               | Vx,Wx           | SSE2
 VPUNPCKLBW        | VEX.Lx.66.0F.WIG 60 /r    | Vx,Hx,Wx        | AVX
@@ -1431,6 +1444,23 @@ VPDPBUSDS         | VEX.Lx.66.0F38.W0 51 /r   | Vx,Hx,Wx        | AVX2
 VPDPWSSD          | VEX.Lx.66.0F38.W0 52 /r   | Vx,Hx,Wx        | AVX2
 VPDPWSSDS         | VEX.Lx.66.0F38.W0 53 /r   | Vx,Hx,Wx        | AVX2
 
+# AVX-VNNI-INT8: signed and unsigned bytes by the prefix
+VPDPBSSD          | VEX.Lx.F2.0F38.W0 50 /r   | Vx,Hx,Wx        | AVXVNNIINT8
+VPDPBSSDS         | VEX.Lx.F2.0F38.W0 51 /r   | Vx,Hx,Wx        | AVXVNNIINT8
+VPDPBSUD          | VEX.Lx.F3.0F38.W0 50 /r   | Vx,Hx,Wx        | AVXVNNIINT8
+VPDPBSUDS         | VEX.Lx.F3.0F38.W0 51 /r   | Vx,Hx,Wx        | AVXVNNIINT8
+VPDPBUUD          | VEX.Lx.0F38.W0 50 /r      | Vx,Hx,Wx        | AVXVNNIINT8
+VPDPBUUDS         | VEX.Lx.0F38.W0 51 /r      | Vx,Hx,Wx        | AVXVNNIINT8
+
+# AVX-NE-CONVERT: BF16 and FP16 elements to single precision, and single to BF16 with VEX
+VBCSTNEBF162PS    | VEX.Lx.F3.0F38.W0 B1 /r   | Vx,Mw           | AVXNECONVERT
+VBCSTNESH2PS      | VEX.Lx.66.0F38.W0 B1 /r   | Vx,Mw           | AVXNECONVERT
+VCVTNEEBF162PS    | VEX.Lx.F3.0F38.W0 B0 /r   | Vx,Mx           | AVXNECONVERT
+VCVTNEEPH2PS      | VEX.Lx.66.0F38.W0 B0 /r   | Vx,Mx           | AVXNECONVERT
+VCVTNEOBF162PS    | VEX.Lx.F2.0F38.W0 B0 /r   | Vx,Mx           | AVXNECONVERT
+VCVTNEOPH2PS      | VEX.Lx.0F38.W0 B0 /r      | Vx,Mx           | AVXNECONVERT
+VCVTNEPS2BF16     | VEX.Lx.F3.0F38.W0 72 /r   | Vhx,Wx          | AVXNECONVERT
+
 # FMA
 VFMADDSUB132PS    | VEX.Lx.66.0F38.W0 96 /r   | Vx,Hx,Wx        | FMA
 VFMADDSUB132PD    | VEX.Lx.66.0F38.W1 96 /r   | Vx,Hx,Wx        | FMA
@@ -1758,8 +1788,11 @@ AESENCWIDE256KL   | F3 0F 38 D8 /2            | M               | KEYLOCKER
 AESDECWIDE256KL   | F3 0F 38 D8 /3            | M               | KEYLOCKER
 ENCODEKEY128      | F3 0F 38 FA /r            | Gd,Rd           | KEYLOCKER
 ENCODEKEY256      | F3 0F 38 FB /r            | Gd,Rd           | KEYLOCKER
-ENQCMD            | F2 0F 38 F8 /r            | Gd,Mzz          | ENQCMD
-ENQCMDS           | F3 0F 38 F8 /r            | Gd,Mzz          | ENQCMD
+# The register holds the destination's address: of the address size.
+ENQCMD            | a32 F2 0F 38 F8 /r        | Gd,Mzz          | ENQCMD
+ENQCMD            | a16 F2 0F 38 F8 /r        | Gw,Mzz          | ENQCMD
+ENQCMDS           | a32 F3 0F 38 F8 /r        | Gd,Mzz          | ENQCMD
+ENQCMDS           | a16 F3 0F 38 F8 /r        | Gw,Mzz          | ENQCMD
 PTWRITE           | F3 0F AE /4               | Ed              | PTWRITE
 
 # AVX-512 (EVEX). After the CPU: k (a mask {k1}), z (zeroing {z}), b2/b4/b8 (a broadcast of
@@ -2293,6 +2326,24 @@ VRSQRT28PS        | EVEX.512.66.0F38.W0 CC /r | Vx,Wx           | AVX512ER k z b
 VRSQRT28PD        | EVEX.512.66.0F38.W1 CC /r | Vx,Wx           | AVX512ER k z b8 sae
 VRSQRT28SS        | EVEX.LIG.66.0F38.W0 CD /r | Vdq,Hdq,Wss     | AVX512ER k z sae
 VRSQRT28SD        | EVEX.LIG.66.0F38.W1 CD /r | Vdq,Hdq,Wsd     | AVX512ER k z sae
+# AVX512PF: prefetches of the elements a gather or scatter would touch; /1 and /2 the gathers'
+# (T0, T1), /5 and /6 the scatters'.
+VGATHERPF0DPS     | EVEX.512.66.0F38.W0 C6 /1 | VMvd            | AVX512PF k
+VGATHERPF0DPD     | EVEX.512.66.0F38.W1 C6 /1 | VMhq            | AVX512PF k
+VGATHERPF0QPS     | EVEX.512.66.0F38.W0 C7 /1 | VMvd            | AVX512PF k
+VGATHERPF0QPD     | EVEX.512.66.0F38.W1 C7 /1 | VMvq            | AVX512PF k
+VGATHERPF1DPS     | EVEX.512.66.0F38.W0 C6 /2 | VMvd            | AVX512PF k
+VGATHERPF1DPD     | EVEX.512.66.0F38.W1 C6 /2 | VMhq            | AVX512PF k
+VGATHERPF1QPS     | EVEX.512.66.0F38.W0 C7 /2 | VMvd            | AVX512PF k
+VGATHERPF1QPD     | EVEX.512.66.0F38.W1 C7 /2 | VMvq            | AVX512PF k
+VSCATTERPF0DPS    | EVEX.512.66.0F38.W0 C6 /5 | VMvd            | AVX512PF k
+VSCATTERPF0DPD    | EVEX.512.66.0F38.W1 C6 /5 | VMhq            | AVX512PF k
+VSCATTERPF0QPS    | EVEX.512.66.0F38.W0 C7 /5 | VMvd            | AVX512PF k
+VSCATTERPF0QPD    | EVEX.512.66.0F38.W1 C7 /5 | VMvq            | AVX512PF k
+VSCATTERPF1DPS    | EVEX.512.66.0F38.W0 C6 /6 | VMvd            | AVX512PF k
+VSCATTERPF1DPD    | EVEX.512.66.0F38.W1 C6 /6 | VMhq            | AVX512PF k
+VSCATTERPF1QPS    | EVEX.512.66.0F38.W0 C7 /6 | VMvd            | AVX512PF k
+VSCATTERPF1QPD    | EVEX.512.66.0F38.W1 C7 /6 | VMvq            | AVX512PF k
 VGF2P8MULB        | EVEX.Lx.66.0F38.W0 CF /r  | Vx,Hx,Wx        | GFNI k z
 VAESENC           | EVEX.Lx.66.0F38.WIG DC /r | Vx,Hx,Wx        | VAES
 VAESENCLAST       | EVEX.Lx.66.0F38.WIG DD /r | Vx,Hx,Wx        | VAES

@@ -90,18 +90,6 @@ bool readNumber(Text t, const Dialect& d, std::uint64_t& value)
 
 } // namespace
 
-bool writtenWide(Text number)
-{
-    std::uint32_t n = number.size;
-    if (n > 2 && number.data[0] == '0' && upper(number.data[1]) == 'X')
-        return n - 2 > 2; // 0x00000008
-    if (n != 0 && digitValue(number.data[n - 1]) > 15)
-        --n; // H, O, Q, Y or T
-    // The 0 before a number that begins with a letter digit (0C0h) only tells it from a name.
-    std::uint32_t first = n > 1 && number.data[0] == '0' && digitValue(number.data[1]) >= 10 ? 1 : 0;
-    return n - first > 2 && number.data[first] == '0';
-}
-
 bool wordAsNumber(Text word, const Dialect& dialect, std::uint64_t& value)
 {
     return dialect.defaultRadix == 16 && readNumber(word, dialect, value);
@@ -162,6 +150,20 @@ void Lexer::scan()
     }
     std::uint32_t start = pos_;
     char c = source_.data[pos_];
+    if (c == '\'' || c == '"') {
+        // A character constant as MASM reads it: the characters' codes, the first one the most
+        // significant ('A' is 41h, 'AB' 4142h), up to eight.
+        std::uint32_t end = pos_ + 1;
+        std::uint64_t value = 0;
+        while (end < source_.size && source_.data[end] != c)
+            value = value << 8 | static_cast<unsigned char>(source_.data[end++]);
+        const std::uint32_t characters = end - pos_ - 1;
+        pos_ = end < source_.size ? end + 1 : end;
+        t.text = {source_.data + start, pos_ - start};
+        t.number = value;
+        t.type = end < source_.size && characters >= 1 && characters <= 8 ? TokenType::Number : TokenType::Bad;
+        return;
+    }
     if (isDigit(c)) {
         while (pos_ < source_.size && isWordChar(source_.data[pos_]))
             ++pos_;

@@ -70,8 +70,5 @@ bool Lexer::acceptWord(const char* upperCaseWord)
 }
 // A word read as a number in the dialect (for radix-16 words such as FF or 0FFh).
 bool wordAsNumber(Text word, const Dialect& dialect, std::uint64_t& value);
-// A number written with a leading zero and more than two digits (its radix suffix not counted),
-// such as 00000008 or 0004h: the writer asks for a field wider than a byte.
-bool writtenWide(Text number);
 
 } // namespace x86

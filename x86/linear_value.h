@@ -22,13 +22,10 @@ struct LinearValue {
     bool addressOfLabel = false; // a label used without OFFSET: MASM reads it as memory
     bool bracketed = false;
     std::uint8_t size = 0;     // from "dword ptr" or a data label
+    bool broadcast = false;    // "dword bcst": one element of the size, broadcast
     Register segment = Register::None;
     std::uint8_t registerCount = 0;
     ScaledRegister registers[2];
-    // What the text says of a displacement beyond its value: a number was written (so [ESI+0]
-    // keeps its zero), and one was written wide (see writtenWide). Scale factors do not count.
-    bool numberWritten = false;
-    bool wideNumber = false;
 
     bool isPlainNumber() const { return labels == 0 && registerCount == 0; }
 };

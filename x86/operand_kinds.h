@@ -29,6 +29,7 @@ enum class RegSet : std::uint8_t {
     VecL, // xmm, ymm or zmm by VEX.L or EVEX.L'L
     HalfVecL, // half of that: xmm, xmm or ymm
     Mask, // k0 to k7
+    Bound, // bnd0 to bnd3
 };
 
 // What an operand, and so the form's ModRM.rm, may name.
@@ -169,6 +170,9 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"KEw", Loc::Rm, RegSet::Mask, Access::RegOrMem, 2},
     {"KEd", Loc::Rm, RegSet::Mask, Access::RegOrMem, 4},
     {"KEq", Loc::Rm, RegSet::Mask, Access::RegOrMem, 8},
+    // MPX's bound registers: in ModRM.reg, or in ModRM.rm beside a 64-bit pair of bounds.
+    {"BG", Loc::Reg, RegSet::Bound, Access::RegOnly, 16},
+    {"BE", Loc::Rm, RegSet::Bound, Access::RegOrMem, 8},
     // Gathers address one element per lane of a vector index (VSIB).
     {"VMxd", Loc::Rm, RegSet::None, Access::MemOnly, 4, 0, false, RegSet::Xmm},
     {"VMxq", Loc::Rm, RegSet::None, Access::MemOnly, 8, 0, false, RegSet::Xmm},
@@ -224,6 +228,7 @@ constexpr RegClass resolveClass(RegSet set, bool opSize16, unsigned vexL)
     case RegSet::Ymm: return RegClass::Ymm;
     case RegSet::Zmm: return RegClass::Zmm;
     case RegSet::Mask: return RegClass::Mask;
+    case RegSet::Bound: return RegClass::Bound;
     case RegSet::VecL: return vexL == 0 ? RegClass::Xmm : (vexL == 1 ? RegClass::Ymm : RegClass::Zmm);
     case RegSet::HalfVecL: return vexL < 2 ? RegClass::Xmm : RegClass::Ymm;
     case RegSet::None: break;

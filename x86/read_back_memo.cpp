@@ -80,7 +80,10 @@ bool shapeOf(const Instruction& insn, const ListingStyle& style, Key& key)
             break;
         case OperandType::Far: tail += o.immSize + 2u; break;
         case OperandType::Register:
-            tail += kOperandKinds[form.operands[i]].loc == Loc::Is4 ? 1 : 0;
+            if (kOperandKinds[form.operands[i]].loc == Loc::Is4) { // the last byte: a register and what the low bits hold
+                tail += 1;
+                key.words[3] |= static_cast<std::uint64_t>(insn.bytes[insn.length - 1]) << 32;
+            }
             break;
         case OperandType::None: break;
         }
@@ -115,20 +118,22 @@ std::uint32_t slotOf(const Key& key)
 
 } // namespace
 
-bool readsBackAlikeMemo(const Instruction& insn, const ListingStyle& style, ReadBackMemo& memo)
+ListingChoice listingChoiceMemo(const Instruction& insn, const ListingStyle& style, ReadBackMemo& memo)
 {
     Key key;
     if (insn.status != DecodeStatus::Ok || !shapeOf(insn, style, key))
-        return readsBackAlike(insn, style);
+        return listingChoice(insn, style);
     ReadBackMemo::Slot& slot = memo.slots[slotOf(key)];
     if (slot.used && slot.key[0] == key.words[0] && slot.key[1] == key.words[1] && slot.key[2] == key.words[2] &&
         slot.key[3] == key.words[3])
-        return slot.alike;
-    slot.alike = readsBackAlike(insn, style);
+        return {slot.words, slot.data};
+    const ListingChoice choice = listingChoice(insn, style);
+    slot.words = choice.words;
+    slot.data = choice.data;
     slot.used = true;
     for (unsigned i = 0; i < 4; ++i)
         slot.key[i] = key.words[i];
-    return slot.alike;
+    return choice;
 }
 
 } // namespace x86

@@ -17,6 +17,8 @@ constexpr const char* kNames[][8] = {
     {"ymm0", "ymm1", "ymm2", "ymm3", "ymm4", "ymm5", "ymm6", "ymm7"},
     {"zmm0", "zmm1", "zmm2", "zmm3", "zmm4", "zmm5", "zmm6", "zmm7"},
     {"k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7"},
+    {"", "", "", "", "eiz", "", "", ""},
+    {"bnd0", "bnd1", "bnd2", "bnd3", "", "", "", ""},
 };
 constexpr unsigned kClassCount = sizeof(kNames) / sizeof(kNames[0]);
 

@@ -7,6 +7,8 @@ namespace x86 {
 enum class RegClass : std::uint8_t {
     None, Gpr8, Gpr16, Gpr32, Segment, Control, Debug, St, Mmx, Xmm, Ymm, Zmm,
     Mask, // the opmask registers k0 to k7
+    NoIndex, // EIZ: a SIB byte's index field of 100, written so that the SIB byte is kept
+    Bound, // MPX's bound registers bnd0 to bnd3
 };
 
 enum class Register : std::uint8_t { None = 0 };
@@ -19,7 +21,7 @@ constexpr RegClass regClass(Register r) { return static_cast<RegClass>(static_ca
 constexpr unsigned regNumber(Register r) { return static_cast<unsigned>(r) & 7; }
 
 // Size in bytes of a register of class c (0 for None).
-inline constexpr std::uint8_t kRegClassSizes[] = {0, 1, 2, 4, 2, 4, 4, 10, 8, 16, 32, 64, 8};
+inline constexpr std::uint8_t kRegClassSizes[] = {0, 1, 2, 4, 2, 4, 4, 10, 8, 16, 32, 64, 8, 4, 16};
 constexpr unsigned regClassSize(RegClass c)
 {
     unsigned i = static_cast<unsigned>(c);
@@ -30,7 +32,9 @@ struct RegisterText {
     char text[8];
     std::uint8_t length;
 };
-inline constexpr unsigned kRegisterValues = 13 * 8;
+inline constexpr unsigned kRegisterValues = 15 * 8;
+// EIZ, the index of a SIB byte that names none.
+inline constexpr Register kNoIndexRegister = makeRegister(RegClass::NoIndex, 4);
 // Both letter cases of every register's name, made once while compiling.
 struct RegisterTexts {
     RegisterText text[2][kRegisterValues] = {}; // [upper case][register value]

@@ -8,6 +8,17 @@
 
 namespace x86 {
 
+// The width an encoding word asks of a displacement ({disp8}, {disp16} or {disp32}) or an
+// immediate ({imm16} or {imm32}); without one the shortest field that holds the value.
+enum class FieldWidth : std::uint8_t { Shortest, Byte, Whole };
+
+// Of two encodings that differ only in which register ModRM.rm holds: {load} the one whose r/m
+// is a source, {store} the one whose r/m is the destination (31 C0 is {store} xor eax,eax).
+enum class Direction : std::uint8_t { Any, Load, Store };
+
+// {vex2}/{vex} VEX forms only, {vex3} and the three-byte VEX prefix, {evex} EVEX forms only.
+enum class VexChoice : std::uint8_t { Any, Vex, Vex3, Evex };
+
 struct ParsedOperand {
     OperandType type = OperandType::None; // Register, Memory, Immediate or Far
     Register reg = Register::None;
@@ -23,8 +34,9 @@ struct ParsedOperand {
     bool directLabel = false;    // a label written without brackets or OFFSET
     bool shortJump = false;      // SHORT was written
     bool nearJump = false;       // NEAR was written
-    bool displacementWritten = false; // a memory operand's number was written, +0 included
-    bool wideDisplacement = false;    // ... and written wide: it takes a 32-bit (16-bit) field
+    bool noIndexSib = false;     // EIZ written: a SIB byte without an index, `scale` its factor
+    FieldWidth width = FieldWidth::Shortest; // of a memory operand's displacement or an immediate
+    bool broadcast = false;           // "dword bcst [ecx]": the element broadcast to the vector
     std::uint32_t column = 0;
 };
 
@@ -32,8 +44,20 @@ struct ParsedStatement {
     char mnemonic[24] = {};      // upper case, aliases resolved
     std::uint32_t mnemonicColumn = 0;
     bool lock = false;
-    std::uint8_t rep = 0;        // 0, 0xF3 or 0xF2 as written
+    std::uint8_t rep = 0;        // 0, 0xF3 or 0xF2 as written (also BND, XACQUIRE, XRELEASE)
+    // The encoding words in braces ({store} {disp32} {vex3} ...).
+    Direction direction = Direction::Any;
+    VexChoice vex = VexChoice::Any;
+    bool vexW1 = false;          // {vexw1}: VEX.W set, where a form leaves it free or has a twin
+    // The prefix words' bytes as written. With DATA16, ADDR16, a segment register, BND, XACQUIRE
+    // or XRELEASE among them they are the instruction's prefixes, in that order (repeats too), and
+    // must name every prefix the operands need.
+    bool prefixesSpelled = false;
+    bool addr16 = false;         // ADDR16: a 16-bit address, also one of a number alone
+    std::uint8_t prefixWordCount = 0;
+    std::uint8_t prefixWords[kMaxInstructionLength]; // only the first prefixWordCount are set
     bool waitPrefix = false;     // FINIT and the like: FWAIT, then the FN form
+    std::uint8_t operandSize = 0; // 16 or 32 from a size-suffixed mnemonic (PUSHW, RETD)
     std::uint8_t operandCount = 0;
     ParsedOperand operands[kMaxOperands];
     // EVEX: {k1}{z} after the first operand, {1toN} after a memory operand, {rn-sae} or {sae}
@@ -48,6 +72,10 @@ struct ParsedStatement {
     std::uint8_t byteCount = 0;
     std::uint8_t bytes[16] = {};
 };
+
+// Decorations::broadcast of "dword bcst [ecx]": as many elements as the vector that the registers
+// give holds.
+inline constexpr std::uint8_t kBroadcastToLength = 0xFF;
 
 struct ParseResult {
     bool ok = false;

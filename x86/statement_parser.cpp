@@ -19,14 +19,28 @@ constexpr Alias kConditionAliases[] = {
 
 constexpr Alias kMnemonicAliases[] = {
     {"SAL", "SHL"},       {"XLATB", "XLAT"},    {"WAIT", "FWAIT"},   {"RETN", "RET"},
-    {"LOOPZ", "LOOPE"},   {"LOOPNZ", "LOOPNE"}, {"INT03", "INT3"},   {"PUSHFW", "PUSHF"},
-    {"POPFW", "POPF"},    {"PUSHAW", "PUSHA"},  {"POPAW", "POPA"},   {"IRETW", "IRET"},
+    {"LOOPZ", "LOOPE"},   {"LOOPNZ", "LOOPNE"}, {"INT03", "INT3"},
+    // In 32-bit code these mean the 32-bit forms, as MASM and the disassemblers have them; the
+    // 16-bit forms are written with a W.
+    {"PUSHF", "PUSHFD"},  {"POPF", "POPFD"},    {"PUSHA", "PUSHAD"}, {"POPA", "POPAD"},
+    {"IRET", "IRETD"},
 };
 
 // FWAIT followed by the no-wait form.
 constexpr Alias kWaitForms[] = {
     {"FINIT", "FNINIT"}, {"FCLEX", "FNCLEX"}, {"FSTSW", "FNSTSW"},
     {"FSTCW", "FNSTCW"}, {"FSTENV", "FNSTENV"}, {"FSAVE", "FNSAVE"},
+};
+
+// x87 instructions written without operands, as MASM reads them: ST(1) alone, or the popping form
+// on ST(1) and ST (FADD is FADDP ST(1),ST).
+constexpr Alias kFpuOnSt1[] = {
+    {"FXCH", "FXCH"}, {"FCOM", "FCOM"}, {"FCOMP", "FCOMP"}, {"FUCOM", "FUCOM"}, {"FUCOMP", "FUCOMP"},
+};
+constexpr Alias kFpuPopping[] = {
+    {"FADD", "FADDP"},   {"FADDP", "FADDP"},   {"FMUL", "FMULP"},   {"FMULP", "FMULP"},
+    {"FSUB", "FSUBP"},   {"FSUBP", "FSUBP"},   {"FSUBR", "FSUBRP"}, {"FSUBRP", "FSUBRP"},
+    {"FDIV", "FDIVP"},   {"FDIVP", "FDIVP"},   {"FDIVR", "FDIVRP"}, {"FDIVRP", "FDIVRP"},
 };
 
 void copy(char (&out)[24], const char* prefix, const char* rest)
@@ -85,7 +99,18 @@ bool parseStRegister(Lexer& lex, ParsedOperand& op, ParseResult& r)
     return true;
 }
 
-bool toMemory(const LinearValue& v, ParsedOperand& op, ParseResult& r)
+bool takeRegisters(LinearValue& v, ParsedOperand& op, ParseResult& r);
+
+// The segment an address uses without a prefix: SS with EBP or ESP as its base, or BP in it, else DS.
+Register defaultSegment(const ParsedOperand& op)
+{
+    const auto isBp = [](Register r) { return regClass(r) == RegClass::Gpr16 && regNumber(r) == 5; };
+    const bool stack = (regClass(op.base) == RegClass::Gpr32 && (regNumber(op.base) == 4 || regNumber(op.base) == 5)) ||
+                       isBp(op.base) || isBp(op.index);
+    return makeRegister(RegClass::Segment, stack ? 2 : 3);
+}
+
+bool toMemory(LinearValue& v, ParsedOperand& op, ParseResult& r, const Dialect& dialect)
 {
     op.type = OperandType::Memory;
     op.segment = v.segment;
@@ -93,9 +118,37 @@ bool toMemory(const LinearValue& v, ParsedOperand& op, ParseResult& r)
     op.value = v.constant;
     op.relocatable = v.labels == 1;
     op.pending = v.pending;
-    op.directLabel = !v.bracketed && v.registerCount == 0;
-    op.displacementWritten = v.numberWritten;
-    op.wideDisplacement = v.wideNumber;
+    // DS:9DBh is an address, as JMP DWORD PTR DS:9DBh reads it, not a label to branch to.
+    op.directLabel = !v.bracketed && v.registerCount == 0 && v.segment == Register::None;
+    op.broadcast = v.broadcast;
+    if (!takeRegisters(v, op, r))
+        return false;
+    if (dialect.dropsDefaultSegment && op.segment == defaultSegment(op))
+        op.segment = Register::None;
+    return true;
+}
+
+// EIZ, the index a SIB byte has when it names none: taken out of the registers, kept as a flag.
+bool takeNoIndex(LinearValue& v, ParsedOperand& op, ParseResult& r)
+{
+    for (unsigned i = 0; i < v.registerCount; ++i) {
+        if (v.registers[i].reg != kNoIndexRegister)
+            continue;
+        if (op.noIndexSib)
+            return failAt(r, op.column, "expected EIZ once");
+        op.noIndexSib = true;
+        op.scale = v.registers[i].scale;
+        v.registers[i] = v.registers[v.registerCount - 1];
+        --v.registerCount;
+        --i;
+    }
+    return true;
+}
+
+bool takeRegisters(LinearValue& v, ParsedOperand& op, ParseResult& r)
+{
+    if (!takeNoIndex(v, op, r))
+        return false;
     RegClass cls = RegClass::None;
     int vector = -1; // the vector index of a gather's address
     for (unsigned i = 0; i < v.registerCount; ++i) {
@@ -109,6 +162,8 @@ bool toMemory(const LinearValue& v, ParsedOperand& op, ParseResult& r)
         cls = c;
     }
     if (vector >= 0) {
+        if (op.noIndexSib)
+            return failAt(r, op.column, "expected EIZ only in place of an index of a 32-bit address");
         if (cls == RegClass::Gpr16)
             return failAt(r, op.column, "expected 32-bit address registers with a vector index");
         op.index = v.registers[vector].reg;
@@ -143,6 +198,8 @@ bool toMemory(const LinearValue& v, ParsedOperand& op, ParseResult& r)
     }
     if (op.index != Register::None && cls == RegClass::Gpr32 && regNumber(op.index) == 4)
         return failAt(r, op.column, "expected ESP as a base, not as a scaled index");
+    if (op.noIndexSib && (op.index != Register::None || cls == RegClass::Gpr16))
+        return failAt(r, op.column, "expected EIZ only in place of an index of a 32-bit address");
     return true;
 }
 
@@ -219,7 +276,7 @@ bool parseOperand(Lexer& lex, std::uint32_t address, const SymbolResolver& symbo
     if (!memory && v.registerCount != 0)
         return failAt(r, op.column, "expected '[' and ']' around an address");
     if (memory)
-        return toMemory(v, op, r);
+        return toMemory(v, op, r, lex.dialect());
     op.type = OperandType::Immediate;
     op.value = v.constant;
     op.relocatable = v.labels == 1;
@@ -257,7 +314,8 @@ bool parseDecorations(Lexer& lex, ParsedStatement& out, unsigned index, ParseRes
                 n = d.data[i] >= '0' && d.data[i] <= '9' ? n * 10 + (d.data[i] - '0') : 100;
             if (n != 2 && n != 4 && n != 8 && n != 16 && n != 32)
                 return failAt(r, column, "expected {1to2}, {1to4}, {1to8}, {1to16} or {1to32}");
-            if (op == nullptr || op->type != OperandType::Memory || dec.broadcast != 0)
+            // "dword bcst [ecx]{1to16}": the count, where the registers do not give it.
+            if (op == nullptr || op->type != OperandType::Memory || (dec.broadcast != 0 && !op->broadcast))
                 return failAt(r, column, "expected a broadcast {1toN} only after a memory operand");
             dec.broadcast = static_cast<std::uint8_t>(n);
             out.broadcastColumn = column;
@@ -267,13 +325,60 @@ bool parseDecorations(Lexer& lex, ParsedStatement& out, unsigned index, ParseRes
                 ++mode;
             if (mode == 5)
                 return failAt(r, column, "expected {k1} to {k7}, {z}, {1toN}, {rn-sae}, {rd-sae}, {ru-sae}, {rz-sae} or {sae}");
-            if (op != nullptr || dec.rounding != Rounding::None)
-                return failAt(r, column, "expected a rounding mode once, as an operand of its own");
+            // As an operand of its own, or on the last register (ZMM3{rn-sae}) as Intel's manual
+            // and the disassemblers write it.
+            bool onRegister = op != nullptr && index != 0 && op->type == OperandType::Register;
+            if ((op != nullptr && !onRegister) || dec.rounding != Rounding::None)
+                return failAt(r, column, "expected a rounding mode once, as an operand of its own or after the last register");
             dec.rounding = static_cast<Rounding>(mode + 1);
             out.roundingColumn = column;
         }
     }
     return true;
+}
+
+// "dword bcst [ecx]": a broadcast to the vector length, once in a statement.
+bool noteBroadcast(ParsedStatement& out, ParseResult& r)
+{
+    const ParsedOperand& op = out.operands[out.operandCount - 1];
+    if (out.decorations.broadcast != 0)
+        return failAt(r, op.column, "expected one broadcast operand");
+    out.decorations.broadcast = kBroadcastToLength;
+    out.decorated = true;
+    out.broadcastColumn = op.column;
+    return true;
+}
+
+// What a statement leaves unwritten that MASM fills in: the implicit operands of x87 forms, and
+// a 32-bit register moved to a segment register, which takes its low 16 bits (8E D8 is MOV DS,AX
+// and MOV DS,EAX alike).
+void completeImplicitOperands(ParsedStatement& out)
+{
+    const std::uint64_t name = packedName(out.mnemonic);
+    const auto st = [&](unsigned n, std::uint8_t i) {
+        out.operands[i].type = OperandType::Register;
+        out.operands[i].reg = makeRegister(RegClass::St, n);
+        out.operands[i].column = out.mnemonicColumn;
+    };
+    if (out.operandCount == 0) {
+        for (const Alias& a : kFpuOnSt1)
+            if (a.packedFrom == name) {
+                st(1, 0);
+                out.operandCount = 1;
+            }
+        for (const Alias& a : kFpuPopping)
+            if (a.packedFrom == name) {
+                copy(out.mnemonic, a.to, "");
+                st(1, 0);
+                st(0, 1);
+                out.operandCount = 2;
+            }
+    }
+    ParsedOperand* ops = out.operands;
+    if (name == packedName("MOV") && out.operandCount == 2 && ops[0].type == OperandType::Register &&
+        regClass(ops[0].reg) == RegClass::Segment && ops[1].type == OperandType::Register &&
+        regClass(ops[1].reg) == RegClass::Gpr32)
+        ops[1].reg = makeRegister(RegClass::Gpr16, regNumber(ops[1].reg));
 }
 
 bool parseDataBytes(Lexer& lex, std::uint32_t address, const SymbolResolver& symbols,
@@ -292,6 +397,99 @@ bool parseDataBytes(Lexer& lex, std::uint32_t address, const SymbolResolver& sym
             return failAt(r, column, "expected at most 15 bytes");
         out.bytes[out.byteCount++] = static_cast<std::uint8_t>(v.constant);
     } while (lex.accept(','));
+    return true;
+}
+
+// The widths the encoding words ask of the statement's displacement and immediates.
+struct Widths {
+    FieldWidth displacement = FieldWidth::Shortest;
+    FieldWidth immediate = FieldWidth::Shortest;
+};
+
+// One encoding word in braces before the mnemonic.
+bool parseEncodingWord(Lexer& lex, ParsedStatement& out, Widths& widths, ParseResult& r)
+{
+    const std::uint32_t column = lex.column();
+    Text w;
+    if (!lex.braced(w))
+        return failAt(r, column, "expected '}'");
+    if (wordIs(w, "LOAD"))
+        out.direction = Direction::Load;
+    else if (wordIs(w, "STORE"))
+        out.direction = Direction::Store;
+    else if (wordIs(w, "DISP8"))
+        widths.displacement = FieldWidth::Byte;
+    else if (wordIs(w, "DISP16") || wordIs(w, "DISP32"))
+        widths.displacement = FieldWidth::Whole;
+    else if (wordIs(w, "IMM16") || wordIs(w, "IMM32"))
+        widths.immediate = FieldWidth::Whole;
+    else if (wordIs(w, "VEX") || wordIs(w, "VEX2"))
+        out.vex = VexChoice::Vex;
+    else if (wordIs(w, "VEX3"))
+        out.vex = VexChoice::Vex3;
+    else if (wordIs(w, "EVEX"))
+        out.vex = VexChoice::Evex;
+    else if (wordIs(w, "VEXW1"))
+        out.vexW1 = true;
+    else
+        return failAt(r, column, "expected {load}, {store}, {disp8}, {disp16}, {disp32}, {imm16}, {imm32}, {vex2}, {vex3}, "
+                                 "{evex} or {vexw1} before the instruction");
+    return true;
+}
+
+// A word for a prefix before the mnemonic; a segment register counts only when a word follows
+// ("fs jmp eax", where "fs:" would be an operand). Every statement's mnemonic comes here first,
+// so the word is compared as one number with each name.
+bool acceptPrefixWord(Lexer& lex, ParsedStatement& out)
+{
+    const Token& t = lex.peek();
+    if (t.type != TokenType::Word || t.text.size > 8)
+        return false;
+    std::uint64_t name = 0;
+    for (std::uint32_t i = 0; i < t.text.size; ++i) {
+        const char c = t.text.data[i];
+        name |= std::uint64_t{static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c)} << (8 * i);
+    }
+    enum class Effect : std::uint8_t { Lock, Rep, Spelled };
+    static constexpr struct {
+        std::uint64_t name;
+        Effect effect;
+        std::uint8_t prefix;
+    } kWords[] = {
+        {packedName("LOCK"), Effect::Lock, 0xF0},        {packedName("REP"), Effect::Rep, 0xF3},
+        {packedName("REPE"), Effect::Rep, 0xF3},         {packedName("REPZ"), Effect::Rep, 0xF3},
+        {packedName("REPNE"), Effect::Rep, 0xF2},        {packedName("REPNZ"), Effect::Rep, 0xF2},
+        {packedName("XRELEASE"), Effect::Spelled, 0xF3}, {packedName("BND"), Effect::Spelled, 0xF2},
+        {packedName("XACQUIRE"), Effect::Spelled, 0xF2}, {packedName("DATA16"), Effect::Spelled, 0x66},
+        {packedName("ADDR16"), Effect::Spelled, 0x67},
+    };
+    std::uint8_t prefix = 0;
+    for (const auto& w : kWords)
+        if (w.name == name) {
+            if (w.effect == Effect::Lock)
+                out.lock = true;
+            if (w.prefix == 0xF2 || w.prefix == 0xF3)
+                out.rep = w.prefix;
+            out.prefixesSpelled = out.prefixesSpelled || w.effect == Effect::Spelled;
+            out.addr16 = out.addr16 || w.prefix == 0x67;
+            prefix = w.prefix;
+        }
+    if (prefix == 0) {
+        // A segment register only before another word: "fs:" begins an operand.
+        const Register reg = t.text.size == 2 ? findRegister(t.text.data, 2) : Register::None;
+        if (regClass(reg) != RegClass::Segment)
+            return false;
+        Lexer after = lex;
+        after.advance();
+        if (after.peek().type != TokenType::Word)
+            return false;
+        static constexpr std::uint8_t kSegmentPrefixes[6] = {0x26, 0x2E, 0x36, 0x3E, 0x64, 0x65};
+        prefix = kSegmentPrefixes[regNumber(reg) % 6];
+        out.prefixesSpelled = true;
+    }
+    if (out.prefixWordCount < kMaxInstructionLength)
+        out.prefixWords[out.prefixWordCount++] = prefix;
+    lex.advance();
     return true;
 }
 
@@ -327,16 +525,15 @@ ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dial
         r.empty = true;
         return r;
     }
-    // Prefix words.
-    while (lex.peek().type == TokenType::Word) {
-        if (lex.acceptWord("LOCK"))
-            out.lock = true;
-        else if (lex.acceptWord("REP") || lex.acceptWord("REPE") || lex.acceptWord("REPZ"))
-            out.rep = 0xF3;
-        else if (lex.acceptWord("REPNE") || lex.acceptWord("REPNZ"))
-            out.rep = 0xF2;
-        else
+    // Encoding words and prefix words.
+    Widths widths;
+    for (;;) {
+        if (lex.peek().type == TokenType::Punct && lex.peek().punct == '{') {
+            if (!parseEncodingWord(lex, out, widths, r))
+                return r;
+        } else if (!acceptPrefixWord(lex, out)) {
             break;
+        }
     }
     const Token m = lex.next();
     if (m.type != TokenType::Word || !canonicalMnemonic(m.text, out.mnemonic)) {
@@ -373,6 +570,8 @@ ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dial
             }
             if (!parseOperand(lex, address, symbols, out.operands[out.operandCount++], r))
                 return r;
+            if (out.operands[out.operandCount - 1].broadcast && !noteBroadcast(out, r))
+                return r;
             if (lex.peek().type == TokenType::Punct && lex.peek().punct == '{' &&
                 !parseDecorations(lex, out, out.operandCount - 1u, r))
                 return r;
@@ -382,6 +581,12 @@ ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dial
         failAt(r, lex.column(), "expected ',' or the end of the statement");
         return r;
     }
+    for (unsigned i = 0; i < out.operandCount; ++i) {
+        ParsedOperand& o = out.operands[i];
+        o.width = o.type == OperandType::Memory ? widths.displacement
+                  : o.type == OperandType::Immediate ? widths.immediate : FieldWidth::Shortest;
+    }
+    completeImplicitOperands(out);
     r.ok = true;
     return r;
 }

@@ -5,6 +5,7 @@
 #include "x86/instruction.h"
 #include "x86/instruction_rows.h"
 #include "x86/operand_kinds.h"
+#include "x86/predicates.h"
 
 namespace x86 {
 namespace {
@@ -20,7 +21,7 @@ constexpr const char* kCpuNames[] = {
     "3DNOWA", "XOP", "FMA4", "TBM", "LWP", "PADLOCK", "AVX512CD", "AVX512ER", "AVX512VNNI",
     "AVX512BF16", "AVX5124VNNIW", "AVX5124FMAPS", "AVX512VP2INTERSECT", "AVX512BITALG",
     "AVX512VPOPCNTDQ", "AVX512VBMI", "AVX512VBMI2", "AVX512IFMA", "AVX512FP16", "GFNI", "VAES",
-    "VPCLMULQDQ", "KEYLOCKER", "ENQCMD", "PTWRITE",
+    "VPCLMULQDQ", "KEYLOCKER", "ENQCMD", "PTWRITE", "AVX512PF", "AVXNECONVERT", "AVXVNNIINT8", "MPX",
 };
 
 struct Span {
@@ -437,6 +438,23 @@ constexpr void markShortTwins(Compiled& c)
     }
 }
 
+// A form of a size-suffixed mnemonic whose operands do not show the operand size (no register or
+// memory operand of it).
+constexpr bool takesSizeSuffix(const Form& f, Span mnemonic)
+{
+    if (f.opSize != kAnyValue)
+        return false;
+    bool named = false;
+    for (const char* name : kSizeSuffixed)
+        named = named || mnemonic.is(name);
+    for (unsigned i = 0; i < f.operandCount && named; ++i) {
+        const OperandKind& k = kOperandKinds[f.operands[i]];
+        if (k.regs == RegSet::GprV || (k.loc == Loc::Rm && k.size == kSizeV))
+            return false;
+    }
+    return named;
+}
+
 constexpr Compiled compile()
 {
     Compiled c;
@@ -476,6 +494,9 @@ constexpr Compiled compile()
             }
             f.nameLength = static_cast<std::uint8_t>(nameEnd - f.name);
             c.names[nameEnd++] = 0;
+            if (f.operandCount != 0 && kOperandKinds[f.operands[f.operandCount - 1]].loc == Loc::Imm)
+                f.predicate = predicateOfMnemonic(c.names + f.name, f.nameLength);
+            f.sizeSuffix = takesSizeSuffix(f, mnemonic);
             if (conditional)
                 f.opcode = static_cast<std::uint8_t>(f.opcode + cc);
             c.forms[formCount++] = f;

@@ -84,6 +84,10 @@ struct Form {
     std::uint8_t vexW;     // 0, 1 or kAnyValue
     std::uint16_t flags;
     std::uint8_t evex;    // EvexFlags: the decorations an EVEX form allows
+    std::uint8_t predicate; // predicates.h: the set its immediate's names come from, and where
+                            // they go in the mnemonic; 0 for none
+    bool sizeSuffix;        // no operand shows its 16-bit operand size: the listing writes a W
+                            // after the mnemonic (PUSHW ES, RETW), which the parser reads back
     std::uint8_t operandCount;
     std::uint8_t operands[kMaxOperands]; // indices into kOperandKinds
     // Derived from the operands, for the decoder's inner loop:
@@ -158,6 +162,11 @@ extern const std::uint8_t* const kOpcodeFlags;
 FormRange formsForOpcode(unsigned map, unsigned opcode);
 // The forms whose mnemonic is `name` (upper case, exact length), in table order.
 FormRange formsNamed(const char* name, std::uint32_t length);
+
+// The mnemonics that a W or D after them gives an operand size where no operand shows it, as
+// MASM and the disassemblers write them: PUSHW ES, RETW, LGDTD.
+inline constexpr const char* kSizeSuffixed[] = {"PUSH", "POP", "RET", "RETF", "ENTER", "LEAVE",
+                                               "LGDT", "SGDT", "LIDT", "SIDT"};
 
 inline const char* mnemonicOf(const Form& f) { return kFormNames + f.name; }
 inline const char* lowerMnemonicOf(const Form& f) { return kFormNamesLower + f.name; }

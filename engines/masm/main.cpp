@@ -1,17 +1,23 @@
 // The MASM engine: "asm.exe /c /coff FILE.asm" (or "-c -coff") assembles FILE.asm, read as code
-// page 936, into the i386 COFF object FILE.obj next to it. Errors are printed on standard output
-// as "FILE(LINE) : error Annnn: message"; then no object is written and the exit status is 1.
+// page 936, into the i386 COFF object FILE.obj next to it, which must not exist yet. Errors are
+// printed on standard output as "FILE(LINE) : error Annnn: message"; then no object is written and
+// the exit status is 1.
 #include "coff_object.h"
 #include "diagnostics.h"
 #include "masm_assembler.h"
 #include "source_file.h"
 #include "source_text.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,12 +57,30 @@ void printError(const std::string& file, unsigned line, masm::ErrorCode code, co
     std::printf("%s(%u) : %s\n", file.c_str(), line, masm::formatError(code, message).c_str());
 }
 
-bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
+// Creates the object; a file or a link of that name that is there already is left alone and the
+// write fails, so that no link planted beside the source can send the object over another file.
+// The reason when it fails.
+std::optional<std::string> createObjectFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return std::strerror(errno);
+    size_t done = 0;
+    errno = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    const int writeError = done < bytes.size() ? (errno != 0 ? errno : EIO) : 0;
+    const bool closed = ::close(fd) == 0;
+    if (writeError == 0 && closed)
+        return std::nullopt;
+    ::unlink(path.c_str()); // no object rather than half of one; it is ours, made above
+    return std::strerror(writeError != 0 ? writeError : EIO);
 }
 
 } // namespace
@@ -84,10 +108,9 @@ int main(int argc, char* argv[])
 
     const std::filesystem::path objectFile = std::filesystem::path(sourceFile).replace_extension(".obj");
     const std::string fileName = std::filesystem::path(sourceFile).filename().string();
-    if (!writeFile(objectFile, masm::coffObject(result.code, fileName))) {
-        std::error_code ignored;
-        std::filesystem::remove(objectFile, ignored); // no object rather than half of one
-        printError(sourceFile, 0, masm::ErrorCode::CannotWriteObject, "cannot write file : " + objectFile.string());
+    if (const auto failure = createObjectFile(objectFile, masm::coffObject(result.code, fileName))) {
+        printError(sourceFile, 0, masm::ErrorCode::CannotWriteObject,
+                   "cannot write file : " + objectFile.string() + " : " + *failure);
         return 1;
     }
     return 0;

@@ -5,6 +5,7 @@
 #include "source_text.h"
 #include "x86/assembler.h"
 #include "x86/expression.h"
+#include "x86/full_width.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,6 +19,12 @@ namespace {
 // this many passes alternates (org and align can make code shrink again) and gets an error.
 constexpr unsigned kMaxPasses = 64;
 constexpr std::uint32_t kMaxAlignment = 8192;
+
+// A source saved as UTF-8 by an editor may begin with a byte-order mark, which is no text.
+std::string_view withoutByteOrderMark(std::string_view source)
+{
+    return source.starts_with("\xEF\xBB\xBF") ? source.substr(3) : source;
+}
 
 x86::Text textOf(std::string_view s)
 {
@@ -67,12 +74,27 @@ std::string hexNumberHint(std::string_view statement, std::uint32_t column)
            (std::isalpha(static_cast<unsigned char>(word[0])) != 0 ? "0" : "") + std::string(word) + "h)";
 }
 
+// What an undefined name at `column` of `statement` may have been meant as: a hexadecimal number,
+// or an anonymous label with no "@@:" where it looks.
+std::string undefinedNameHint(std::string_view statement, std::uint32_t column)
+{
+    if (column == 0 || column + 1 > statement.size())
+        return hexNumberHint(statement, column);
+    const std::string_view word = statement.substr(column - 1, 2);
+    const bool endsThere = column + 1 == statement.size() || !isIdentifierByte(static_cast<unsigned char>(statement[column + 1]));
+    if (endsThere && equalsIgnoringCase(word, "@b"))
+        return std::string(word) + " names the last @@: label before it, and there is none";
+    if (endsThere && equalsIgnoringCase(word, "@f"))
+        return std::string(word) + " names the next @@: label after it, and there is none";
+    return hexNumberHint(statement, column);
+}
+
 // The codec's message about `text`, which it read; the column counts from the start of that text,
 // which begins `offset` bytes into the line.
 std::string codecMessage(const x86::Error& error, std::string_view text, size_t offset = 0)
 {
     std::string message = error.message ? error.message : "syntax error";
-    if (const std::string hint = hexNumberHint(text, error.column);
+    if (const std::string hint = undefinedNameHint(text, error.column);
         !hint.empty() && (message == "expected a defined symbol" || message == "expected a valid number"))
         message = hint;
     if (error.column > 0)
@@ -93,7 +115,7 @@ struct SymbolEntry {
 class Assembler {
 public:
     explicit Assembler(std::string_view source)
-        : source_(source), lineCount_(lineCount(source)), encodings_(source, lineCount_)
+        : source_(withoutByteOrderMark(source)), lineCount_(lineCount(source_)), encodings_(source_, lineCount_)
     {
     }
 
@@ -118,6 +140,7 @@ private:
         pc_ = 0;
         errors_.clear();
         procedures_.clear();
+        anonymousPlaced_ = 0;
         unsettled_ = false;
         ended_ = false;
         lineSpans_.assign(lineCount_, {});
@@ -170,9 +193,20 @@ private:
 
     void statement(std::string_view line)
     {
+        if (std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+            widthLine_.assign(line);
+            x86::readFullWidthPunctuation(widthLine_.data(), static_cast<std::uint32_t>(widthLine_.size()));
+            line = lineText_ = widthLine_;
+        }
         std::string_view text = trimmed(withoutComment(line));
         if (text.empty())
             return;
+        if (text.starts_with("@@:")) {
+            anonymousLabel();
+            text = trimmed(text.substr(3));
+            if (text.empty())
+                return;
+        }
         std::string escaped;
         if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
             escaped = escapeWideNames(text);
@@ -299,7 +333,14 @@ private:
 
     void equate(std::string_view name, std::string_view expression, SymbolEntry::Kind kind)
     {
+        std::vector<std::string> references;
+        equateReferences_ = &references;
         const x86::ExpressionResult result = evaluate(expression);
+        equateReferences_ = nullptr;
+        // Kept before the check, so that the next pass finds the loop at its first equ.
+        std::vector<std::string>& kept = equates_[std::string(name)] = std::move(references);
+        if (kind == SymbolEntry::Kind::Equate && refersTo(kept, name))
+            return error(ErrorCode::Statement, "equ refers to itself : " + visibleName(name));
         if (!result.ok)
             return error(ErrorCode::Statement, codecMessage(result.error, expression));
         auto [it, added] = symbols_.try_emplace(std::string(name));
@@ -312,6 +353,58 @@ private:
         if (!added && kind == SymbolEntry::Kind::Equate && symbol.value != result.value.value)
             unsettled_ = true;
         symbol = {kind, result.value.value, result.value.relocatable, 0, pass_};
+    }
+
+    // "@@:" places an anonymous label; "@B" names the last one placed before, "@F" the next one
+    // after. They are counted in the order of the source, and kept from pass to pass like labels.
+    void anonymousLabel()
+    {
+        placed_ = true;
+        if (anonymousPlaced_ == anonymous_.size())
+            anonymous_.push_back(pc_);
+        if (anonymous_[anonymousPlaced_] != pc_)
+            unsettled_ = true;
+        anonymous_[anonymousPlaced_++] = pc_;
+    }
+
+    std::optional<x86::Symbol> anonymousLookup(std::string_view name)
+    {
+        const bool back = equalsIgnoringCase(name, "@b");
+        if (!back && !equalsIgnoringCase(name, "@f"))
+            return std::nullopt;
+        if (back && anonymousPlaced_ == 0)
+            return x86::Symbol{}; // no "@@:" before it
+        const size_t index = back ? anonymousPlaced_ - 1 : anonymousPlaced_;
+        if (index >= anonymous_.size()) {
+            if (pass_ > 1)
+                return x86::Symbol{}; // no "@@:" after it
+            unsettled_ = true;
+            return x86::Symbol{x86::SymbolState::Defined, true, 0, pc_};
+        }
+        return x86::Symbol{x86::SymbolState::Defined, true, 0, anonymous_[index]};
+    }
+
+    // Whether the names an equ's value is made of lead back to `name`, directly or through
+    // other equ's (a equ b, b equ a): such a value is never settled.
+    bool refersTo(const std::vector<std::string>& references, std::string_view name) const
+    {
+        std::vector<const std::string*> pending;
+        std::vector<std::string_view> seen;
+        for (const std::string& reference : references)
+            pending.push_back(&reference);
+        while (!pending.empty()) {
+            const std::string& reference = *pending.back();
+            pending.pop_back();
+            if (reference == name)
+                return true;
+            if (std::find(seen.begin(), seen.end(), reference) != seen.end())
+                continue;
+            seen.push_back(reference);
+            if (const auto it = equates_.find(reference); it != equates_.end())
+                for (const std::string& further : it->second)
+                    pending.push_back(&further);
+        }
+        return false;
     }
 
     void procedure(std::string_view name)
@@ -359,6 +452,10 @@ private:
     x86::Symbol lookup(std::string_view name)
     {
         ++namesLookedUp_;
+        if (const std::optional<x86::Symbol> anonymous = anonymousLookup(name))
+            return *anonymous;
+        if (equateReferences_)
+            equateReferences_->emplace_back(name);
         auto it = procedures_.empty() ? symbols_.end() : symbols_.find(scopedName(name, false));
         if (it == symbols_.end())
             it = symbols_.find(name);
@@ -425,6 +522,12 @@ private:
     bool ended_ = false;
     bool placed_ = false; // the current line has a place in the code
     std::vector<std::pair<std::string, unsigned>> procedures_; // open procedures and their lines
+    std::vector<std::uint32_t> anonymous_; // the places of the "@@:" labels, in source order
+    size_t anonymousPlaced_ = 0;           // how many of them this pass has placed
+    // The names each equ's value was made of, and those the equ being read uses.
+    std::map<std::string, std::vector<std::string>, std::less<>> equates_;
+    std::vector<std::string>* equateReferences_ = nullptr;
+    std::string widthLine_; // the current line with its full-width punctuation read as ASCII
     AssembledCode code_;
     std::vector<Diagnostic> errors_;
     std::vector<LineSpan> lineSpans_;

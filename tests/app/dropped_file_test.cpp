@@ -69,6 +69,7 @@ TEST(DroppedFile, RefusesWhatItCannotOpen)
     EXPECT_EQ(large.failure, "文件超过16 MiB，未打开：" + (folder / "limit.bin").string());
 
     EXPECT_EQ(readDroppedFile(folder).failure, "不是文件：" + folder.string());
+    EXPECT_EQ(readDroppedFile("/dev/zero").failure, "不是文件：/dev/zero"); // endless: never read
     EXPECT_EQ(readDroppedFile(folder / "missing").failure, "找不到文件：" + (folder / "missing").string());
 }
 

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -533,6 +535,20 @@ TEST(MainWindowSettingsTest, PlaceAndChoicesComeBackAfterAClose)
     MainWindow lost(objects);
     EXPECT_EQ(lost.size(), QSize(480, 460));
     EXPECT_EQ(lost.pos(), QPoint(50, 50));
+
+    // a size and place beyond the screen are fitted to it, and kept so
+    std::filesystem::remove(settingsPath());
+    std::ofstream(settingsPath()) << "[Window]\r\nX=400\r\nY=300\r\nWidth=99999999\r\nHeight=99999999\r\n";
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        MainWindow huge(objects);
+        huge.show();
+        EXPECT_EQ(huge.size(), available.size());
+        EXPECT_EQ(huge.pos(), available.topLeft());
+        huge.close();
+    }
+    const WindowSettings kept = readWindowSettings();
+    EXPECT_EQ(QRect(kept.x, kept.y, kept.width, kept.height), available);
     std::filesystem::remove(settingsPath());
 }
 

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +40,23 @@ std::vector<std::uint8_t> object(std::int32_t size, std::int32_t pointer, std::v
     return bytes;
 }
 
+// Sets an environment variable (nullptr: unsets it) for the life of the object.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name)
+    {
+        if (const char* before = std::getenv(name))
+            before_ = before;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedVariable() { before_ ? setenv(name_, before_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> before_;
+};
+
+// Each run's folder is made in temporary_ ($TMPDIR, no runtime folder), where the test sees it.
 class MasmEngineDriver : public testing::Test {
 protected:
     void SetUp() override
@@ -45,44 +64,68 @@ protected:
         directory_ = fs::path(testing::TempDir()) / ("masm-driver-" + std::to_string(getpid()) + "-" +
                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(directory_);
-        fs::create_directories(directory_);
-        ASSERT_TRUE(writeWholeFile(directory_ / "object.fixture", object(3, 60, {0x55, 0x8B, 0xEC})));
+        temporary_ = directory_ / "tmp";
+        fs::create_directories(temporary_);
+        ASSERT_TRUE(writeWholeFile(fixture(), object(3, 60, {0x55, 0x8B, 0xEC})));
+        tmpdir_.emplace("TMPDIR", temporary_.c_str());
+        runtimeDir_.emplace("XDG_RUNTIME_DIR", nullptr);
     }
-    void TearDown() override { fs::remove_all(directory_); }
+    void TearDown() override
+    {
+        runtimeDir_.reset();
+        tmpdir_.reset();
+        fs::remove_all(directory_);
+    }
 
-    // The files the directory holds, the test's own fixture aside.
+    fs::path fixture() const { return directory_ / "object.fixture"; }
+    fs::path seen() const { return directory_ / "seen"; }
+
+    // What the run left where its folders are made.
     std::vector<std::string> leftOver() const
     {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(directory_))
-            if (entry.path().filename() != "object.fixture" && entry.path().filename() != "seen")
-                names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
+        for (const auto& entry : fs::directory_iterator(temporary_))
+            names.push_back(entry.path().filename().string());
         return names;
     }
 
-    MasmRun run(std::string_view script, std::string_view source = "\r\nnop\r\n")
+    // `script` runs as the engine; "$OBJECT" is the fixture's object, "$SEEN" a file it may write.
+    MasmRun run(std::string_view script, std::string_view source = "\r\nnop\r\n", const KeepRunning& keepRunning = {})
     {
-        return runMasmEngine(source, directory_, bytesOf("#!/bin/sh\n" + std::string(script)));
+        return runMasmEngine(source, engine(script), keepRunning);
+    }
+
+    std::vector<std::uint8_t> engine(std::string_view script) const
+    {
+        return bytesOf("#!/bin/sh\nOBJECT='" + fixture().string() + "'\nSEEN='" + seen().string() + "'\n" +
+                       std::string(script));
     }
 
     fs::path directory_;
+    fs::path temporary_;
+    std::optional<ScopedVariable> tmpdir_;
+    std::optional<ScopedVariable> runtimeDir_;
 };
 
 } // namespace
 
-TEST_F(MasmEngineDriver, RunsTheEngineOnTheSourceFileAndTakesTheFirstSection)
+TEST_F(MasmEngineDriver, RunsTheEngineOnTheSourceFileInAPrivateFolderAndTakesTheFirstSection)
 {
-    const MasmRun result = run("mkdir seen; cp cciniasm.asm seen/; echo \"$0 $*\" > seen/command\n"
-                               "cp object.fixture \"${3%.asm}.obj\"\n",
+    const MasmRun result = run("mkdir \"$SEEN\"; cp cciniasm.asm \"$SEEN\"/; echo \"$0 $*\" > \"$SEEN\"/command\n"
+                               "pwd > \"$SEEN\"/folder; stat -c %a . > \"$SEEN\"/mode\n"
+                               "cp \"$OBJECT\" \"${3%.asm}.obj\"\n",
                                "\r\nnop\r\n");
-    EXPECT_EQ(result.status, MasmRun::Status::Assembled);
+    EXPECT_EQ(result.status, MasmRun::Status::Assembled) << result.message;
     EXPECT_EQ(result.code, (ByteList{0x55, 0x8B, 0xEC}));
-    EXPECT_EQ(textOf(directory_ / "seen" / "cciniasm.asm"),
+    EXPECT_EQ(textOf(seen() / "cciniasm.asm"),
               ".586\r\n.model flat,stdcall\r\noption casemap:none\r\nassume fs:flat, gs:flat\r\n.code\r\n"
               "\r\nnop\r\n\r\nend");
-    EXPECT_EQ(textOf(directory_ / "seen" / "command"), (directory_ / "asm.exe").string() + " /c /coff cciniasm.asm\n");
-    fs::remove_all(directory_ / "seen");
+    std::string folder = textOf(seen() / "folder");
+    folder.pop_back();
+    EXPECT_EQ(fs::path(folder).parent_path(), temporary_);
+    EXPECT_TRUE(fs::path(folder).filename().string().starts_with("kodrel-")) << folder;
+    EXPECT_EQ(textOf(seen() / "mode"), "700\n");
+    EXPECT_EQ(textOf(seen() / "command"), (fs::path(folder) / "asm.exe").string() + " /c /coff cciniasm.asm\n");
     EXPECT_EQ(leftOver(), std::vector<std::string>{});
 }
 
@@ -107,38 +150,31 @@ TEST_F(MasmEngineDriver, AnEngineThatFailsWithoutDiagnosticIsAFailure)
     EXPECT_EQ(leftOver(), std::vector<std::string>{});
 }
 
-TEST_F(MasmEngineDriver, AnAsmExeOfSomeoneElseIsNeitherRunNorRemoved)
+TEST_F(MasmEngineDriver, TheProgramsFolderAndTheUsersFilesInItAreLeftAlone)
 {
-    ASSERT_TRUE(createNewFile(directory_ / "asm.exe", bytesOf("#!/bin/sh\ntouch ran-the-wrong-one\n"),
-                              NewFileMode::Executable));
-    ASSERT_TRUE(writeWholeFile(directory_ / "asm1.exe", bytesOf("not ours either")));
-    const MasmRun result = run("echo \"$0\" > seen; cp object.fixture \"${3%.asm}.obj\"\n");
+    // The files a run of old wrote beside the program, now the user's own.
+    const fs::path program = directory_ / "program";
+    fs::create_directories(program);
+    ASSERT_TRUE(writeWholeFile(program / "asm.exe", bytesOf("#!/bin/sh\ntouch ran-the-wrong-one\n")));
+    ASSERT_TRUE(writeWholeFile(program / "cciniasm.asm", bytesOf("the user's source")));
+    ASSERT_TRUE(writeWholeFile(program / "cciniasm.obj", object(1, 60, {0x90})));
+    const fs::path before = fs::current_path();
+    fs::current_path(program);
+    const MasmRun result = run("cp \"$OBJECT\" \"${3%.asm}.obj\"\n");
+    fs::current_path(before);
     EXPECT_EQ(result.status, MasmRun::Status::Assembled);
     EXPECT_EQ(result.code, (ByteList{0x55, 0x8B, 0xEC}));
-    EXPECT_EQ(textOf(directory_ / "seen"), (directory_ / "asm2.exe").string() + "\n");
-    EXPECT_EQ(leftOver(), (std::vector<std::string>{"asm.exe", "asm1.exe"}));
-    EXPECT_EQ(textOf(directory_ / "asm1.exe"), "not ours either");
-}
-
-TEST_F(MasmEngineDriver, SourceAndObjectFilesOfSomeoneElseStay)
-{
-    ASSERT_TRUE(writeWholeFile(directory_ / "cciniasm.asm", bytesOf("the user's source")));
-    ASSERT_TRUE(writeWholeFile(directory_ / "cciniasm1.obj", object(1, 60, {0x90})));
-    const MasmRun result = run("echo \"$3\" > seen; cp object.fixture \"${3%.asm}.obj\"\n");
-    EXPECT_EQ(result.status, MasmRun::Status::Assembled);
-    EXPECT_EQ(result.code, (ByteList{0x55, 0x8B, 0xEC}));
-    EXPECT_EQ(textOf(directory_ / "seen"), "cciniasm2.asm\n");
-    EXPECT_EQ(leftOver(), (std::vector<std::string>{"cciniasm.asm", "cciniasm1.obj"}));
-    EXPECT_EQ(textOf(directory_ / "cciniasm.asm"), "the user's source");
+    EXPECT_EQ(textOf(program / "cciniasm.asm"), "the user's source");
+    EXPECT_EQ(readWholeFile(program / "cciniasm.obj"), object(1, 60, {0x90}));
+    EXPECT_FALSE(fs::exists(program / "ran-the-wrong-one"));
+    EXPECT_EQ(leftOver(), std::vector<std::string>{});
 }
 
 TEST_F(MasmEngineDriver, AStoppedEngineIsACancelledRunThatLeavesNoFile)
 {
     // stopped once it has written part of its object, with no end in sight
-    const fs::path object = directory_ / "cciniasm.obj";
-    const auto engine = bytesOf("#!/bin/sh\nhead -c 10 object.fixture > \"${3%.asm}.obj\"\nexec sleep 600\n");
-    const MasmRun result =
-        runMasmEngine("\r\nnop\r\n", directory_, engine, [&] { return !fs::exists(object); });
+    const MasmRun result = run("head -c 10 \"$OBJECT\" > \"${3%.asm}.obj\"; touch \"$SEEN\"\nexec sleep 600\n",
+                               "\r\nnop\r\n", [&] { return !fs::exists(seen()); });
     EXPECT_EQ(result.status, MasmRun::Status::Cancelled);
     EXPECT_TRUE(result.code.empty());
     EXPECT_TRUE(result.message.empty());
@@ -153,56 +189,54 @@ TEST_F(MasmEngineDriver, SuccessWithoutObjectGivesNoCode)
     EXPECT_EQ(leftOver(), std::vector<std::string>{});
 }
 
-// Sets an environment variable (nullptr: unsets it) for the life of the object.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name)
-    {
-        if (const char* before = std::getenv(name))
-            before_ = before;
-        value ? setenv(name, value, 1) : unsetenv(name);
+// An interrupted or terminated program stops the engine, removes the run's folder and then ends
+// by the signal. The run is made in a child process, which the test signals once the engine runs.
+TEST_F(MasmEngineDriver, ASignalStopsTheEngineAndTheFolderGoesBeforeTheProgramEnds)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        fs::remove(seen());
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(signal, SIG_DFL); // as a program started from a shell has it
+            // The engine notes its process id and waits for ever.
+            run("echo $$ > \"$SEEN.pid\"; mv \"$SEEN.pid\" \"$SEEN\"; exec sleep 600\n");
+            _exit(0); // the run ended without the signal ending the program
+        }
+        while (!fs::exists(seen()))
+            usleep(1000);
+        const pid_t engine = std::stoi(textOf(seen()));
+        ASSERT_EQ(kill(child, signal), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << " " << status;
+        EXPECT_EQ(leftOver(), std::vector<std::string>{}) << signal;
+        EXPECT_NE(kill(engine, 0), 0) << "the engine still runs after " << signal;
     }
-    ~ScopedVariable() { before_ ? setenv(name_, before_->c_str(), 1) : unsetenv(name_); }
+}
 
-private:
-    const char* name_;
-    std::optional<std::string> before_;
-};
-
-TEST_F(MasmEngineDriver, AProgramFolderThatCannotBeWrittenGivesWayToAPrivateFolder)
+TEST_F(MasmEngineDriver, TheRunsFolderIsMadeInTheRuntimeFolderElseInTheTemporaryFolder)
 {
     // Folders under a plain file can neither be made nor written, whoever runs the test.
     const fs::path plain = directory_ / "plain";
     ASSERT_TRUE(writeWholeFile(plain, bytesOf("x")));
-    const fs::path program = plain / "program";
     const fs::path runtime = directory_ / "runtime";
-    const fs::path temporary = directory_ / "tmp";
     fs::create_directories(runtime);
-    fs::create_directories(temporary);
     const struct {
         std::optional<fs::path> runtimeVariable; // nullopt: unset
         fs::path parent;                         // where the run's folder is made
     } cases[] = {
         {runtime, runtime},
-        {std::nullopt, temporary},
-        {plain / "runtime", temporary}, // a runtime folder that takes none
-        {fs::path("runtime"), temporary}, // a relative one is no runtime folder
+        {std::nullopt, temporary_},
+        {plain / "runtime", temporary_}, // a runtime folder that takes none
+        {fs::path("runtime"), temporary_}, // a relative one is no runtime folder
     };
-    const ScopedVariable tmpdir("TMPDIR", temporary.c_str());
-    const std::string seen = (directory_ / "seen").string();
     for (const auto& c : cases) {
         const ScopedVariable runtimeDir("XDG_RUNTIME_DIR", c.runtimeVariable ? c.runtimeVariable->c_str() : nullptr);
-        const MasmRun result = runMasmEngine(
-            "\r\nnop\r\n", program,
-            bytesOf("#!/bin/sh\npwd > '" + seen + "'; stat -c %a . >> '" + seen + "'\n" + "cp '" +
-                    (directory_ / "object.fixture").string() + "' \"${3%.asm}.obj\"\n"));
+        const MasmRun result = run("pwd > \"$SEEN\"; cp \"$OBJECT\" \"${3%.asm}.obj\"\n");
         EXPECT_EQ(result.status, MasmRun::Status::Assembled) << result.message;
         EXPECT_EQ(result.code, (ByteList{0x55, 0x8B, 0xEC}));
-        const std::string folderAndMode = textOf(seen);
-        const fs::path folder = folderAndMode.substr(0, folderAndMode.find('\n'));
-        EXPECT_EQ(folder.parent_path(), c.parent);
-        EXPECT_TRUE(folder.filename().string().starts_with("kodrel-")) << folder;
-        EXPECT_EQ(folderAndMode.substr(folderAndMode.find('\n') + 1), "700\n");
+        EXPECT_EQ(fs::path(textOf(seen())).parent_path(), c.parent);
         EXPECT_TRUE(fs::is_empty(c.parent)) << "the run's folder stayed";
     }
 }
@@ -211,11 +245,10 @@ TEST_F(MasmEngineDriver, WithoutAnyFolderToWriteTheRunFailsAndSaysSo)
 {
     const fs::path plain = directory_ / "plain";
     ASSERT_TRUE(writeWholeFile(plain, bytesOf("x")));
-    const ScopedVariable runtimeDir("XDG_RUNTIME_DIR", nullptr);
     const ScopedVariable tmpdir("TMPDIR", (plain / "tmp").c_str());
-    const MasmRun result = runMasmEngine("\r\nnop\r\n", plain / "program", bytesOf("#!/bin/sh\n"));
+    const MasmRun result = run("exit 0\n");
     EXPECT_EQ(result.status, MasmRun::Status::Failed);
-    EXPECT_EQ(result.message, "程序文件夹“" + (plain / "program").string() + "”不可写入，也无法建立私有文件夹");
+    EXPECT_EQ(result.message, "无法建立存放引擎文件的私有文件夹（在 $XDG_RUNTIME_DIR 或临时文件夹中）");
 }
 
 TEST(MasmObject, FirstSectionBytesAreCutToTheFile)

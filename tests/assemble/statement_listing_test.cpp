@@ -30,7 +30,7 @@ protected:
 
     AssembleOutcome click(std::string_view text, StatementFlavour engine)
     {
-        return engine == StatementFlavour::Masm ? assembleEditorText(text, directory_)
+        return engine == StatementFlavour::Masm ? assembleEditorText(text)
                                                 : assembleEditorText(text, builtin_);
     }
 

@@ -51,9 +51,7 @@ TEST(ByteListRead, TextsPeoplePaste)
         {"{85,139}\r\n", {85, 139}, Dec},
         {"  {85}  ", {85}, Dec},
         {"{\n  85,\n  139,\n}", {85, 139}, Dec},
-        {"{256,-1,300}", {0, 255, 44}, Dec},
-        {"{65535,+7,-256}", {255, 7, 0}, Dec},
-        {"{99999999999999999999999}", {255}, Dec},  // 10^23 - 1 modulo 256, however long
+        {"{255,-1,-128,+7,0}", {255, 255, 128, 7, 0}, Dec},  // a negative one as C stores it
         {"{0x55, 0x8B, 0xEC}", k558BEC, Dec},
         {"{0x5,0XFF}", {5, 255}, Dec},
         // full-width digits, signs, commas, braces and the ideographic space of code page 936
@@ -130,6 +128,11 @@ TEST(ByteListRead, RefusesTextInNoFormAtItsFirstMisfit)
         {"}", 0, 0},
         {"85,139", 3, 1},  // decimal without braces is not a form: "139" is an odd run
         {"{0x1FF}", 1, 0},
+        // a decimal number that is no byte, however written
+        {"{4660}", 1, 0},
+        {"{256,257}", 1, 0},
+        {"{85,-129}", 4, 1},
+        {"{99999999999999999999999}", 1, 0},
     };
     for (const auto& c : cases) {
         const ByteListReading reading = parseByteListText(c.text);
@@ -154,6 +157,8 @@ TEST(ByteListRead, MessageNamesLineColumnAndWhatStandsThere)
         // a column per character, double-byte ones included; the excerpt ends with its line
         {"{\xA3\xB1,\xB0\xA1}", "机器码格式无法识别：第 1 行第 4 列“啊}”：这里应是十进制数或“0x”数字"},
         {"0x55 zzzzzzzzzzzzzzzzzz\nyy", "机器码格式无法识别：第 1 行第 6 列“zzzzzzzzzzzz”：这里应是十六进制数字（0-9、A-F）或分隔符（空白、换行、逗号）"},
+        {"{85,4660}", "机器码格式无法识别：第 1 行第 5 列“4660}”：十进制数 4660 不是一个字节：应在 -128 到 255 之间（负数按补码）"},
+        {"{-129}", "机器码格式无法识别：第 1 行第 2 列“-129}”：十进制数 -129 不是一个字节：应在 -128 到 255 之间（负数按补码）"},
     };
     for (const auto& [text, message] : cases) {
         const ByteListReading reading = parseByteListText(text);

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -150,6 +152,53 @@ TEST(Cli, Conventions)
             EXPECT_NE(result.errors.find(c.errorPart), std::string::npos) << c.arguments << ": " << result.errors;
     }
     std::filesystem::remove_all(folder);
+}
+
+// A result that does not reach standard output is a failure, said on standard error.
+TEST(Cli, OutputThatCannotBeWrittenFailsTheCommand)
+{
+    const struct {
+        const char* arguments;
+        const char* input;
+    } commands[] = {
+        {"hex", "{85,139,236}"}, {"dec", "55"}, {"count", "55"}, {"bytes --format c", "55"},
+        {"decode", "55 8B EC"}, {"encode", "nop"}, {"disasm", "55"}, {"asm --engine builtin", "nop"},
+        {"asm --listing", "nop"}, {"--version", ""}, {"hex --help", ""},
+    };
+    const struct {
+        const char* redirection;
+        const char* reason;
+    } outputs[] = {
+        {"> /dev/full", "kodrel-cli: cannot write standard output: No space left on device\n"},
+        {">&-", "kodrel-cli: cannot write standard output: it is closed\n"},
+    };
+    for (const auto& output : outputs)
+        for (const auto& c : commands) {
+            const CommandResult result =
+                runCommand("(" + std::string(KODREL_CLI) + " " + c.arguments + " " + output.redirection + ")", c.input);
+            EXPECT_EQ(result.status, 1) << c.arguments << " " << output.redirection;
+            EXPECT_EQ(result.errors, output.reason) << c.arguments << " " << output.redirection;
+        }
+}
+
+// Input is read to 256 MiB at most: an endless one is refused there, a pipe or FIFO still works.
+TEST(Cli, EndlessInputIsRefusedAndAFifoIsRead)
+{
+    for (const char* command : {"hex /dev/zero", "decode --file /dev/zero", "count < /dev/zero"}) {
+        const CommandResult result = runCommand("(" + std::string(KODREL_CLI) + " " + command + ")", "");
+        EXPECT_EQ(result.status, 1) << command;
+        EXPECT_EQ(result.output, "") << command;
+        EXPECT_NE(result.errors.find(": more than 256 MiB, the most kodrel-cli reads"), std::string::npos)
+            << command << ": " << result.errors;
+    }
+    const std::string fifo = testing::TempDir() + "kodrel-cli-fifo-" + std::to_string(getpid());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const CommandResult read = runCommand("(printf '{85,139}' > " + fifo + " &) ; " + KODREL_CLI + " hex " + fifo, "");
+    EXPECT_EQ(read.status, 0) << read.errors;
+    EXPECT_EQ(read.output, "55 8B\n");
+    const CommandResult piped = runCli("decode --file -", "\x55\x8B\xEC");
+    EXPECT_EQ(piped.output, "00000000\t55\tPUSH EBP\n00000001\t8B EC\tMOV EBP,ESP\n") << piped.errors;
+    std::remove(fifo.c_str());
 }
 
 } // namespace

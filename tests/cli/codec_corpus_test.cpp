@@ -1,5 +1,5 @@
 // kodrel-cli decode piped into encode on the code of a real library, in both styles: every line
-// keeps its length, and the figures are pinned.
+// gives back its very bytes, and the figures are pinned.
 #include "tests/support/run_command.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 namespace {
 
 // The code of a real library (mingw-w64's C++ runtime DLL), listed and assembled back line by
-// line, in both styles: every line keeps its length, so nothing after it moves.
+// line, in both styles.
 std::filesystem::path mingwRuntimeCode()
 {
     const std::filesystem::path gcc = "/usr/lib/gcc/i686-w64-mingw32";
@@ -29,8 +29,8 @@ std::filesystem::path mingwRuntimeCode()
 }
 
 struct WholeFile {
-    std::size_t lines = 0, sameBytes = 0, otherLength = 0;
-    std::string firstOtherLength;
+    std::size_t lines = 0, sameBytes = 0, dataLines = 0;
+    std::string firstOther;
 };
 
 // encode's lines: the bytes assembled, then the decode line (offset, listed bytes, text).
@@ -40,20 +40,24 @@ WholeFile compare(const std::string& encoded)
     std::istringstream in(encoded);
     for (std::string line; std::getline(in, line);) {
         std::istringstream fields(line);
-        std::string assembled, offset, listed;
+        std::string assembled, offset, listed, text;
         std::getline(fields, assembled, '\t');
         std::getline(fields, offset, '\t');
         std::getline(fields, listed, '\t');
+        std::getline(fields, text, '\t');
         ++w.lines;
+        // a data line with the instruction as a comment: bytes no text gives
+        if ((text.rfind("DB ", 0) == 0 || text.rfind("db ", 0) == 0) && text.find(';') != std::string::npos)
+            ++w.dataLines;
         if (assembled == listed)
             ++w.sameBytes;
-        else if (assembled.size() != listed.size() && ++w.otherLength == 1)
-            w.firstOtherLength = line;
+        else if (w.firstOther.empty())
+            w.firstOther = line;
     }
     return w;
 }
 
-TEST(CodecCommands, ARealLibraryListedAndAssembledBackKeepsItsLayout)
+TEST(CodecCommands, ARealLibraryListedAndAssembledBackGivesItsVeryBytes)
 {
     const auto code = mingwRuntimeCode();
     ASSERT_FALSE(code.empty()) << "install g++-mingw-w64-i686 (scripts/install-deps)";
@@ -61,23 +65,22 @@ TEST(CodecCommands, ARealLibraryListedAndAssembledBackKeepsItsLayout)
     const struct {
         const char* style;
         const char* dialect;
-        std::size_t lines, sameBytes;
+        std::size_t lines, dataLines;
     } runs[] = {
-        {"builtin", "builtin", 378853, 341920},
-        {"bea", "masm", 378853, 341920},
+        {"builtin", "builtin", 378853, 20},
+        {"bea", "masm", 378853, 20},
     };
     for (const auto& run : runs) {
         const auto r = runCommand("(" + std::string(KODREL_CLI) + " decode --style " + run.style + " --file '" +
                                       code.string() + "' | " + KODREL_CLI + " encode --dialect " + run.dialect + ")",
                                   "");
         const WholeFile w = compare(r.output);
-        std::printf("%s style: %zu lines, %zu (%.2f%%) the same bytes, %zu of another length\n",
-                    run.style, w.lines, w.sameBytes,
-                    100.0 * static_cast<double>(w.sameBytes) / static_cast<double>(w.lines), w.otherLength);
+        std::printf("%s style: %zu lines, %zu the same bytes, %zu (%.3f%%) data lines\n", run.style, w.lines,
+                    w.sameBytes, w.dataLines, 100.0 * static_cast<double>(w.dataLines) / static_cast<double>(w.lines));
         EXPECT_EQ(r.status, 0) << r.errors;
         EXPECT_EQ(w.lines, run.lines) << run.style;
-        EXPECT_EQ(w.sameBytes, run.sameBytes) << run.style;
-        EXPECT_EQ(w.otherLength, 0u) << w.firstOtherLength;
+        EXPECT_EQ(w.sameBytes, w.lines) << w.firstOther;
+        EXPECT_EQ(w.dataLines, run.dataLines) << run.style;
     }
     std::filesystem::remove(code);
 }

@@ -156,11 +156,11 @@ TEST_F(BeaListing, AnInstructionCutOffAtTheEndIsListedAsDataByteByByte)
     EXPECT_EQ(listingOf(listWith(sandbox, disasm, {0x0F, 0x04, 0x90})), "db 0Fh\r\nadd al, 90h\r\n");
 }
 
-TEST_F(BeaListing, AnInstructionWhoseTextWouldAssembleToAnotherLengthIsListedAsData)
+TEST_F(BeaListing, AnInstructionWhoseTextWouldAssembleToOtherBytesSaysItsEncoding)
 {
-    // C7 C0 imm32 would read back as the shorter B8 imm32.
-    EXPECT_EQ(listingOf(listWith(sandbox, disasm, {0xC7, 0xC0, 0x01, 0x00, 0x00, 0x00, 0x90})),
-              "db 0C7h, 0C0h, 01h, 00h, 00h, 00h ; mov eax, 00000001h\r\nnop\r\n");
+    // C7 C0 imm32 would read back as the shorter B8 imm32, 31 C0 as 33 C0.
+    EXPECT_EQ(listingOf(listWith(sandbox, disasm, {0xC7, 0xC0, 0x01, 0x00, 0x00, 0x00, 0x90, 0x31, 0xC0})),
+              "{store} mov eax, 00000001h\r\nnop\r\n{store} xor eax, eax\r\n");
 }
 
 // "dword ptr" goes where another operand or the instruction still says the size, and stays where
@@ -206,7 +206,7 @@ TEST_F(BeaListing, CleansUpTheEngineTextAndListsWhatItDoesNotDecodeAsData)
         case 2: return {-1, "ignored"};
         default: return {1, "MOV DWORD PTR [EAX],ECX"};
         }
-    }), {0xAA, 0xBB, 0xCC, 0xDD, 0xEE});
+    }), {0x89, 0x08, 0xCC, 0xDD, 0xEE});
     EXPECT_FALSE(listed.stopped);
     EXPECT_EQ(listed.reports(), (std::vector<Report>{{0, 2, "mov [eax],ecx", {}},
                                                      {2, 1, "db 0CCh", {}},
@@ -215,14 +215,19 @@ TEST_F(BeaListing, CleansUpTheEngineTextAndListsWhatItDoesNotDecodeAsData)
                                                      {4, 1, "db 0EEh", {}}}));
 }
 
-TEST_F(BeaListing, AResultOfZeroEndsTheListingAndAFailedCallStopsItWithTheReason)
+TEST_F(BeaListing, AResultOfZeroOrAFailedCallStopsTheListingWithWhereAndWhy)
 {
     int calls = 0;
     const Listed ended = listWith(sandbox, standIn([&](std::uint32_t) -> std::pair<std::int32_t, std::string> {
         return {++calls == 1 ? 1 : 0, "nop"};
     }), {0x90, 0x90, 0x90});
-    EXPECT_FALSE(ended.stopped);
+    EXPECT_EQ(ended.stopped, "the engine ended the listing at byte 1 of 3");
     EXPECT_EQ(ended.lines.size(), 1u);
+    const Listed none = listWith(sandbox, standIn([](std::uint32_t) -> std::pair<std::int32_t, std::string> {
+        return {0, ""};
+    }), {0x90});
+    EXPECT_EQ(none.stopped, "the engine ended the listing at byte 0 of 1");
+    EXPECT_TRUE(none.lines.empty());
 
     const Listed faulted = listWith(sandbox, 0x7FF00000, {0x90, 0x90});
     EXPECT_TRUE(faulted.lines.empty());

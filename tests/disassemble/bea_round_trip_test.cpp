@@ -1,7 +1,7 @@
-// Real code listed by the second disassembler and assembled back through the MASM engine keeps
-// its layout: every line the engine takes becomes an instruction of the listed length. Lines it
-// rejects (where "dword ptr ", which the listing deletes, alone gave the operand size) go back in
-// as their data bytes, so that the rest can be checked in place.
+// Real code listed by the second disassembler and assembled back through the MASM engine gives
+// back the very bytes: every line the engine takes becomes the instruction it was listed from.
+// Lines it would reject (where "dword ptr ", which the listing deletes, alone gave the operand
+// size) would go back in as their data bytes, so that the rest can be checked in place.
 #include "disassemble/bea_listing.h"
 
 #include "loader/memory_module.h"
@@ -104,7 +104,8 @@ TEST(BeaRoundTrip, RealCodeListedAndAssembledBackThroughEitherEngineKeepsItsLayo
     // Pinned: a change to what the engine takes or the bytes it writes changes these here.
     EXPECT_EQ(lines.size(), 9797u);
     EXPECT_EQ(rejected.size(), 0u);
-    EXPECT_EQ(sameBytes, 9145u);
+    EXPECT_EQ(sameBytes, lines.size());
+    EXPECT_TRUE(back == code);
 
     // The same listing through the built-in engine's dialect, line by line at its offset.
     offset = 0;
@@ -122,5 +123,5 @@ TEST(BeaRoundTrip, RealCodeListedAndAssembledBackThroughEitherEngineKeepsItsLayo
     std::printf("built-in engine: %zu of %zu lines the same length, %zu (%.2f%%) the very same bytes\n",
                 builtinSameLength, lines.size(), builtinSameBytes,
                 100.0 * static_cast<double>(builtinSameBytes) / static_cast<double>(lines.size()));
-    EXPECT_EQ(builtinSameBytes, 9145u);
+    EXPECT_EQ(builtinSameBytes, lines.size());
 }

@@ -71,14 +71,15 @@ TEST(ListingRoundTrip, RealCodeAssemblesBackToItsBytes)
               << " assemble back to the same length, " << sameBytes << " to the same bytes\n";
     EXPECT_EQ(position, code.size());
     EXPECT_EQ(shown, 0u);
-    // Pinned: a change that reads fewer lines back to their very bytes changes these here.
+    // Pinned: every line reads back to its very bytes.
     EXPECT_EQ(lines.size(), 19968u);
-    EXPECT_EQ(sameLength, 19968u);
-    EXPECT_EQ(sameBytes, 18654u);
+    EXPECT_EQ(sameLength, lines.size());
+    EXPECT_EQ(sameBytes, lines.size());
 
     // The whole listing through the program's own path.
     const BuiltinRun run = runBuiltinAssembler("\r\n" + listing.text, engine);
     EXPECT_EQ(run.status, BuiltinRun::Status::Assembled) << run.message;
     std::cout << "the whole listing assembles to " << run.code.size() << " bytes, "
               << (run.code == code ? "the same as listed" : "not the bytes listed") << "\n";
+    EXPECT_TRUE(run.code == code);
 }

@@ -198,9 +198,10 @@ TEST_F(HighlighterTest, StartUpWithASettingsFileKeepsTheLoadedColours)
 TEST_F(HighlighterTest, StartUpKeywords)
 {
     const auto& keywords = highlighter.keywords();
-    // The register names, the keyword table's 786 words, then the codec's later families.
-    const auto extension = static_cast<std::size_t>(std::count(extensionKeywords.begin(), extensionKeywords.end(), ' ') + 1);
-    ASSERT_EQ(keywords.size(), 9u + 786u + extension);
+    // The register names, the keyword table's 786 words, then the codec's later families and the
+    // words that name an encoding.
+    const auto count = [](std::string_view words) { return static_cast<std::size_t>(std::count(words.begin(), words.end(), ' ') + 1); };
+    ASSERT_EQ(keywords.size(), 9u + 786u + count(extensionKeywords) + count(encodingKeywords) + count(bracedEncodingKeywords));
     EXPECT_EQ(std::count_if(keywords.begin(), keywords.end(), [](const KeywordEntry& e) { return e.style == kRegister; }), 9);
     int largest = 0;
     unsigned char largestKey = 0;
@@ -210,9 +211,10 @@ TEST_F(HighlighterTest, StartUpKeywords)
             largestKey = static_cast<unsigned char>(c);
         }
     }
-    // The keyword table alone has most words under 'f' (94); the vector mnemonics put more under 'v'.
+    // The keyword table alone has most words under 'f' (94); the vector mnemonics (and {vex},
+    // {vex2}, {vex3}, {vexw1}) put more under 'v'.
     EXPECT_EQ(largestKey, 'v');
-    EXPECT_EQ(largest, 444);
+    EXPECT_EQ(largest, 778);
 
     struct Case {
         const char* word;
@@ -222,6 +224,8 @@ TEST_F(HighlighterTest, StartUpKeywords)
         {"eax", kRegister}, {"EAX", kRegister}, {"eip", kRegister}, {"ax", kInstruction},
         {"AX", kInstruction}, {"ptr", kInstruction}, {"byte", kInstruction}, {"st", kInstruction},
         {".data", kInstruction}, {"mm7", kInstruction}, {"__nasm_major__", kInstruction},
+        {"xrelease", kInstruction}, {"DATA16", kInstruction}, {"eiz", kInstruction}, {"disp32", kInstruction},
+        {"store", kInstruction},
         {"zmm3", kInstruction}, {"K1", kInstruction}, {"vpternlogd", kInstruction}, {"pfadd", kInstruction},
         {"vpscatterdd", kInstruction}, {"vfmaddcph", kInstruction}, {"vshufi64x2", kInstruction},
         {"data", std::nullopt}, {"byte ptr", std::nullopt}

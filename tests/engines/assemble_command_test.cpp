@@ -23,14 +23,18 @@ protected:
         directory_ = fs::path(testing::TempDir()) / ("assemble-command-" + std::to_string(getpid()));
         fs::remove_all(directory_);
         fs::create_directories(directory_);
+        // the runs' private folders are made here
+        setenv("TMPDIR", directory_.c_str(), 1);
+        unsetenv("XDG_RUNTIME_DIR");
     }
     void TearDown() override
     {
         EXPECT_TRUE(fs::is_empty(directory_)) << "a run left files behind";
         fs::remove_all(directory_);
+        unsetenv("TMPDIR");
     }
 
-    AssembleOutcome assemble(std::string_view editorText) { return assembleEditorText(editorText, directory_); }
+    AssembleOutcome assemble(std::string_view editorText) { return assembleEditorText(editorText); }
 
     fs::path directory_;
 };
@@ -104,12 +108,37 @@ TEST_F(AssembleCommand, RejectedStatementIsNamedWithTheEngineMessageAndItsLine)
     }
 }
 
-TEST_F(AssembleCommand, AFileOfTheUserNamedAsmExeStays)
+TEST_F(AssembleCommand, AFileOfTheUserNamedAsmExeInTheCurrentFolderStays)
 {
-    std::FILE* file = std::fopen((directory_ / "asm.exe").c_str(), "w");
+    const fs::path program = directory_.string() + "-program";
+    fs::create_directories(program);
+    std::FILE* file = std::fopen((program / "asm.exe").c_str(), "w");
     std::fputs("the user's own", file);
     std::fclose(file);
+    const fs::path before = fs::current_path();
+    fs::current_path(program);
     EXPECT_EQ(assemble("nop").code, ByteList{0x90});
-    EXPECT_TRUE(fs::exists(directory_ / "asm.exe"));
-    fs::remove(directory_ / "asm.exe");
+    fs::current_path(before);
+    EXPECT_EQ(fs::file_size(program / "asm.exe"), 14u);
+    fs::remove_all(program);
+}
+
+// A rejected line of a megabyte is named by its first 200 characters and its length, wherever the
+// message would hold it (the statement, the engine's reason, the name looked up).
+TEST_F(AssembleCommand, ALongRejectedStatementMakesAShortMessage)
+{
+    const std::string name(1'000'000, 'A');
+    const std::string chinese = "mov eax," + std::string(1'000'000, '\xB0') + "x"; // 啊啊…x: 2 bytes a character
+    for (const std::string& statement : {"mov eax," + name, "call " + name, chinese}) {
+        const AssembleOutcome outcome = assemble(statement);
+        ASSERT_EQ(outcome.status, AssembleOutcome::Status::Rejected) << statement.substr(0, 20);
+        const std::string message = outcomeMessage(outcome);
+        EXPECT_LT(message.size(), 2000u) << message.substr(0, 2000);
+        EXPECT_EQ(message.rfind("第 1 行", 0), 0u) << message.substr(0, 300);
+    }
+    const std::string message = outcomeMessage(assemble("mov eax," + name));
+    EXPECT_NE(message.find("错误语句：mov eax," + std::string(192, 'A') + "…（共 1000008 个字符）\n"), std::string::npos)
+        << message;
+    // the engine's reason quotes the name twice: the reason is cut the same way
+    EXPECT_NE(message.find("\nerror A2001: " + std::string(187, 'A') + "…（共 "), std::string::npos) << message;
 }

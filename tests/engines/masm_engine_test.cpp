@@ -2,7 +2,13 @@
 // object it writes (read back by GNU objdump), and its diagnostics.
 #include "tests/engines/engine_run.h"
 
+#include "platform/process.h"
+#include "platform/whole_file.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -117,6 +123,14 @@ TEST(MasmEngine, Statements)
         EXPECT_EQ(assembled(c.statements), c.code) << c.statements;
 }
 
+TEST(MasmEngine, SourceSavedWithAByteOrderMark)
+{
+    const EngineRun run = runEngine("\xEF\xBB\xBF" + programSource("push ebp"));
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    ASSERT_TRUE(run.object);
+    EXPECT_EQ(codeOf(*run.object), Bytes{0x55});
+}
+
 TEST(MasmEngine, AbsoluteUsesOfLabelsGetDir32Relocations)
 {
     const EngineRun run = runEngine(programSource("nop\r\nlbl: mov eax,offset lbl\r\ndd lbl+2\r\njmp lbl"));
@@ -159,6 +173,37 @@ TEST(MasmEngine, ErrorsNameFileAndLineAndLeaveNoObject)
         EXPECT_FALSE(run.object) << c.statements;
         EXPECT_EQ(run.output.substr(0, std::string(c.diagnostic).size()), c.diagnostic) << c.statements << "\n" << run.output;
     }
+}
+
+// The object is created, never opened over what is there: a link planted at its name (by another
+// user who can write the folder) does not send the object over the file it points to.
+TEST(MasmEngine, AFileOrLinkAtTheObjectsNameIsLeftAloneAndTheRunFails)
+{
+    namespace fs = std::filesystem;
+    const fs::path directory = fs::path(testing::TempDir()) / ("masm-engine-planted-" + std::to_string(getpid()));
+    fs::remove_all(directory);
+    fs::create_directories(directory);
+    const std::string source = programSource("nop");
+    ASSERT_TRUE(writeWholeFile(directory / "test.asm", {reinterpret_cast<const std::uint8_t*>(source.data()), source.size()}));
+    const std::vector<std::uint8_t> precious = {'k', 'e', 'e', 'p'};
+    ASSERT_TRUE(writeWholeFile(directory / "precious", precious));
+    for (const bool link : {true, false}) {
+        fs::remove(directory / "test.obj");
+        if (link)
+            fs::create_symlink(directory / "precious", directory / "test.obj");
+        else
+            fs::copy_file(directory / "precious", directory / "test.obj");
+        const auto process = runProcess(KODREL_MASM_ENGINE, {"/c", "/coff", "test.asm"}, directory);
+        ASSERT_TRUE(process);
+        EXPECT_EQ(process->exitStatus, 1) << link;
+        EXPECT_NE(process->output.find("test.asm(0) : error A1002: cannot write file : test.obj : File exists"),
+                  std::string::npos)
+            << process->output;
+        EXPECT_EQ(readWholeFile(directory / "precious"), precious) << link;
+        EXPECT_EQ(fs::is_symlink(directory / "test.obj"), link);
+        EXPECT_EQ(readWholeFile(directory / "test.obj"), precious) << link;
+    }
+    fs::remove_all(directory);
 }
 
 // A listing of the built-in engine writes its numbers in hexadecimal without a suffix: where such a

@@ -1,6 +1,6 @@
 // Any text read as a byte list: it reads as bytes or is refused at a place inside it, with one
 // pass of pending events per byte; what it reads as, written in either form, reads back as the
-// same bytes, and the form that a text in braces reads in is the decimal one.
+// same bytes, and the form that a text beginning with a brace reads in is the decimal one.
 #include "bytelist/byte_list.h"
 
 #include <cstddef>
@@ -27,8 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!again.ok() || again.bytes != reading.bytes || again.form != form)
             std::abort();
     }
-    if ((reading.form == ByteListForm::Decimal) != (text.find('{') != std::string_view::npos ||
-                                                    text.find("\xA3\xFB") != std::string_view::npos))
+    std::string_view start = text;
+    while (!start.empty() && (start.front() == ' ' || (start.front() >= '\t' && start.front() <= '\r') ||
+                              start.starts_with("\xA1\xA1")))
+        start.remove_prefix(start.starts_with("\xA1\xA1") ? 2 : 1);
+    if ((reading.form == ByteListForm::Decimal) != (start.starts_with('{') || start.starts_with("\xA3\xFB")))
         std::abort();
     return 0;
 }

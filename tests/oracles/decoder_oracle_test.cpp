@@ -113,7 +113,8 @@ TEST(DecoderOracle, EveryOpcodeOfEveryMapWithVariants)
                     }
     t.print("every opcode");
     EXPECT_EQ(t.disagreements(), 0u);
-    t.expectCounts({{Agreement::Same, 192249}, {Agreement::BothInvalid, 398808}, {Agreement::PrefixReadDifferently, 815}});
+    t.expectCounts({{Agreement::Same, 191673}, {Agreement::BothInvalid, 398642}, {Agreement::PrefixReadDifferently, 815},
+                    {Agreement::NewerThanReference, 166}, {Agreement::BoundsAsNop, 576}});
 }
 
 // EVEX: every map, pp and W, vector lengths with and without masking, zeroing and broadcast, every
@@ -223,7 +224,7 @@ TEST(DecoderOracle, AMillionRandomByteStrings)
     }
     t.print("random");
     EXPECT_EQ(t.disagreements(), 0u);
-    t.expectCounts({{Agreement::Same, 971958}, {Agreement::BothInvalid, 28042}});
+    t.expectCounts({{Agreement::Same, 971935}, {Agreement::BothInvalid, 28042}, {Agreement::BoundsAsNop, 23}});
 }
 
 // Every instruction of the sections, from one instruction start to the next as Zydis reads them.

@@ -68,6 +68,7 @@ std::string registerOf(x86::RegSet set, unsigned n, bool word, unsigned length)
     case x86::RegSet::Ymm: return "ymm" + std::to_string(n);
     case x86::RegSet::Zmm: return "zmm" + std::to_string(n);
     case x86::RegSet::Mask: return "k" + std::to_string(n);
+    case x86::RegSet::Bound: return "bnd" + std::to_string(n % 4);
     case x86::RegSet::VecL: return (length == 0 ? "xmm" : length == 1 ? "ymm" : "zmm") + std::to_string(n);
     case x86::RegSet::HalfVecL: return (length < 2 ? "xmm" : "ymm") + std::to_string(n);
     case x86::RegSet::None: break;
@@ -153,7 +154,7 @@ void addDecorated(const x86::Form& f, const Statement& plain, bool memory, unsig
     const auto& first = x86::kOperandKinds[f.operands[0]];
     auto afterFirst = [](const std::string& text, const std::string& decoration) {
         std::size_t comma = text.find(',');
-        return comma == std::string::npos ? text : text.substr(0, comma) + decoration + text.substr(comma);
+        return comma == std::string::npos ? text + decoration : text.substr(0, comma) + decoration + text.substr(comma);
     };
     bool store = memory && first.loc == x86::Loc::Rm;
     if ((f.evex & x86::kEvexMask) != 0) {
@@ -211,12 +212,7 @@ std::vector<Statement> statementsOfTable()
                 for (unsigned wide = 0; wide <= (f.vexL == x86::kVexLBoth ? (x86::isEvexMap(f.map) ? 2u : 1u) : 0u); ++wide) {
                     if ((f.opSize == 16 && !word && sized) || (f.opSize == 32 && word))
                         continue;
-                    // NASM names the 16-bit forms of these with a W.
-                    std::string theirs = mnemonic;
-                    for (const char* m : {"pusha", "popa", "pushf", "popf", "iret"})
-                        if (mnemonic == m)
-                            theirs += "w";
-                    Statement s{mnemonic, theirs};
+                    Statement s{mnemonic, mnemonic};
                     bool ok = true;
                     bool first = true;
                     for (unsigned k = 0; k < f.operandCount && !string && ok; ++k) {
@@ -238,6 +234,8 @@ std::vector<Statement> statementsOfTable()
                                           "vgetmantph", "vfmadd132ph", "vfmadd213ph", "vfmadd231ph",
                                           "vfmsub132ph", "vfmsub213ph", "vfmsub231ph"})
                         ok = ok && mnemonic != m;
+                    // The samples' addresses are 32-bit: a 16-bit-address form with memory takes none.
+                    ok = ok && !(f.addrSize == 16 && rm);
                     // An EVEX gather or scatter is written with its mask only (below).
                     bool needsMask = x86::isEvexMap(f.map) && hasKind(f, [](const x86::OperandKind& k) {
                         return k.vectorIndex != x86::RegSet::None;
@@ -388,11 +386,11 @@ TEST(EncoderOracle, EveryTableFormAgainstNasm)
     EXPECT_EQ(differ, 0u);
     EXPECT_EQ(oursRejects, 0u);
     // Pinned: a change to an encoding choice changes these here.
-    EXPECT_EQ(statements.size(), 10913u);
-    EXPECT_EQ(same, 10166u);
+    EXPECT_EQ(statements.size(), 10981u);
+    EXPECT_EQ(same, 10193u);
     EXPECT_EQ(equallyShort, 68u);
     EXPECT_EQ(oursShorter, 147u);
-    EXPECT_EQ(nasmRejects, 526u);
+    EXPECT_EQ(nasmRejects, 567u);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <Zydis/Zydis.h>
 
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "x86/decoder.h"
 #include "x86/formatter.h"
@@ -17,7 +19,9 @@ struct Reference {
     {
         ZydisDecoderInit(&decoder, ZYDIS_MACHINE_MODE_LEGACY_32, ZYDIS_STACK_WIDTH_32);
         // The hint-NOP space and branch prefixes as plain x86 reads them, except for the
-        // instructions our table names there: ENDBR32/64 and RDSSPD (CET), CLDEMOTE.
+        // instructions our table names there: ENDBR32/64 and RDSSPD (CET), CLDEMOTE. MPX's bound
+        // instructions are told apart (Agreement::BoundsAsNop): Zydis's MPX mode reads the whole
+        // hint space as MPX, where our table keeps the NOPs a 16-bit address gives.
         ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_MPX, ZYAN_FALSE);
         ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_CET, ZYAN_TRUE);
         ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_KNC, ZYAN_FALSE);
@@ -57,6 +61,8 @@ std::string referenceSpelling(std::string m)
     }
     static const char* const kNames[][2] = {
         {"retf", "ret"},
+        {"wbnoinvd", "wbinvd"}, // Zydis 4.0 reads F3 0F 09 as the CPUs before it run it
+        {"pushaw", "pusha"}, {"popaw", "popa"}, {"pushfw", "pushf"}, {"popfw", "popf"}, {"iretw", "iret"},
         {"pfrsqrt", "pfsqrt"}, // 3DNow! 0F 0F /r 97 and A6
         {"pfrcpit1", "pfcpit1"},
         {"xcryptecb", "xcrypt_ecb"}, {"xcryptcbc", "xcrypt_cbc"}, {"xcryptctr", "xcrypt_ctr"},
@@ -175,8 +181,20 @@ const char* agreementName(Agreement a)
     case Agreement::ReferenceOnly: return "only Zydis decodes";
     case Agreement::OursOnly: return "only we decode";
     case Agreement::PrefixReadDifferently: return "Zydis reads a prefix differently";
+    case Agreement::NewerThanReference: return "newer than Zydis";
+    case Agreement::BoundsAsNop: return "MPX, a hint NOP to Zydis";
     }
     return "";
+}
+
+// The VEX forms of the extensions Zydis 4.0 predates.
+bool newerThanReference(const x86::Form& f)
+{
+    static const std::set<std::string> kNewer = {
+        "VPDPBSSD",       "VPDPBSSDS",    "VPDPBSUD",       "VPDPBSUDS",    "VPDPBUUD",       "VPDPBUUDS",
+        "VBCSTNEBF162PS", "VBCSTNESH2PS", "VCVTNEEBF162PS", "VCVTNEEPH2PS", "VCVTNEOBF162PS", "VCVTNEOPH2PS"};
+    bool vexConvert = f.map == x86::kMapVex0F38 && std::string(x86::mnemonicOf(f)) == "VCVTNEPS2BF16";
+    return kNewer.count(x86::mnemonicOf(f)) != 0 || vexConvert;
 }
 
 Comparison compareWithZydis(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t address)
@@ -204,6 +222,8 @@ Comparison compareWithZydis(const std::uint8_t* bytes, std::uint32_t size, std::
     bool oursOk = ours.status == x86::DecodeStatus::Ok;
     if (!valid) {
         c.agreement = oursOk ? Agreement::OursOnly : Agreement::BothInvalid;
+        if (oursOk && newerThanReference(x86::kForms[ours.form]))
+            c.agreement = Agreement::NewerThanReference;
         // A CPU ignores a repeat or operand-size prefix on an instruction that has no use for
         // it; Zydis refuses such encodings of some two-byte-map instructions.
         if (oursOk && x86::kForms[ours.form].prefix == x86::MandatoryPrefix::Any &&
@@ -214,6 +234,10 @@ Comparison compareWithZydis(const std::uint8_t* bytes, std::uint32_t size, std::
     }
     if (ours.status == x86::DecodeStatus::Invalid || ours.status == x86::DecodeStatus::Truncated) {
         c.agreement = Agreement::ReferenceOnly;
+        // BND4 to BND7 do not exist: MPX's opcodes naming them are no instruction to us.
+        for (std::uint32_t i = 0; i + 1 < size && i < 4; ++i)
+            if (bytes[i] == 0x0F && (bytes[i + 1] == 0x1A || bytes[i + 1] == 0x1B) && zi.mnemonic == ZYDIS_MNEMONIC_NOP)
+                c.agreement = Agreement::BoundsAsNop;
         return c;
     }
     if (ours.length != zi.length) {
@@ -225,6 +249,10 @@ Comparison compareWithZydis(const std::uint8_t* bytes, std::uint32_t size, std::
         return c;
     }
     const x86::Form& form = x86::kForms[ours.form];
+    if (std::string(x86::mnemonicOf(form)).rfind("BND", 0) == 0 && zi.mnemonic == ZYDIS_MNEMONIC_NOP) {
+        c.agreement = Agreement::BoundsAsNop;
+        return c;
+    }
     // 66 90 is the two-byte NOP, which we list as XCHG AX,AX: the text that assembles back to it.
     if (form.map == x86::kMapOne && form.opcode == 0x90 && zi.mnemonic == ZYDIS_MNEMONIC_NOP)
         return c;

@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     std::cout << "saved " << (writeSettingsFile({1, 2, 3, 4, 5, true}) ? "yes" : "no") << '\n';
     std::cout << "read " << readSettingsFile().instructionColour << '\n';
 
-    const MasmRun run = runMasmEngine("\r\nnop\r\n", program, *engine);
+    const MasmRun run = runMasmEngine("\r\nnop\r\n", *engine);
     std::cout << "code";
     for (const std::uint8_t byte : run.code)
         std::printf(" %02X", byte);

@@ -1,7 +1,8 @@
 // The program run by a user who cannot write its folder, as when it is installed for every user:
 // the probe saves the colours and assembles through the real engine, and the files go where that
-// user may write them. Run as root, the probe drops to the user "nobody"; run as anyone else, the
-// program folder is made read-only for them.
+// user may write them (the engine's run files, whoever runs it, into a private folder). Run as
+// root, the probe drops to the user "nobody"; run as anyone else, the program folder is made
+// read-only for them.
 #include "tests/support/run_command.h"
 
 #include <gtest/gtest.h>
@@ -99,13 +100,18 @@ protected:
     fs::path seen_ = root_ / "seen";
 };
 
-TEST_F(UserFolders, AWritableProgramFolderKeepsEverything)
+// The settings stay beside the program; the engine's run files never go there, but into a folder
+// of the run's own that no one else can see into.
+TEST_F(UserFolders, AWritableProgramFolderKeepsTheSettings)
 {
     EXPECT_EQ(probe(writable_, true, true), "settings " + (writable_ / "Kodrel.ini").string() +
                                                 "\nsaved yes\nread 1\ncode 90\nmessage \n");
-    EXPECT_EQ(engineFolder(), writable_.string() + "\n755 " + std::to_string(user()) + "\n");
+    const std::string folder = engineFolder();
+    EXPECT_EQ(fs::path(folder.substr(0, folder.find('\n'))).parent_path(), runtime_) << folder;
+    EXPECT_EQ(folder.substr(folder.find('\n') + 1), "700 " + std::to_string(user()) + "\n");
     EXPECT_TRUE(fs::is_regular_file(writable_ / "Kodrel.ini"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(writable_), {}), 1) << "run files were left behind";
+    EXPECT_EQ(std::distance(fs::directory_iterator(writable_), {}), 1) << "run files went beside the program";
+    EXPECT_TRUE(fs::is_empty(runtime_)) << "the run's folder stayed";
 }
 
 TEST_F(UserFolders, AReadOnlyProgramFolderSendsTheFilesToTheUsersFolders)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -86,3 +87,50 @@ TEST_F(ProfileTest, DeleteRemovesOnlyFiles)
 }
 
 } // namespace
+
+// The file is read once for as long as it stays as it was: a change of its bytes that keeps its
+// size and time is not seen, any other change is.
+TEST_F(ProfileTest, AFileIsReadAgainOnlyWhenItHasChanged)
+{
+    const auto file = path("a.ini");
+    writeBytes(file, "[s]\r\nk=1\r\n");
+    // a file changed a moment ago is read every time: its next change may carry the same time
+    const auto time = std::filesystem::last_write_time(file) - std::chrono::minutes(1);
+    std::filesystem::last_write_time(file, time);
+    EXPECT_EQ(readProfileString(file, "s", "k"), "1");
+    {
+        std::fstream inPlace(file, std::ios::in | std::ios::out | std::ios::binary);
+        inPlace.seekp(7);
+        inPlace << '2';
+    }
+    std::filesystem::last_write_time(file, time);
+    EXPECT_EQ(readProfileString(file, "s", "k"), "1"); // kept: the file says it has not changed
+
+    std::filesystem::last_write_time(file, time + std::chrono::seconds(1));
+    EXPECT_EQ(readProfileString(file, "s", "k"), "2");
+    writeBytes(file, "[s]\r\nk=33\r\n"); // another size
+    EXPECT_EQ(readProfileString(file, "s", "k"), "33");
+    ASSERT_TRUE(writeProfileString(file, "s", "k", "4"));
+    EXPECT_EQ(readProfileString(file, "s", "k"), "4");
+    // the same text under another name is another file
+    writeBytes(path("b.ini"), "[s]\r\nk=5\r\n");
+    EXPECT_EQ(readProfileString(path("b.ini"), "s", "k"), "5");
+    EXPECT_EQ(readProfileString(file, "s", "k"), "4");
+}
+
+TEST_F(ProfileTest, AFileOverOneMebibyteIsIgnoredAndNeverRewritten)
+{
+    const auto file = path("a.ini");
+    std::string large = "[s]\r\nk=1\r\n";
+    large += std::string((1u << 20) + 1 - large.size(), ';');
+    writeBytes(file, large);
+    EXPECT_EQ(readProfileString(file, "s", "k"), "");
+    EXPECT_FALSE(profileSectionExists(file, "s"));
+    EXPECT_FALSE(writeProfileString(file, "s", "k", "2"));
+    EXPECT_EQ(bytesOf(file), large);
+
+    // a mebibyte itself is still read
+    large.pop_back();
+    writeBytes(file, large);
+    EXPECT_EQ(readProfileString(file, "s", "k"), "1");
+}

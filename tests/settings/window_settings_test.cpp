@@ -1,6 +1,7 @@
 // The main window's section of the settings file, beside the colours.
 #include "platform/code_page.h"
 #include "settings/settings_file.h"
+#include "settings/window_place.h"
 #include "settings/window_settings.h"
 
 #include <QTemporaryDir>
@@ -74,3 +75,23 @@ TEST_F(WindowSettingsTest, AFileWithOnlyTheWindowHoldsNoColours)
 }
 
 } // namespace
+
+TEST(WindowPlace, FitsTheScreensAvailableArea)
+{
+    const ScreenArea area{0, 30, 1920, 1050}; // a panel above
+    const struct {
+        WindowSettings kept;
+        WindowSettings fitted;
+    } cases[] = {
+        {{50, 50, 480, 460}, {50, 50, 480, 460}},
+        {{50, 50, 99999999, 99999999}, {0, 30, 1920, 1050}},
+        {{50, 50, 100, 100}, {50, 50, 480, 460}},                  // not below the design
+        {{1800, 1000, 480, 460}, {1440, 620, 480, 460}},           // back inside from the right and bottom
+        {{-300, 0, 480, 460}, {0, 30, 480, 460}},                  // the title bar below the panel
+        {{2147483647, -2147483647 - 1, 2147483647, 600}, {0, 30, 1920, 600}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fittedInto(c.kept, area, 480, 460), c.fitted) << c.kept.x << " " << c.kept.width;
+    // a screen smaller than the design: the design, from the area's corner
+    EXPECT_EQ(fittedInto({50, 50, 900, 900}, {0, 0, 400, 300}, 480, 460), (WindowSettings{0, 0, 480, 460}));
+}

@@ -124,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"vaddps xmm0{k1},xmm1,xmm2", 0, "62 F1 74 09 58 C2"},
                     EncodeCase{"vmovups [eax]{k1},zmm0", 0, "62 F1 7C 49 11 00"},
                     EncodeCase{"vpord zmm0,zmm1,zmm2", 0, "62 F1 75 48 EB C2"},
-                    EncodeCase{"vaddps zmm0,zmm1,[eax+00000040]", 0, "62 F1 74 48 58 80 40 00 00 00"},
+                    EncodeCase{"vaddps zmm0,zmm1,[eax+00000040]", 0, "62 F1 74 48 58 40 01"},
+                    EncodeCase{"{disp32} vaddps zmm0,zmm1,[eax+40]", 0, "62 F1 74 48 58 80 40 00 00 00"},
+                    EncodeCase{"{disp8} vaddps zmm0,zmm1,[eax]", 0, "62 F1 74 48 58 40 00"},
                     EncodeCase{"vcmpps k0,zmm0,zmm1,{sae},1", 0, "62 F1 7C 18 C2 C1 01"},
                     EncodeCase{"DB E8", 0, "E8"}, EncodeCase{"", 0, ""}));
 
@@ -146,14 +148,17 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"jmp code", 0x1FF0, "EB 0E"}, EncodeCase{"call code", 0x1000, "E8 FB 0F 00 00"},
                     EncodeCase{"jmp fwd", 0, "E9 FB FF FF FF"}, EncodeCase{"jmp short fwd", 0, "EB 00"},
                     EncodeCase{"loop fwd", 0, "E2 00"}, EncodeCase{"jmp $", 0x10, "EB FE"},
-                    // disp8*N: the 0 before a letter digit does not ask for a wide field; 00C0h does.
+                    // a displacement takes the shortest field however its number is written, as in
+                    // MASM: leading zeros and a radix suffix ask for nothing (disp8*N too)
+                    EncodeCase{"mov eax,[ebp+08d]", 0, "8B 45 08"}, EncodeCase{"mov eax,[ebp+01b]", 0, "8B 45 01"},
+                    EncodeCase{"mov eax,[ebp-00Ch]", 0, "8B 45 F4"},
                     EncodeCase{"vcmpps k1,zmm0,zmmword ptr [esp+0C0h],01h", 0, "62 F1 7C 48 C2 4C 24 03 01"},
-                    EncodeCase{"vaddps zmm0,zmm1,[eax+00C0h]", 0, "62 F1 74 48 58 80 C0 00 00 00"},
+                    EncodeCase{"vaddps zmm0,zmm1,[eax+00C0h]", 0, "62 F1 74 48 58 40 03"},
                     EncodeCase{"add eax,[ebx+0C0h]", 0, "03 83 C0 00 00 00"}));
 
 // Where encodings of the same length compete, both dialects pick MASM's; and what a statement
-// writes of its encoding (a zero or wide displacement, *1, NEAR) is kept. Numbers here read alike
-// in both dialects.
+// writes of its encoding (*1, NEAR, EIZ, the encoding and prefix words) is kept. Numbers here
+// read alike in both dialects.
 class BothDialects : public testing::TestWithParam<EncodeCase> {};
 TEST_P(BothDialects, EncodeAsMasmDoes)
 {
@@ -179,18 +184,49 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"cmp ax,4", 0, "66 83 F8 04"}, EncodeCase{"cmp al,4", 0, "3C 04"},
                     EncodeCase{"cmp eax,4", 0, "83 F8 04"}, EncodeCase{"xchg ax,ax", 0, "66 90"},
                     EncodeCase{"nop", 0, "90"},
-                    EncodeCase{"mov eax,[esi]", 0, "8B 06"}, EncodeCase{"mov eax,[esi+0]", 0, "8B 46 00"},
-                    EncodeCase{"lea esp,[esp+00000000]", 0, "8D A4 24 00 00 00 00"},
-                    EncodeCase{"mov eax,[eax+0004]", 0, "8B 80 04 00 00 00"},
-                    EncodeCase{"mov ax,[bx+0004]", 0, "66 67 8B 87 04 00"},
+                    EncodeCase{"mov eax,[esi]", 0, "8B 06"}, EncodeCase{"mov eax,[esi+0]", 0, "8B 06"},
+                    EncodeCase{"lea esp,[esp+00000000]", 0, "8D 24 24"},
+                    EncodeCase{"mov eax,[eax+0004]", 0, "8B 40 04"},
+                    EncodeCase{"mov ax,[bx+0004]", 0, "66 67 8B 47 04"},
+                    // the encoding words: the direction of a register-to-register form, the width
+                    // of a displacement or an immediate, the VEX or EVEX prefix, VEX.W
+                    EncodeCase{"{store} xor eax,eax", 0, "31 C0"}, EncodeCase{"{load} xor eax,eax", 0, "33 C0"},
+                    EncodeCase{"{store} mov ebx,esp", 0, "89 E3"}, EncodeCase{"{store} xchg eax,ecx", 0, "87 C8"},
+                    EncodeCase{"{store} mov eax,[ebx]", 0, "8B 03"},
+                    EncodeCase{"{disp8} mov eax,[esi+0]", 0, "8B 46 00"},
+                    EncodeCase{"{disp32} lea esp,[esp+0]", 0, "8D A4 24 00 00 00 00"},
+                    EncodeCase{"{disp16} mov ax,[bx+4]", 0, "66 67 8B 87 04 00"},
+                    EncodeCase{"{disp8} mov eax,[esi+200h]", 0, "8B 86 00 02 00 00"},
+                    EncodeCase{"lea esi,[esi+eiz*1+0]", 0, "8D 34 26"},
+                    EncodeCase{"{disp8} lea esi,[esi+eiz*1]", 0, "8D 74 26 00"},
+                    EncodeCase{"{disp32} lea esi,[esi+eiz*1]", 0, "8D B4 26 00 00 00 00"},
+                    EncodeCase{"{disp8} lea esi,[esi+eiz*4]", 0, "8D 74 A6 00"},
+                    EncodeCase{"mov eax,[eiz*1+100h]", 0, "8B 04 25 00 01 00 00"},
+                    EncodeCase{"{imm32} push 5", 0, "68 05 00 00 00"}, EncodeCase{"{imm32} add eax,0", 0, "05 00 00 00 00"},
+                    EncodeCase{"{imm32} cmp edx,0", 0, "81 FA 00 00 00 00"}, EncodeCase{"{imm16} cmp ax,4", 0, "66 3D 04 00"},
+                    EncodeCase{"{vex3} vaddps xmm0,xmm1,xmm2", 0, "C4 E1 70 58 C2"},
+                    EncodeCase{"{evex} vaddps xmm0,xmm1,xmm2", 0, "62 F1 74 08 58 C2"},
+                    EncodeCase{"{vex} vaddps xmm0,xmm1,xmm2", 0, "C5 F0 58 C2"},
+                    EncodeCase{"{vexw1} vfmaddps xmm0,xmm1,xmm4,xmm3", 0, "C4 E3 F1 68 C3 40"},
+                    EncodeCase{"vfmaddps xmm0,xmm1,xmm3,xmm4", 0, "C4 E3 71 68 C3 40"},
+                    // prefix words: REP and BND before other instructions, and with a segment,
+                    // DATA16, ADDR16, XACQUIRE or XRELEASE the prefixes in the order written
+                    EncodeCase{"rep ret", 0, "F3 C3"}, EncodeCase{"bnd ret", 0, "F2 C3"},
+                    EncodeCase{"bnd jmp eax", 0, "F2 FF E0"}, EncodeCase{"fs inc eax", 0, "64 40"},
+                    EncodeCase{"fs mov eax,[ebx]", 0, "64 8B 03"},
+                    EncodeCase{"data16 mov word ptr [ebp-8],ss", 0, "66 8C 55 F8"},
+                    EncodeCase{"data16 data16 cs nop word ptr cs:[eax+eax*1],ax", 0, "66 66 2E 0F 1F 04 00"},
+                    EncodeCase{"xrelease fs addr16 xchg byte ptr fs:[7C5h],dl", 0, "F3 64 67 86 16 C5 07"},
+                    EncodeCase{"lock xrelease add dword ptr [ebx],eax", 0, "F0 F3 01 03"},
+                    EncodeCase{"xacquire lock add dword ptr [ebx],eax", 0, "F2 F0 01 03"},
                     EncodeCase{"lea ecx,[ecx*2-1]", 0, "8D 0C 4D FF FF FF FF"},
                     EncodeCase{"mov eax,[ecx*1+4]", 0, "8B 04 0D 04 00 00 00"},
                     EncodeCase{"mov eax,[ecx+4]", 0, "8B 41 04"},
                     EncodeCase{"mov eax,[ecx*1+eax]", 0, "8B 04 08"},
                     EncodeCase{"jmp near 9", 0, "E9 04 00 00 00"}, EncodeCase{"jmp 9", 0, "EB 07"},
-                    // C's notations: 0x numbers (wide when written with leading zeros) and // comments
+                    // C's notations: 0x numbers and // comments
                     EncodeCase{"mov eax,0x10", 0, "B8 10 00 00 00"}, EncodeCase{"add eax,0X7f", 0, "83 C0 7F"},
-                    EncodeCase{"mov eax,[ebx+0x00000004]", 0, "8B 83 04 00 00 00"},
+                    EncodeCase{"mov eax,[ebx+0x00000004]", 0, "8B 43 04"},
                     EncodeCase{"push 0x10 // the count", 0, "6A 10"}, EncodeCase{"nop//", 0, "90"},
                     EncodeCase{"nop ; a comment", 0, "90"}, EncodeCase{"// only a comment", 0, ""}));
 
@@ -262,6 +298,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"mov eax,ebx+1", 9, "expected '[' and ']' around an address"},
                     ErrorCase{"mov eax,1 2", 11, "expected ',' or the end of the statement"},
                     ErrorCase{"lock mov eax,ebx", 10, "expected operands that suit this instruction"},
+                    // the encoding and prefix words
+                    ErrorCase{"{disp64} mov eax,[ebx]", 1, "expected {load}, {store}, {disp8}, {disp16}, {disp32}, {imm16}, "
+                                                          "{imm32}, {vex2}, {vex3}, {evex} or {vexw1} before the instruction"},
+                    ErrorCase{"xrelease xchg byte ptr fs:[7C5h],dl", 10, "expected prefix words that name every prefix the "
+                                                                      "operands need (a segment, DATA16 for 16-bit operands, "
+                                                                      "ADDR16 for 16-bit addresses)"},
+                    ErrorCase{"addr16 mov eax,[ebx]", 16, "this is not a 16-bit address: base BX or BP, index SI or DI"},
+                    ErrorCase{"mov eax,[eiz*1+ecx*2]", 9, "expected EIZ only in place of an index of a 32-bit address"},
+                    ErrorCase{"rep addps xmm0,xmm1", 11, "expected operands that suit this instruction"},
                     ErrorCase{"mov eax,FFh", 9, "expected a defined symbol"},
                     ErrorCase{"123", 1, "expected an instruction"},
                     ErrorCase{"mov eax,0x", 9, "expected a valid number"},

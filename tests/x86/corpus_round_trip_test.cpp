@@ -1,6 +1,5 @@
 // Every line of a listing of real code assembles back, in the dialect of its style and at its own
-// address, to an instruction of the same length: the same bytes, or bytes that decode to the same
-// instruction. So a listing, edited or not, keeps its layout.
+// address, to the very bytes it was listed from; where no text gives them, as data.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,34 +15,8 @@
 
 namespace {
 
-// The same instruction: mnemonic and operand values, whatever the widths of their fields.
-bool sameInstruction(const x86::Instruction& a, const x86::Instruction& b)
-{
-    if (std::string(x86::formMnemonic(a.form)) != x86::formMnemonic(b.form) || a.operandCount != b.operandCount ||
-        (a.prefixes & ~x86::kPrefixOpSize) != (b.prefixes & ~x86::kPrefixOpSize))
-        return false;
-    const x86::Decorations& p = a.decorations;
-    const x86::Decorations& q = b.decorations;
-    if (x86::isEvexMap(x86::kForms[a.form].map) &&
-        (p.mask != q.mask || p.zeroing != q.zeroing || p.broadcast != q.broadcast || p.rounding != q.rounding))
-        return false;
-    for (unsigned i = 0; i < a.operandCount; ++i) {
-        const x86::Operand& x = a.operands[i];
-        const x86::Operand& y = b.operands[i];
-        if (x.type != y.type || x.reg != y.reg || x.imm != y.imm || x.selector != y.selector ||
-            (x.type != x86::OperandType::Relative && x.size != y.size))
-            return false;
-        if (x.type == x86::OperandType::Memory &&
-            (x.mem.segment != y.mem.segment || x.mem.base != y.mem.base ||
-             x.mem.index != y.mem.index || x.mem.disp != y.mem.disp ||
-             (x.mem.index != x86::Register::None && x.mem.scale != y.mem.scale)))
-            return false;
-    }
-    return true;
-}
-
 struct RoundTrip {
-    std::size_t lines = 0, sameBytes = 0, sameInstruction = 0, dataLines = 0, failed = 0;
+    std::size_t lines = 0, sameBytes = 0, dataLines = 0, failed = 0;
     std::vector<std::string> failures;
 };
 
@@ -60,20 +33,11 @@ void checkStyle(const std::vector<CodeSection>& corpus, const x86::ListingStyle&
             x86::formatListingLine(insn, style, text, sizeof text, nullptr);
             ++t.lines;
             auto r = x86::assembleStatement(x86::makeText(text), address, style.dialect, {});
-            bool ok = r.ok && r.encoding.length == insn.length;
-            if (ok && std::equal(insn.bytes, insn.bytes + insn.length, r.encoding.bytes)) {
+            if (r.ok && std::equal(insn.bytes, insn.bytes + insn.length, r.encoding.bytes,
+                                   r.encoding.bytes + r.encoding.length)) {
                 ++t.sameBytes;
                 t.dataLines += insn.status == x86::DecodeStatus::Ok && (text[0] == 'D' || text[0] == 'd') &&
                                (text[1] == 'B' || text[1] == 'b') && text[2] == ' ';
-                continue;
-            }
-            if (ok) {
-                x86::Instruction back;
-                x86::decode(r.encoding.bytes, r.encoding.length, address, back);
-                ok = back.status == x86::DecodeStatus::Ok && sameInstruction(back, insn);
-            }
-            if (ok) {
-                ++t.sameInstruction;
                 continue;
             }
             ++t.failed;
@@ -87,22 +51,20 @@ void checkStyle(const std::vector<CodeSection>& corpus, const x86::ListingStyle&
 
 void report(const char* name, const RoundTrip& t)
 {
-    std::printf("%s: %zu lines, %zu same bytes (%zu of them decodable bytes listed as data), "
-                "%zu same instruction and length, %zu failed\n",
-                name, t.lines, t.sameBytes, t.dataLines, t.sameInstruction, t.failed);
+    std::printf("%s: %zu lines, %zu the very bytes (%zu of them decodable bytes listed as data), %zu failed\n",
+                name, t.lines, t.sameBytes, t.dataLines, t.failed);
     for (const auto& f : t.failures)
         std::printf("    %s\n", f.c_str());
 }
 
-// The figures are pinned: a change that lists more lines as data, or reads fewer back to the very
-// same bytes, must change them here, in its own diff.
+// The figures are pinned: a change that lists more lines as data must change them here, in its
+// own diff.
 void expectFigures(const RoundTrip& t, const RoundTrip& expected)
 {
     EXPECT_EQ(t.failed, 0u);
     EXPECT_EQ(t.lines, expected.lines);
-    EXPECT_EQ(t.sameBytes, expected.sameBytes);
+    EXPECT_EQ(t.sameBytes, t.lines);
     EXPECT_EQ(t.dataLines, expected.dataLines);
-    EXPECT_EQ(t.sameInstruction, expected.sameInstruction);
 }
 
 std::vector<CodeSection> mingwCorpus()
@@ -112,25 +74,25 @@ std::vector<CodeSection> mingwCorpus()
     return corpus;
 }
 
-TEST(RoundTrip, BuiltinListingKeepsItsLayoutInTheBuiltinDialect)
+TEST(RoundTrip, BuiltinListingGivesItsVeryBytesInTheBuiltinDialect)
 {
     RoundTrip t;
     checkStyle(mingwCorpus(), x86::kBuiltinListing, t);
     report("builtin", t);
-    expectFigures(t, {.lines = 611068, .sameBytes = 522636, .sameInstruction = 88432, .dataLines = 8863});
+    expectFigures(t, {.lines = 611068, .dataLines = 0});
 }
 
-TEST(RoundTrip, BeaListingKeepsItsLayoutInTheMasmDialect)
+TEST(RoundTrip, BeaListingGivesItsVeryBytesInTheMasmDialect)
 {
     RoundTrip t;
     checkStyle(mingwCorpus(), x86::kBeaListing, t);
     report("bea", t);
-    expectFigures(t, {.lines = 611068, .sameBytes = 522636, .sameInstruction = 88432, .dataLines = 8863});
+    expectFigures(t, {.lines = 611068, .dataLines = 0});
 }
 
-// Vector code compiled here for AVX-512 and for XOP and FMA4: both listings keep every line's length.
+// Vector code compiled here for AVX-512 and for XOP and FMA4: both listings give every line's bytes.
 // The figures are those of the GCC that scripts/install-deps installs.
-TEST(RoundTrip, CompiledVectorCodeKeepsItsLayoutInBothStyles)
+TEST(RoundTrip, CompiledVectorCodeGivesItsVeryBytesInBothStyles)
 {
     struct Target {
         const char* march;
@@ -138,10 +100,10 @@ TEST(RoundTrip, CompiledVectorCodeKeepsItsLayoutInBothStyles)
         RoundTrip expected;
     };
     const Target targets[] = {
-        {"sapphirerapids", "", {.lines = 1712, .sameBytes = 1436, .sameInstruction = 276, .dataLines = 38}},
+        {"sapphirerapids", "", {.lines = 1712, .dataLines = 0}},
         {"sapphirerapids", "-mprefer-vector-width=512 -mfpmath=sse",
-         {.lines = 2142, .sameBytes = 1799, .sameInstruction = 343, .dataLines = 54}},
-        {"bdver2", "-mfpmath=sse", {.lines = 1681, .sameBytes = 1427, .sameInstruction = 254, .dataLines = 16}},
+         {.lines = 2142, .dataLines = 0}},
+        {"bdver2", "-mfpmath=sse", {.lines = 1681, .dataLines = 0}},
     };
     for (const Target& target : targets) {
         CodeSection code = compileVectorCode(target.march, target.flags);

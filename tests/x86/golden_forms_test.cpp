@@ -26,10 +26,15 @@ namespace {
 
 constexpr std::uint32_t kAddress = 0x401000;
 
+// How a memory operand's address is written: a base and a displacement, a number alone, an index
+// alone with a displacement, or 16-bit registers.
+enum class Address { BaseDisp, Absolute, IndexOnly, Word };
+
 struct Variant {
     bool opSize16 = false;
     bool memory = false;
     unsigned vexL = 0;
+    Address address = Address::BaseDisp;
 };
 
 std::string hexNumber(std::uint32_t v)
@@ -61,9 +66,16 @@ std::string operandText(const x86::Form& f, unsigned i, const Variant& v)
         if (!v.memory)
             return registerFor(k, i, v);
         if (k.vectorIndex != x86::RegSet::None) // the index differs from destination and mask
-            return sizeKeyword(size) + std::string("[eax+") +
-                   x86::registerName(x86::makeRegister(x86::resolveClass(k.vectorIndex, false, v.vexL), 7)) + "*4+10h]";
-        return sizeKeyword(size) + std::string("[eax+12h]");
+            return sizeKeyword(size) + std::string(v.address == Address::IndexOnly ? "[" : "[eax+") +
+                   x86::registerName(x86::makeRegister(x86::resolveClass(k.vectorIndex, false, v.vexL), 7)) +
+                   (v.address == Address::IndexOnly ? "*4+100h]" : "*4+10h]");
+        switch (v.address) {
+        case Address::BaseDisp: return sizeKeyword(size) + std::string("[eax+12h]");
+        case Address::Absolute: return sizeKeyword(size) + std::string("[100h]");
+        case Address::IndexOnly: return sizeKeyword(size) + std::string("[ecx*4+100h]");
+        case Address::Word: return sizeKeyword(size) + std::string("[bx+si+12h]");
+        }
+        return "";
     case x86::Loc::Reg:
     case x86::Loc::OpReg:
     case x86::Loc::Vvvv:
@@ -106,7 +118,9 @@ std::string statementText(const x86::Form& f, const Variant& v)
 }
 
 // The variants a form has: both operand sizes where a size follows it, a register and a memory
-// operand where rm may be either, every vector length where VEX.L or EVEX.L'L chooses.
+// operand where rm may be either, every vector length where VEX.L or EVEX.L'L chooses; and a
+// memory operand also as a number alone, an index alone and 16-bit registers (a gather's or
+// scatter's vector index also alone), where the usual one is a base and a displacement.
 std::vector<Variant> variantsOf(const x86::Form& f)
 {
     bool sized = false, rmRegister = false, rmMemory = false;
@@ -127,11 +141,17 @@ std::vector<Variant> variantsOf(const x86::Form& f)
                                     : std::vector<unsigned>{f.vexL <= 2 ? f.vexL : 0u};
     if (f.vexL == x86::kVexLBoth && x86::isEvexMap(f.map))
         lengths.push_back(2);
+    std::vector<Address> addresses = {Address::BaseDisp};
+    if (rmMemory && f.addrSize == x86::kAnyValue)
+        addresses = hasVectorIndex(f) ? std::vector<Address>{Address::BaseDisp, Address::IndexOnly}
+                                      : std::vector<Address>{Address::BaseDisp, Address::Absolute,
+                                                             Address::IndexOnly, Address::Word};
     std::vector<Variant> out;
     for (bool word : sizes)
         for (bool memory : places)
             for (unsigned l : lengths)
-                out.push_back({word, memory, l});
+                for (Address address : memory ? addresses : std::vector<Address>{Address::BaseDisp})
+                    out.push_back({word, memory, l, address});
     return out;
 }
 
@@ -151,7 +171,8 @@ std::string variantName(const Variant& v, const std::vector<Variant>& all)
         name += v.memory ? " mem" : " reg";
     if (lengths)
         name += " L" + std::to_string(v.vexL);
-    return name;
+    static constexpr const char* kAddresses[] = {"", " absolute", " index", " a16"};
+    return name + kAddresses[static_cast<unsigned>(v.address)];
 }
 
 std::string listed(const x86::Instruction& insn, const x86::ListingStyle& style)

@@ -1,5 +1,6 @@
-// An engine's listing line: the engine's own text, or the bytes as data where the codec's text of
-// the same instruction would assemble back to another length.
+// An engine's listing line: the engine's own text, or the codec's line (with the words that name
+// the encoding, or the bytes as data) where the codec's text of the same instruction would
+// assemble back to other bytes.
 #include "x86/decoder.h"
 #include "x86/listing.h"
 
@@ -18,8 +19,12 @@ TEST(EngineListingLine, KeepsTheEngineTextUnlessTheInstructionWouldNotReadBack)
     } cases[] = {
         {"55", 1, "engine"},
         {"E8 00 00 00 00", 5, "engine"},
-        // MOV EAX,1 reads back as the shorter B8 form
-        {"C7 C0 01 00 00 00", 6, "DB C7,C0,01,00,00,00 ; MOV EAX,1"},
+        // MOV EAX,1 reads back as the shorter B8 form, {STORE} as the ModRM form; XOR EAX,EAX as 33 C0
+        {"C7 C0 01 00 00 00", 6, "{STORE} MOV EAX,1"},
+        {"31 C0", 2, "{STORE} XOR EAX,EAX"},
+        {"33 C0", 2, "engine"},
+        // no text gives a branch whose target the 66 prefix cuts to 16 bits
+        {"66 E9 00 00", 4, "DB 66,E9,00,00 ; JMP NEAR 00000004"},
         // the engine decoded other bytes than the codec: its own line stands
         {"C7 C0 01 00 00 00", 2, "engine"},
         // no instruction, or one cut off: the engine's text

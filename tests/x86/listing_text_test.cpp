@@ -9,7 +9,7 @@
 
 namespace {
 
-// What the text of an unusual encoding says so that it reads back to the same bytes, one row per
+// What the text of an unusual encoding says so that it reads back to its very bytes, one row per
 // kind of encoding, in both listing styles; each text assembles back to exactly its bytes.
 struct ListingCase {
     const char* bytes;
@@ -38,16 +38,36 @@ TEST_P(ListingText, ReadsBackToTheSameBytes)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListingText,
     testing::Values(
+        // MASM's direction of a register-to-register form, and the other one
+        ListingCase{"8B DC", "MOV EBX,ESP", "mov ebx, esp"},
+        ListingCase{"89 E3", "{STORE} MOV EBX,ESP", "{store} mov ebx, esp"},
+        ListingCase{"31 C0", "{STORE} XOR EAX,EAX", "{store} xor eax, eax"},
+        ListingCase{"87 C1", "{STORE} XCHG ECX,EAX", "{store} xchg ecx, eax"},
         // a zero displacement byte, and a displacement held in 32 bits that a byte could hold
-        ListingCase{"8D 76 00", "LEA ESI,[ESI+0]", "lea esi, [esi+00h]"},
-        ListingCase{"8D A4 24 00 00 00 00", "LEA ESP,[ESP+00000000]", "lea esp, [esp+00000000h]"},
-        ListingCase{"8B 80 04 00 00 00", "MOV EAX,DWORD PTR [EAX+00000004]",
-                    "mov eax, dword ptr [eax+00000004h]"},
+        ListingCase{"8D 76 00", "{DISP8} LEA ESI,[ESI+0]", "{disp8} lea esi, [esi+00h]"},
+        ListingCase{"8D A4 24 00 00 00 00", "{DISP32} LEA ESP,[ESP+0]", "{disp32} lea esp, [esp+00000000h]"},
+        ListingCase{"8B 80 04 00 00 00", "{DISP32} MOV EAX,DWORD PTR [EAX+4]",
+                    "{disp32} mov eax, dword ptr [eax+00000004h]"},
         ListingCase{"8B 45 F8", "MOV EAX,DWORD PTR [EBP-8]", "mov eax, dword ptr [ebp-08h]"},
+        ListingCase{"67 8B 87 04 00", "{DISP16} MOV EAX,DWORD PTR [BX+4]", "{disp16} mov eax, dword ptr [bx+0004h]"},
+        ListingCase{"62 F1 74 48 58 80 40 00 00 00", "{DISP32} VADDPS ZMM0,ZMM1,ZMMWORD PTR [EAX+40]",
+                    "{disp32} vaddps zmm0, zmm1, zmmword ptr [eax+00000040h]"},
+        // a SIB byte without an index: GCC's padding, and a number alone
+        ListingCase{"8D 74 26 00", "{DISP8} LEA ESI,[ESI+EIZ*1+0]", "{disp8} lea esi, [esi+eiz*1+00h]"},
+        ListingCase{"8D B4 26 00 00 00 00", "{DISP32} LEA ESI,[ESI+EIZ*1+0]", "{disp32} lea esi, [esi+eiz*1+00000000h]"},
+        ListingCase{"8B 04 25 00 01 00 00", "MOV EAX,DWORD PTR [EIZ*1+100]", "mov eax, dword ptr [eiz*1+00000100h]"},
         // an index without a base, scaled or not
         ListingCase{"8D 0C 4D FF FF FF FF", "LEA ECX,[ECX*2-1]", "lea ecx, [ecx*2-00000001h]"},
         ListingCase{"8B 04 0D 04 00 00 00", "MOV EAX,DWORD PTR [ECX*1+4]",
                     "mov eax, dword ptr [ecx*1+00000004h]"},
+        // an immediate in the whole field where a sign-extended byte would do
+        ListingCase{"68 5D 00 00 00", "{IMM32} PUSH 5D", "{imm32} push 0000005Dh"},
+        ListingCase{"66 3D 04 00", "{IMM16} CMP AX,4", "{imm16} cmp ax, 0004h"},
+        // the three-byte VEX prefix, EVEX where VEX would do, FMA4 with its r/m operand last
+        ListingCase{"C4 E1 70 58 C2", "{VEX3} VADDPS XMM0,XMM1,XMM2", "{vex3} vaddps xmm0, xmm1, xmm2"},
+        ListingCase{"62 F1 74 08 58 C2", "{EVEX} VADDPS XMM0,XMM1,XMM2", "{evex} vaddps xmm0, xmm1, xmm2"},
+        ListingCase{"C4 E3 F1 68 C3 40", "{VEXW1} VFMADDPS XMM0,XMM1,XMM4,XMM3",
+                    "{vexw1} vfmaddps xmm0, xmm1, xmm4, xmm3"},
         // a near branch a short one could take, and one it could not
         ListingCase{"E9 10 00 00 00", "JMP NEAR 00006815", "jmp near 00006815h"},
         ListingCase{"0F 84 90 FF FF FF", "JE NEAR 00006796", "je near 00006796h"},
@@ -59,10 +79,20 @@ INSTANTIATE_TEST_SUITE_P(
         ListingCase{"66 90", "XCHG AX,AX", "xchg ax, ax"},
         ListingCase{"66 83 F8 04", "CMP AX,4", "cmp ax, 0004h"},
         ListingCase{"CC", "INT3", "int3"},
-        // prefixes no statement can ask for: listed as data, with what the bytes are as a comment
-        ListingCase{"64 40", "DB 64,40 ; INC EAX", "db 64h, 40h ; inc eax"},
-        ListingCase{"66 8C 15 D8 CC 46 00", "DB 66,8C,15,D8,CC,46,00 ; MOV WORD PTR [46CCD8],SS",
-                    "db 66h, 8Ch, 15h, 0D8h, 0CCh, 46h, 00h ; mov word ptr [0046CCD8h], ss"}));
+        // prefixes the text does not say, spelled as words in their order
+        ListingCase{"F3 C3", "REP RET", "rep ret"},
+        ListingCase{"F2 E8 10 00 00 00", "BND CALL NEAR 00006816", "bnd call 00006816h"},
+        ListingCase{"64 40", "FS INC EAX", "fs inc eax"},
+        ListingCase{"66 8C 15 D8 CC 46 00", "DATA16 MOV WORD PTR [46CCD8],SS", "data16 mov word ptr [0046CCD8h], ss"},
+        ListingCase{"66 66 2E 0F 1F 84 00 00 00 00 00", "{DISP32} DATA16 DATA16 CS NOP WORD PTR CS:[EAX+EAX+0],AX",
+                    "{disp32} data16 data16 cs nop word ptr cs:[eax+eax+00000000h], ax"},
+        ListingCase{"F0 F3 01 03", "LOCK XRELEASE ADD DWORD PTR [EBX],EAX", "lock xrelease add dword ptr [ebx], eax"},
+        // XRELEASE and the 16-bit address of a number alone
+        ListingCase{"F3 64 67 86 16 C5 07", "XRELEASE FS ADDR16 XCHG BYTE PTR FS:[7C5],DL",
+                    "xrelease fs addr16 xchg byte ptr fs:[07C5h], dl"},
+        // bytes no text gives: a branch whose target the 66 prefix cuts to 16 bits, with BND
+        ListingCase{"F2 66 0F 8D 00 00", "DB F2,66,0F,8D,00,00 ; BND JGE NEAR 00006806",
+                    "db 0F2h, 66h, 0Fh, 8Dh, 00h, 00h ; bnd jge near 00006806h"}));
 
 // Instructions of the later extensions, each decoded, written in the builtin style and assembled
 // back to its bytes; the last rows are near misses that must stay data bytes.
@@ -128,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         // VAES and VPCLMULQDQ at both lengths, GFNI, AVX-VNNI
         ExtensionCase{"C4 E2 75 DC C2", "VAESENC YMM0,YMM1,YMM2"},
         ExtensionCase{"C4 E2 71 DF 00", "VAESDECLAST XMM0,XMM1,XMMWORD PTR [EAX]"},
-        ExtensionCase{"C4 E3 75 44 C2 11", "VPCLMULQDQ YMM0,YMM1,YMM2,11"},
+        ExtensionCase{"C4 E3 75 44 C2 11", "VPCLMULHQHQDQ YMM0,YMM1,YMM2"},
         ExtensionCase{"66 0F 38 CF C1", "GF2P8MULB XMM0,XMM1"},
         ExtensionCase{"66 0F 3A CE C1 05", "GF2P8AFFINEQB XMM0,XMM1,5"},
         ExtensionCase{"66 0F 3A CF 01 05", "GF2P8AFFINEINVQB XMM0,XMMWORD PTR [ECX],5"},

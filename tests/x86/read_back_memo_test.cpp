@@ -1,6 +1,6 @@
-// The remembered answer of the listing check is the answer itself, for every line of real code, of
-// vector code compiled here and of random bytes, in both styles: an instruction's shape holds all
-// the check turns on.
+// The remembered answer of the listing check (the words a line needs to read back to its very
+// bytes, or data) is the answer itself, for every line of real code, of vector code compiled here
+// and of random bytes, in both styles: an instruction's shape holds all the check turns on.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,7 +31,9 @@ void compare(const std::uint8_t* bytes, std::size_t size, std::uint32_t address,
         if (insn.status != x86::DecodeStatus::Ok)
             continue;
         ++c.lines;
-        if (x86::readsBackAlikeMemo(insn, style, memo) != x86::readsBackAlike(insn, style) && c.differing++ == 0)
+        const x86::ListingChoice kept = x86::listingChoiceMemo(insn, style, memo);
+        const x86::ListingChoice worked = x86::listingChoice(insn, style);
+        if ((kept.words != worked.words || kept.data != worked.data) && c.differing++ == 0)
             c.firstDifference = hexOf(insn.bytes, insn.length);
     }
 }
@@ -40,9 +42,10 @@ TEST(ReadBackMemo, GivesTheCheckAnswerOnRealCodeAndRandomBytes)
 {
     auto corpus = loadMingwCorpus(2u << 20);
     ASSERT_FALSE(corpus.empty()) << "install g++-mingw-w64-i686 (scripts/install-deps)";
-    // Vector code too: EVEX's compressed displacements, XOP, FMA4.
+    // Vector code too: EVEX's compressed displacements, XOP, FMA4 (with the is4 byte's low bits set).
     for (const char* march : {"sapphirerapids", "bdver2"})
         corpus.push_back(compileVectorCode(march));
+    corpus.push_back({"FMA4 with is4 low bits", {0xC4, 0xE3, 0x71, 0x68, 0xC3, 0x40, 0xC4, 0xE3, 0x71, 0x68, 0xC3, 0x4F}});
     for (const x86::ListingStyle* style : {&x86::kBuiltinListing, &x86::kBeaListing}) {
         auto memo = std::make_unique<x86::ReadBackMemo>();
         Checked c;

@@ -57,7 +57,8 @@ TEST(InstructionTable, MnemonicLookupFindsEveryForm)
 bool newerExtension(const std::string& cpu)
 {
     static const std::set<std::string> kNewer = {"XOP",     "FMA4",      "TBM",    "LWP",    "3DNOW",
-                                                 "3DNOWA",  "PADLOCK",   "KEYLOCKER", "ENQCMD", "PTWRITE"};
+                                                 "3DNOWA",  "PADLOCK",   "KEYLOCKER", "ENQCMD", "PTWRITE",
+                                                 "AVXNECONVERT", "AVXVNNIINT8", "MPX"};
     return cpu.rfind("AVX512", 0) == 0 || kNewer.count(cpu) != 0;
 }
 
@@ -66,7 +67,7 @@ bool newerExtension(const std::string& cpu)
 TEST(InstructionTable, ExtensionKeywordsFollowTheTable)
 {
     std::set<std::string> listed;
-    std::istringstream words{std::string(extensionKeywords)};
+    std::istringstream words{std::string(extensionKeywords) + " " + std::string(encodingKeywords)};
     for (std::string w; words >> w;) {
         listed.insert(w);
         x86::Text t{w.data(), static_cast<std::uint32_t>(w.size())};
