@@ -2,8 +2,10 @@
 
 #include "platform/code_page.h"
 #include "platform/whole_file.h"
+#include "x86/text_lines.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -84,4 +86,47 @@ int reject(const std::string& message)
 {
     std::cerr << "kodrel-cli: " << message << '\n';
     return kExitRejected;
+}
+
+std::optional<std::uint32_t> parseHex(std::string s)
+{
+    if (s.starts_with("0x") || s.starts_with("0X"))
+        s.erase(0, 2);
+    std::uint32_t value = 0;
+    const char* end = s.data() + s.size();
+    const auto [stop, error] = std::from_chars(s.data(), end, value, 16);
+    if (s.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint32_t> startAddress(const Arguments& arguments)
+{
+    if (!arguments.has("--address"))
+        return 0;
+    const std::string& text = arguments.options.at("--address");
+    const auto address = parseHex(text);
+    if (!address)
+        std::cerr << "kodrel-cli: --address takes a hexadecimal number, not \"" << text << "\"\n";
+    return address;
+}
+
+std::string withCrLf(std::string text)
+{
+    size_t loneBreaks = 0;
+    for (size_t at = x86::lineEnd(text.data(), text.size(), 0); at < text.size();
+         at = x86::lineEnd(text.data(), text.size(), at + x86::lineBreakAt(text.data(), text.size(), at)))
+        loneBreaks += x86::lineBreakAt(text.data(), text.size(), at) == 1 ? 1 : 0;
+    if (loneBreaks == 0)
+        return text;
+    std::string result;
+    result.reserve(text.size() + loneBreaks);
+    for (size_t start = 0;;) {
+        const size_t end = x86::lineEnd(text.data(), text.size(), start);
+        result.append(text, start, end - start);
+        if (end == text.size())
+            return result;
+        result += "\r\n";
+        start = end + x86::lineBreakAt(text.data(), text.size(), end);
+    }
 }

@@ -4,6 +4,7 @@
 // message on standard error, nothing on standard output), 2 a wrong command line.
 #include "cli/command_line.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,3 +36,13 @@ void printText(const std::string& cp936Text);
 
 // "kodrel-cli: " + message on standard error; returns kExitRejected.
 int reject(const std::string& message);
+
+// Hexadecimal, with or without "0x".
+std::optional<std::uint32_t> parseHex(std::string s);
+
+// --address HEX, 0 without it; nullopt after the message on standard error when it is not a number.
+std::optional<std::uint32_t> startAddress(const Arguments& arguments);
+
+// The text with every lone LF or lone CR made CR LF (x86/text_lines.h): the editor's lines end with
+// CR LF, a script's with LF. A text whose lines all end with CR LF is kept as it is, not copied.
+std::string withCrLf(std::string text);

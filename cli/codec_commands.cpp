@@ -23,19 +23,6 @@
 
 namespace {
 
-// Hexadecimal, with or without "0x".
-std::optional<std::uint32_t> parseHex(std::string s)
-{
-    if (s.starts_with("0x") || s.starts_with("0X"))
-        s.erase(0, 2);
-    std::uint32_t value = 0;
-    const char* end = s.data() + s.size();
-    const auto [stop, error] = std::from_chars(s.data(), end, value, 16);
-    if (s.empty() || error != std::errc() || stop != end)
-        return std::nullopt;
-    return value;
-}
-
 // Hex digit pairs from text, as a string of the bytes they name; spaces and line breaks between
 // pairs are allowed.
 std::optional<std::string> readHexBytes(std::string_view text)
@@ -66,18 +53,6 @@ const OptionRule kEncodeOptions[] = {
     {"--dialect", OptionRule::Kind::Choice, {"builtin", "masm"}},
     {"--address", OptionRule::Kind::Value, {}},
 };
-
-// --address HEX; nullopt after the message when it is not a number.
-std::optional<std::uint32_t> startAddress(const Arguments& arguments)
-{
-    if (!arguments.has("--address"))
-        return 0;
-    const std::string& text = arguments.options.at("--address");
-    const auto address = parseHex(text);
-    if (!address)
-        std::cerr << "kodrel-cli: --address takes a hexadecimal number, not \"" << text << "\"\n";
-    return address;
-}
 
 // The bytes to decode, one char each: a raw file after --file, else pairs of hexadecimal digits.
 std::optional<std::string> bytesToDecode(const Arguments& arguments)

@@ -7,9 +7,6 @@
 #include <iostream>
 #include <vector>
 
-namespace {
-
-// The editor's lines (x86/text_lines.h).
 std::vector<std::string_view> editorLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
@@ -22,7 +19,17 @@ std::vector<std::string_view> editorLines(std::string_view text)
     }
 }
 
-} // namespace
+std::string listingColumns(const ListedLine& line, std::string_view text)
+{
+    std::string out;
+    if (line.kind != ListedLine::Kind::Blank)
+        out += formatHex8(line.offset);
+    out += '\t';
+    out += line.kind == ListedLine::Kind::Rejected ? std::string("?") : formatHexByteList(line.bytes);
+    out += '\t';
+    out += text;
+    return out;
+}
 
 int printListing(std::string_view editorText, const std::vector<ListedLine>& listed)
 {
@@ -31,13 +38,7 @@ int printListing(std::string_view editorText, const std::vector<ListedLine>& lis
     const std::vector<std::string_view> texts = editorLines(editorText);
     for (size_t i = 0; i < listed.size() && i < texts.size(); ++i) {
         const ListedLine& line = listed[i];
-        std::string out;
-        if (line.kind != ListedLine::Kind::Blank)
-            out += formatHex8(line.offset);
-        out += '\t';
-        out += line.kind == ListedLine::Kind::Rejected ? std::string("?") : formatHexByteList(line.bytes);
-        out += '\t';
-        out += texts[i];
+        std::string out = listingColumns(line, texts[i]);
         if (line.kind == ListedLine::Kind::Rejected)
             out += '\t' + line.reason;
         std::cout << cp936ToUtf8(out) << '\n';

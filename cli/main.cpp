@@ -5,6 +5,7 @@
 #include "cli/cli_command.h"
 #include "cli/codec_commands.h"
 #include "cli/disasm_command.h"
+#include "cli/run_command.h"
 
 #include <cerrno>
 #include <cstring>
@@ -22,7 +23,7 @@ const std::vector<const CliCommand*>& commands()
 {
     static const std::vector<const CliCommand*> all = {
         &asmCommand(), &disasmCommand(), &hexCommand(), &decCommand(), &countCommand(),
-        &bytesCommand(), &decodeCommand(), &encodeCommand(),
+        &bytesCommand(), &decodeCommand(), &encodeCommand(), &runCommand(),
     };
     return all;
 }

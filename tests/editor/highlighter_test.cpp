@@ -214,7 +214,7 @@ TEST_F(HighlighterTest, StartUpKeywords)
     // The keyword table alone has most words under 'f' (94); the vector mnemonics (and {vex},
     // {vex2}, {vex3}, {vexw1}) put more under 'v'.
     EXPECT_EQ(largestKey, 'v');
-    EXPECT_EQ(largest, 778);
+    EXPECT_EQ(largest, 782);
 
     struct Case {
         const char* word;

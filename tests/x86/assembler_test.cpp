@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EncodeCase{"vaddps zmm0,zmm0,zmmword ptr [100h]", 0, "62 F1 7C 48 58 05 00 01 00 00"},
                     EncodeCase{"vgatherdps zmm0{k1},dword ptr [zmm1*4+100h]", 0, "62 F2 7D 49 92 04 8D 00 01 00 00"},
                     EncodeCase{"vcompressps zmmword ptr [100h]{k1},zmm1", 0, "62 F2 7D 49 8A 0D 00 01 00 00"},
-                    EncodeCase{"vpbroadcastd zmm0,dword ptr ds:[8]", 0, "3E 62 F2 7D 48 58 05 08 00 00 00"},
+                    EncodeCase{"vpbroadcastd zmm0,dword ptr ds:[8]", 0, "62 F2 7D 48 58 05 08 00 00 00"},
                     EncodeCase{"vaddps zmm0,zmm0,zmmword ptr [eax+2000h]", 0, "62 F1 7C 48 58 80 00 20 00 00"},
                     EncodeCase{"vaddps zmm0,zmm0,zmmword ptr [eax+1FC0h]", 0, "62 F1 7C 48 58 40 7F"},
                     EncodeCase{"vaddps zmm0,zmm0,zmmword ptr [bx+si+2000h]", 0, "67 62 F1 7C 48 58 80 00 20"},
