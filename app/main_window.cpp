@@ -232,6 +232,17 @@ void MainWindow::onFileDroppedOnBox(const QString& file)
     setMachineCodeText(machineCodeTextOf(dropped.bytes, shownForm_));
 }
 
+// A file's text in place of the editor's, one undo step.
+void MainWindow::putEditorText(const std::string& text)
+{
+    EditorControl& editor = codeEditor->control();
+    editor.beginUndoAction();
+    editor.clearAll();
+    editor.setText(text);
+    editor.endUndoAction();
+    editor.gotoPos(0);
+}
+
 void MainWindow::onFileDroppedOnEditor(const QString& file)
 {
     const DroppedFile dropped = readDroppedFile(QFile::encodeName(file).toStdString());
@@ -241,13 +252,7 @@ void MainWindow::onFileDroppedOnEditor(const QString& file)
                                                                       : dropped.failure));
         return;
     }
-    // The file's text in place of the editor's, one undo step.
-    EditorControl& editor = codeEditor->control();
-    editor.beginUndoAction();
-    editor.clearAll();
-    editor.setText(*text);
-    editor.endUndoAction();
-    editor.gotoPos(0);
+    putEditorText(*text);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -359,12 +364,7 @@ QString MainWindow::openEditorFile(const QString& file)
     const std::optional<std::string> text = read.failure.empty() ? editorTextOf(read.bytes) : std::nullopt;
     if (!text)
         return read.failure.empty() ? QStringLiteral("不是文本文件：") + file : QString::fromStdString(read.failure);
-    EditorControl& editor = codeEditor->control();
-    editor.beginUndoAction();
-    editor.clearAll();
-    editor.setText(*text);
-    editor.endUndoAction();
-    editor.gotoPos(0);
+    putEditorText(*text);
     editorFile_ = file;
     codeEditor->setModified(false);
     showTitle();

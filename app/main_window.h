@@ -66,6 +66,7 @@ public:
     // The editor's text from a file, as one undo step, or its text into a file (which the title
     // then names); the message (UTF-8) that says why not, else empty.
     QString openEditorFile(const QString& file);
+    void putEditorText(const std::string& text);
     QString saveEditorFile(const QString& file);
     const QString& editorFile() const { return editorFile_; }
     // The box's bytes, read in any form, as a raw file; or the box's text as it stands.

@@ -27,19 +27,6 @@ namespace fs = std::filesystem;
 constexpr size_t kStatements = 100000;
 constexpr int kRounds = 5;
 
-std::string commandOutput(const std::string& command)
-{
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return {};
-    std::string text;
-    char buffer[65536];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        text.append(buffer, n);
-    pclose(pipe);
-    return text;
-}
-
 std::string fileText(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -90,3 +90,17 @@ inline ChildRun leastOf(const ChildRun& a, const ChildRun& b)
 {
     return {std::min(a.wallMs, b.wallMs), std::min(a.processorMs, b.processorMs), std::min(a.peakKb, b.peakKb)};
 }
+
+// What a shell command prints on its standard output; empty when it cannot start.
+inline std::string commandOutput(const std::string& command)
+{
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {};
+    std::string text;
+    char buffer[65536];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        text.append(buffer, n);
+    pclose(pipe);
+    return text;
+}

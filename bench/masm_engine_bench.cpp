@@ -23,6 +23,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "child_run.h"
 #include "mingw_corpus.h"
 #include "process_time.h"
 
@@ -53,19 +54,6 @@ std::optional<RunTimes> timedRun(const fs::path& program, const std::vector<std:
         return std::nullopt;
     }
     return time;
-}
-
-std::string commandOutput(const std::string& command)
-{
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return {};
-    std::string text;
-    char buffer[65536];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        text.append(buffer, n);
-    pclose(pipe);
-    return text;
 }
 
 // The instruction column of objdump's Intel listing of a library, in code order, without symbol
