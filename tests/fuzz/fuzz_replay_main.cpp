@@ -1,7 +1,6 @@
 // The fuzz targets' main where libFuzzer is not linked (the ordinary build, GCC): every file named
 // on the command line, and every file in a folder named there, goes once through
-// LLVMFuzzerTestOneInput. A target that aborts on a seed fails its test; one that no longer builds
-// fails the build.
+// LLVMFuzzerTestOneInput, and a target that aborts on one ends this run with its signal.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
