@@ -1,6 +1,7 @@
 // Throughput of the x86 codec against its peers, on the same inputs:
-//  - decode + format of the real code of mingw-w64's libraries, and of AVX-512 code compiled here:
-//    ours, Zydis, Capstone;
+//  - decode + format of the real code of mingw-w64's libraries, and of AVX-512 code compiled here,
+//    and in 64-bit mode of this machine's own x86-64 libraries and AVX-512 code: ours, Zydis,
+//    Capstone;
 //  - assembling the same statements: ours (in process), GNU as and NASM (whole runs).
 #include <Zydis/Zydis.h>
 #include <capstone/capstone.h>
@@ -57,15 +58,15 @@ std::size_t sink = 0; // keeps the formatted text observable
 
 // One pass of each decoder over the corpus, decoding and formatting every instruction; the
 // number of instructions.
-std::size_t ours(const std::vector<CodeSection>& corpus)
+std::size_t ours(const std::vector<CodeSection>& corpus, x86::Mode mode)
 {
     std::size_t count = 0;
     char text[x86::kMaxInstructionText];
     x86::Instruction insn; // reused, as Zydis's records are below
     for (const auto& s : corpus)
         for (std::size_t pos = 0; pos < s.bytes.size(); ++count) {
-            x86::decode(s.bytes.data() + pos, static_cast<std::uint32_t>(s.bytes.size() - pos),
-                        static_cast<std::uint32_t>(0x401000 + pos), insn);
+            x86::decode(s.bytes.data() + pos, static_cast<std::uint32_t>(s.bytes.size() - pos), 0x401000 + pos, insn,
+                        mode);
             sink += x86::formatInstruction(insn, x86::kBuiltinStyle, text, sizeof text);
             pos += insn.length;
         }
@@ -74,9 +75,12 @@ std::size_t ours(const std::vector<CodeSection>& corpus)
 
 class Zydis {
 public:
-    Zydis()
+    explicit Zydis(x86::Mode mode)
     {
-        ZydisDecoderInit(&decoder_, ZYDIS_MACHINE_MODE_LEGACY_32, ZYDIS_STACK_WIDTH_32);
+        if (mode == x86::Mode::Bits64)
+            ZydisDecoderInit(&decoder_, ZYDIS_MACHINE_MODE_LONG_64, ZYDIS_STACK_WIDTH_64);
+        else
+            ZydisDecoderInit(&decoder_, ZYDIS_MACHINE_MODE_LEGACY_32, ZYDIS_STACK_WIDTH_32);
         ZydisFormatterInit(&formatter_, ZYDIS_FORMATTER_STYLE_INTEL);
     }
     std::size_t operator()(const std::vector<CodeSection>& corpus)
@@ -106,9 +110,9 @@ private:
 
 class Capstone {
 public:
-    Capstone()
+    explicit Capstone(x86::Mode mode)
     {
-        if (cs_open(CS_ARCH_X86, CS_MODE_32, &handle_) == CS_ERR_OK)
+        if (cs_open(CS_ARCH_X86, mode == x86::Mode::Bits64 ? CS_MODE_64 : CS_MODE_32, &handle_) == CS_ERR_OK)
             insn_ = cs_malloc(handle_);
     }
     ~Capstone()
@@ -217,7 +221,7 @@ void row(const char* name, const Rate& r, const Rate& base)
                 base.perSecond() > 0 ? r.perSecond() / base.perSecond() : 0.0);
 }
 
-void decodeAndFormat(const char* what, const std::vector<CodeSection>& corpus)
+void decodeAndFormat(const char* what, const std::vector<CodeSection>& corpus, x86::Mode mode = x86::Mode::Bits32)
 {
     std::size_t bytes = 0;
     for (const auto& s : corpus)
@@ -226,11 +230,11 @@ void decodeAndFormat(const char* what, const std::vector<CodeSection>& corpus)
     // The machine's speed changes while the bench runs, by up to half at times. The decoders take
     // turns, a pass each per round, so that such a change reaches all of them alike; each keeps
     // its best round.
-    Zydis zydis;
-    Capstone capstone;
+    Zydis zydis(mode);
+    Capstone capstone(mode);
     Rate best[3];
     for (int round = 0; round < 7; ++round) {
-        keepBest(best[0], timed([&] { return ours(corpus); }));
+        keepBest(best[0], timed([&] { return ours(corpus, mode); }));
         keepBest(best[1], timed([&] { return zydis(corpus); }));
         keepBest(best[2], timed([&] { return capstone(corpus); }));
     }
@@ -247,6 +251,16 @@ int main()
     // The vector loops of the tests, built for Sapphire Rapids at 512 bits, many times over.
     CodeSection avx512 = compileVectorCode("sapphirerapids", "-mprefer-vector-width=512 -mfpmath=sse");
     decodeAndFormat("AVX-512 code (GCC -march=sapphirerapids)", std::vector<CodeSection>(400, avx512));
+    // 64-bit code: this machine's C library, C++ library and Qt's GUI library (compilers' code and
+    // hand-written vector code), and the vector loops built as 64-bit code.
+    std::vector<CodeSection> libraries;
+    for (const char* library : {"/lib/x86_64-linux-gnu/libc.so.6", "/lib/x86_64-linux-gnu/libstdc++.so.6",
+                                "/lib/x86_64-linux-gnu/libQt6Gui.so.6"})
+        libraries.push_back(textSectionOf(library));
+    decodeAndFormat("x86-64 library code, 64-bit mode", libraries, x86::Mode::Bits64);
+    CodeSection avx512x64 = compileVectorCode("sapphirerapids", "-mprefer-vector-width=512 -mfpmath=sse", 64);
+    decodeAndFormat("x86-64 AVX-512 code (GCC -march=sapphirerapids), 64-bit mode",
+                    std::vector<CodeSection>(400, avx512x64), x86::Mode::Bits64);
 
     std::printf("assembling %zu statements (statements per second, ratio to GNU as):\n",
                 kRepeats * std::size(kTemplates));

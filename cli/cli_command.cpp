@@ -88,11 +88,11 @@ int reject(const std::string& message)
     return kExitRejected;
 }
 
-std::optional<std::uint32_t> parseHex(std::string s)
+std::optional<std::uint64_t> parseHex(std::string s)
 {
     if (s.starts_with("0x") || s.starts_with("0X"))
         s.erase(0, 2);
-    std::uint32_t value = 0;
+    std::uint64_t value = 0;
     const char* end = s.data() + s.size();
     const auto [stop, error] = std::from_chars(s.data(), end, value, 16);
     if (s.empty() || error != std::errc() || stop != end)
@@ -100,7 +100,15 @@ std::optional<std::uint32_t> parseHex(std::string s)
     return value;
 }
 
-std::optional<std::uint32_t> startAddress(const Arguments& arguments)
+x86::Mode codeMode(const Arguments& arguments)
+{
+    const auto bits = arguments.options.find("--bits");
+    if (bits == arguments.options.end() || bits->second == "32")
+        return x86::Mode::Bits32;
+    return bits->second == "16" ? x86::Mode::Bits16 : x86::Mode::Bits64;
+}
+
+std::optional<std::uint64_t> startAddress(const Arguments& arguments, x86::Mode mode)
 {
     if (!arguments.has("--address"))
         return 0;
@@ -108,6 +116,10 @@ std::optional<std::uint32_t> startAddress(const Arguments& arguments)
     const auto address = parseHex(text);
     if (!address)
         std::cerr << "kodrel-cli: --address takes a hexadecimal number, not \"" << text << "\"\n";
+    else if (mode != x86::Mode::Bits64 && *address > 0xFFFFFFFFu) {
+        std::cerr << "kodrel-cli: --address " << text << " does not fit 32 bits (64-bit code takes it with --bits 64)\n";
+        return std::nullopt;
+    }
     return address;
 }
 

@@ -3,6 +3,7 @@
 // are those of every command-line program: 0 done, 1 an input rejected or a file not read (the
 // message on standard error, nothing on standard output), 2 a wrong command line.
 #include "cli/command_line.h"
+#include "x86/mode.h"
 
 #include <cstdint>
 #include <optional>
@@ -38,10 +39,16 @@ void printText(const std::string& cp936Text);
 int reject(const std::string& message);
 
 // Hexadecimal, with or without "0x".
-std::optional<std::uint32_t> parseHex(std::string s);
+std::optional<std::uint64_t> parseHex(std::string s);
 
-// --address HEX, 0 without it; nullopt after the message on standard error when it is not a number.
-std::optional<std::uint32_t> startAddress(const Arguments& arguments);
+// --bits 16|32|64: the mode of the code a command reads or writes.
+inline const OptionRule kBitsOption{"--bits", OptionRule::Kind::Choice, {"32", "16", "64"}};
+// The mode --bits names, 32-bit code without it.
+x86::Mode codeMode(const Arguments& arguments);
+
+// --address HEX, 0 without it; nullopt after the message on standard error when it is not a
+// number or does not fit the mode's addresses (32 bits, 64 in 64-bit code).
+std::optional<std::uint64_t> startAddress(const Arguments& arguments, x86::Mode mode = x86::Mode::Bits32);
 
 // The text with every lone LF or lone CR made CR LF (x86/text_lines.h): the editor's lines end with
 // CR LF, a script's with LF. A text whose lines all end with CR LF is kept as it is, not copied.

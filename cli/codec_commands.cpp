@@ -45,6 +45,7 @@ std::optional<std::string> readHexBytes(std::string_view text)
 
 const OptionRule kDecodeOptions[] = {
     {"--style", OptionRule::Kind::Choice, {"builtin", "bea"}},
+    kBitsOption,
     {"--address", OptionRule::Kind::Value, {}},
     {"--file", OptionRule::Kind::Value, {}},
 };
@@ -98,11 +99,12 @@ char* writeHexBytes(char* line, const std::uint8_t* bytes, unsigned length)
     return length != 0 ? line - 1 : line;
 }
 
-// OFFSET<TAB>BYTES<TAB> of a decode line into `line` (room for 9 + 3 * 15 characters); returns
-// the end. It runs once per instruction of what may be megabytes of code.
-char* writeOffsetAndBytes(char* line, std::uint32_t offset, const std::uint8_t* bytes, unsigned length)
+// OFFSET<TAB>BYTES<TAB> of a decode line into `line` (room for 17 + 3 * 15 characters), the
+// offset in eight digits, sixteen in 64-bit code; returns the end. It runs once per instruction of
+// what may be megabytes of code.
+char* writeOffsetAndBytes(char* line, std::uint64_t offset, bool wide, const std::uint8_t* bytes, unsigned length)
 {
-    for (int shift = 24; shift >= 0; shift -= 8, line += 2)
+    for (int shift = wide ? 56 : 24; shift >= 0; shift -= 8, line += 2)
         std::memcpy(line, kHexPairs.pair[(offset >> shift) & 0xFF], 2);
     *line++ = '\t';
     line = writeHexBytes(line, bytes, length);
@@ -146,7 +148,8 @@ private:
 
 int runDecode(const Arguments& arguments)
 {
-    const auto address = startAddress(arguments);
+    const x86::Mode mode = codeMode(arguments);
+    const auto address = startAddress(arguments, mode);
     if (!address)
         return kExitUsage;
     if (arguments.has("--file") && arguments.file) {
@@ -162,11 +165,13 @@ int runDecode(const Arguments& arguments)
     StreamedOutput out;
     const auto memo = std::make_unique<x86::ReadBackMemo>();
     x86::Instruction insn; // decode sets every field the listing reads
+    const bool wide = mode == x86::Mode::Bits64;
+    const std::uint64_t addressMask = wide ? ~std::uint64_t{0} : 0xFFFFFFFFu;
     for (std::size_t pos = 0; pos < bytes->size();) {
-        const std::uint32_t at = *address + static_cast<std::uint32_t>(pos);
+        const std::uint64_t at = (*address + pos) & addressMask;
         x86::decode(reinterpret_cast<const std::uint8_t*>(bytes->data()) + pos,
-                    static_cast<std::uint32_t>(bytes->size() - pos), at, insn);
-        char* text = writeOffsetAndBytes(out.room(kLineRoom), at, insn.bytes, insn.length);
+                    static_cast<std::uint32_t>(bytes->size() - pos), at, insn, mode);
+        char* text = writeOffsetAndBytes(out.room(kLineRoom), at, wide, insn.bytes, insn.length);
         char* end = text + x86::formatListingLine(insn, style, text, x86::kMaxListingLineText, memo.get());
         *end++ = '\n';
         out.advance(end);
@@ -338,7 +343,7 @@ int runEncode(const Arguments& arguments)
 const CliCommand& decodeCommand()
 {
     static const CliCommand command{
-        "decode", "decode [--style builtin|bea] [--address HEX] [--file RAW | FILE]",
+        "decode", "decode [--style builtin|bea] [--bits 16|32|64] [--address HEX] [--file RAW | FILE]",
         "one line per instruction, OFFSET<TAB>BYTES<TAB>TEXT, in either listing style, from pairs of\n"
         "hexadecimal digits (spaces and line breaks between them are allowed) or the raw bytes of\n"
         "--file; HEX with or without 0x\n",

@@ -453,7 +453,8 @@ bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
         return false;
     if (s.vex != VexChoice::Any && (s.vex == VexChoice::Evex) != isEvexMap(f.map))
         return false;
-    if ((f.opSize != kAnyValue && (f.opSize == 16) != opSize16) ||
+    // The statements read are 32-bit code's: no 64-bit operand size, no 64-bit code's forms.
+    if ((f.modes & kModeOnly64) != 0 || f.opSize == 64 || (f.opSize != kAnyValue && (f.opSize == 16) != opSize16) ||
         (!isStringForm(f) && f.operandCount != s.operandCount && f.operandCount != s.operandCount + 1))
         return false;
     if (!pairOperands(f, req, m))

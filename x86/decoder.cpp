@@ -12,6 +12,7 @@ namespace {
 struct Prefixes {
     std::uint8_t bits = 0; // kPrefixLock, kPrefixOpSize, kPrefixAddrSize as Instruction has them
     std::uint8_t rep = 0;  // the last of F2/F3, or 0
+    std::uint8_t rex = 0;  // the REX byte right before the opcode (64-bit code), or 0
     Register segment = Register::None;
     bool lock() const { return (bits & kPrefixLock) != 0; }
     bool opSize() const { return (bits & kPrefixOpSize) != 0; }
@@ -41,6 +42,29 @@ constexpr ByteKinds findByteKinds()
 
 constexpr ByteKinds kByteKinds = findByteKinds();
 
+// In 64-bit code 40 to 4F are REX prefixes, not INC and DEC.
+constexpr ByteKinds findByteKinds64()
+{
+    ByteKinds t = findByteKinds();
+    for (unsigned b = 0x40; b < 0x50; ++b)
+        t.kind[b] = ByteKind::Prefix;
+    return t;
+}
+
+constexpr ByteKinds kByteKinds64 = findByteKinds64();
+
+// The register number bits beyond ModRM's three, from REX, VEX or EVEX (each already un-inverted):
+// R and R' extend ModRM.reg, X the SIB index (and under EVEX a vector register in rm), B the base
+// or rm or the opcode's register, V' VEX.vvvv (and a VSIB index).
+struct Extension {
+    std::uint8_t r = 0; // 0, 8, 16 or 24: R and R'
+    std::uint8_t x = 0; // 0 or 8
+    std::uint8_t b = 0; // 0 or 8
+    std::uint8_t rmHigh = 0; // 0 or 16: EVEX.X on a vector register in rm
+    std::uint8_t vHigh = 0;  // 0 or 16: EVEX.V'
+    bool w = false;          // REX.W, VEX.W or EVEX.W
+};
+
 // VEX, XOP and EVEX fields; l is EVEX's L'L, up to 3. Whether there is a VEX, XOP or EVEX prefix
 // follows from the map. Five bytes: the decoder clears them for every instruction.
 struct Vex {
@@ -65,6 +89,7 @@ struct Modrm {
 };
 
 constexpr Register gpr32(unsigned n) { return makeRegister(RegClass::Gpr32, n); }
+constexpr Register gpr64(unsigned n) { return makeRegister(RegClass::Gpr64, n); }
 constexpr Register gpr16(unsigned n) { return makeRegister(RegClass::Gpr16, n); }
 
 // An n-byte little-endian number (n from 0 to 4).
@@ -110,6 +135,12 @@ public:
         pos_ += n;
         return v;
     }
+    // Eight bytes as a little-endian number (MOV r64, imm64; a 64-bit memory offset).
+    std::uint64_t little64()
+    {
+        std::uint64_t low = little(4);
+        return low | std::uint64_t{little(4)} << 32;
+    }
     unsigned pos() const { return pos_; }
     const std::uint8_t* at() const { return bytes_ + pos_; }
     void skip(unsigned n) { pos_ += n; }
@@ -150,12 +181,13 @@ enum DecodedKindFlags : std::uint8_t {
     kRegisterIfMod3 = 2, // ModRM.rm: a register when mod is 3, else memory
     kCheckedRegister = 4, // a segment, control or bound register, of which some numbers name none
     kSignExtended = 8,   // an immediate byte widened to the operand size
+    kByteRegister = 16,  // AL to BH, whose 4 to 7 are SPL to DIL under REX
 };
 
 // Where a register operand's number comes from: the decoder packs the candidates three bits
 // apart (ModRM.rm, ModRM.reg, the opcode's low bits, VEX.vvvv), and each value is a shift.
 enum RegisterFrom : std::uint8_t {
-    kFromRm = 0, kFromReg = 3, kFromOpcode = 6, kFromVvvv = 9, kFromNothing = 12,
+    kFromRm = 0, kFromReg = 5, kFromOpcode = 10, kFromVvvv = 15, kFromNothing = 20,
 };
 
 struct DecodedKind {
@@ -167,23 +199,43 @@ struct DecodedKind {
     std::uint8_t flags = 0;
     std::uint8_t from = kFromNothing; // for register operands
     std::uint8_t registerSize = 0;    // the operand's size when it is a register
+    std::uint8_t numberMask = 7;      // the register numbers the class has: 8, 16 or 32
+    std::uint8_t extendTo = 0;        // a sign-extended immediate: the operand size
 };
 
 struct DecodedKinds {
     DecodedKind kinds[kOperandKindCount] = {};
 };
 
-constexpr DecodedKind decodedKind(const OperandKind& k, bool opSize16, unsigned l)
+constexpr DecodedKind decodedKind(const OperandKind& k, unsigned operandBytes, unsigned l)
 {
     DecodedKind d;
     d.loc = k.loc;
-    d.size = resolveSize(k.size, opSize16, l);
-    d.regs = resolveClass(k.regs, opSize16, l);
-    d.vectorIndex = resolveClass(k.vectorIndex, opSize16, l);
+    d.size = sizeFor(k.size, operandBytes, l);
+    d.regs = classFor(k.regs, operandBytes, l);
+    d.vectorIndex = classFor(k.vectorIndex, operandBytes, l);
     d.fixed = k.fixed;
     d.registerSize = d.size;
-    if (k.signExtended)
+    if (k.loc == Loc::Imm || k.loc == Loc::Rel)
+        d.size = fieldSizeFor(k.size, operandBytes);
+    if (k.signExtended || (k.loc == Loc::Imm && d.size < operandBytes && k.size == kSizeV)) {
         d.flags |= kSignExtended;
+        d.extendTo = static_cast<std::uint8_t>(operandBytes);
+    }
+    if (d.regs == RegClass::Gpr8)
+        d.flags |= kByteRegister;
+    switch (d.regs) {
+    case RegClass::Gpr8:
+    case RegClass::Gpr16:
+    case RegClass::Gpr32:
+    case RegClass::Gpr64:
+    case RegClass::Control:
+    case RegClass::Debug: d.numberMask = 15; break;
+    case RegClass::Xmm:
+    case RegClass::Ymm:
+    case RegClass::Zmm: d.numberMask = 31; break;
+    default: break;
+    }
     switch (k.loc) {
     case Loc::Rm:
         d.flags |= k.access == Access::RegAnyMod ? kAlwaysRegister : kRegisterIfMod3;
@@ -217,29 +269,29 @@ constexpr DecodedKind decodedKind(const OperandKind& k, bool opSize16, unsigned 
     return d;
 }
 
-constexpr DecodedKinds decodedKinds(bool opSize16, unsigned l)
+constexpr DecodedKinds decodedKinds(unsigned operandBytes, unsigned l)
 {
     DecodedKinds t;
     for (unsigned i = 0; i < kOperandKindCount; ++i)
-        t.kinds[i] = decodedKind(kOperandKinds[i], opSize16, l);
+        t.kinds[i] = decodedKind(kOperandKinds[i], operandBytes, l);
     return t;
 }
 
 // Segment registers 6 and 7 do not exist, nor CS as a destination; of the control registers
-// only CR0, CR2, CR3 and CR4.
+// only CR0, CR2, CR3 and CR4, and CR8 in 64-bit code.
 constexpr bool registerExists(RegClass regs, unsigned number, bool destination)
 {
     if (regs == RegClass::Segment)
         return number <= 5 && !(destination && number == 1);
     if (regs == RegClass::Bound)
         return number <= 3;
-    return number == 0 || (number >= 2 && number <= 4);
+    return number == 0 || (number >= 2 && number <= 4) || number == 8;
 }
 
-// By opSize16 + 2 * vector length (VEX.L, EVEX.L'L).
-constexpr DecodedKinds kDecodedKinds[6] = {decodedKinds(false, 0), decodedKinds(true, 0),
-                                           decodedKinds(false, 1), decodedKinds(true, 1),
-                                           decodedKinds(false, 2), decodedKinds(true, 2)};
+// By the operand size (sizeIndex: 16, 32, 64 bits) + 3 * vector length (VEX.L, EVEX.L'L).
+constexpr DecodedKinds kDecodedKinds[9] = {decodedKinds(2, 0), decodedKinds(4, 0), decodedKinds(8, 0),
+                                           decodedKinds(2, 1), decodedKinds(4, 1), decodedKinds(8, 1),
+                                           decodedKinds(2, 2), decodedKinds(4, 2), decodedKinds(8, 2)};
 
 // Where a 32-bit ModRM byte (mod 0 to 2) puts the address, and where a SIB byte does under
 // mod 0 and under mod 1 or 2: worked out while compiling, so reading an address is a few lookups.
@@ -332,22 +384,47 @@ constexpr AddressTables kAddressTables = findAddressTables();
     return true;
 }
 
-// Bytes of immediate data that follow ModRM for this form.
-unsigned immediateBytes(const Form& f, bool opSize16, bool addr16)
+// An address of 64-bit code: 32-bit code's ModRM and SIB with REX's B and X on the base and the
+// index, 64-bit registers (32-bit ones under 67), and RIP (EIP) where 32-bit code has a
+// displacement alone without SIB. False when the input ends first.
+[[gnu::always_inline]] inline bool readAddress64(Reader& in, Modrm& m, const Extension& e, bool addr32)
 {
-    return f.immBytes[(opSize16 ? 1 : 0) + (addr16 ? 2 : 0)];
+    MemoryRef& mem = m.mem;
+    const RegClass gpr = addr32 ? RegClass::Gpr32 : RegClass::Gpr64;
+    mem.addressSize = addr32 ? 32 : 64;
+    const AddressParts& a = kAddressTables.modrm[m.byte];
+    unsigned dispSize = a.dispSize;
+    if (a.sib) {
+        if (!in.has(1))
+            return false;
+        std::uint8_t sib = in.byte();
+        const AddressParts& s = kAddressTables.sib[m.mod == 0 ? 1 : 0][sib];
+        const unsigned indexField = (sib >> 3) & 7;
+        if (s.base != Register::None)
+            mem.base = makeRegister(gpr, regNumber(s.base) | e.b);
+        if (indexField != 4 || e.x != 0)
+            mem.index = makeRegister(gpr, indexField | e.x);
+        mem.scale = s.scale;
+        mem.noIndexSib = mem.index == Register::None && s.noIndexSib;
+        dispSize |= s.dispSize;
+        m.hasSib = true;
+        m.sibIndex = static_cast<std::uint8_t>(indexField | e.x);
+    } else if (a.base != Register::None) {
+        mem.base = makeRegister(gpr, m.rm | e.b);
+    } else {
+        mem.base = makeRegister(RegClass::Ip, addr32 ? 1 : 0);
+    }
+    if (!in.has(dispSize))
+        return false;
+    mem.dispSize = static_cast<std::uint8_t>(dispSize);
+    mem.disp = dispSize != 0 ? signExtend(in.little(dispSize), dispSize) : 0;
+    return true;
 }
 
-// Reads ModRM and, when rm names memory, the address after it; false when the input ends first.
-bool readModrm(Reader& in, Modrm& m, bool addr16)
+// Bytes of immediate data that follow ModRM for this form.
+unsigned immediateBytes(const Form& f, unsigned operandBytes, unsigned addressBits)
 {
-    if (!in.has(1))
-        return false;
-    m.byte = in.byte();
-    m.mod = m.byte >> 6;
-    m.reg = (m.byte >> 3) & 7;
-    m.rm = m.byte & 7;
-    return m.mod == 3 || readAddress(in, m, addr16);
+    return f.immBytes[sizeIndex(operandBytes)][sizeIndex(addressBits / 8)];
 }
 
 [[gnu::cold, gnu::noinline]]
@@ -389,9 +466,11 @@ constexpr unsigned evexImmediateBytes(unsigned map, unsigned opcode)
 // The form for bytes that the plain lookup does not cover (prefixes, 0F 38, 0F 3A, VEX).
 [[gnu::cold, gnu::noinline]]
 std::uint16_t findFormIndex(unsigned map, unsigned opcode, Prefixes p, Vex vex,
-                         bool hasModrm, std::uint8_t modrm)
+                         bool hasModrm, std::uint8_t modrm, Mode mode)
 {
     EncodingFacts facts;
+    facts.mode = mode;
+    facts.rexW = (p.rex & 8) != 0;
     facts.map = static_cast<std::uint8_t>(map);
     facts.opcode = static_cast<std::uint8_t>(opcode);
     facts.opSize = p.opSize();
@@ -412,15 +491,23 @@ std::uint16_t findFormIndex(unsigned map, unsigned opcode, Prefixes p, Vex vex,
 // length is still exact.
 [[gnu::cold, gnu::noinline]]
 DecodeStatus unknownForm(Instruction& out, const std::uint8_t* bytes, Reader in, unsigned map,
-                         unsigned opcode, Prefixes p)
+                         unsigned opcode, Prefixes p, Mode mode, bool w)
 {
     unsigned tail = 0;
     FormRange candidates = formsForOpcode(map, opcode);
+    if (mode == Mode::Bits64 && candidates.count != 0) { // an opcode 64-bit code has not: no instruction
+        bool none = true;
+        for (std::uint32_t i = 0; i < candidates.count; ++i)
+            none = none && (kForms[candidates.first[i]].modes & kModeNot64) != 0;
+        if (none)
+            return fail(out, bytes, DecodeStatus::Invalid);
+    }
     if (isEvexMap(map)) {
         tail = evexImmediateBytes(evexMapField(map), opcode);
     } else if (candidates.count != 0) {
         const Form& f = kForms[candidates.first[0]];
-        tail = immediateBytes(f, p.opSize() && f.prefix != MandatoryPrefix::P66, p.addrSize());
+        tail = immediateBytes(f, operandBytesOf(f, mode, p.opSize() && f.prefix != MandatoryPrefix::P66, w),
+                              addressBitsOf(mode, p.addrSize()));
     } else if (map == kMap0F3A || map == kMapVex0F3A || map == kMapXop8) {
         tail = 1;
     } else if (map == kMapXopA) {
@@ -432,7 +519,7 @@ DecodeStatus unknownForm(Instruction& out, const std::uint8_t* bytes, Reader in,
 // Far pointers, memory offsets and string operands: few instructions have them, and out of line
 // they leave the decoder's main loop smaller.
 [[gnu::noinline]] unsigned readRareOperand(Operand& o, Loc loc, const std::uint8_t* at,
-                                           bool opSize16, bool addr16, Register segment)
+                                           bool opSize16, unsigned addressBits, Register segment)
 {
     if (loc == Loc::Far) {
         o.type = OperandType::Far;
@@ -442,15 +529,16 @@ DecodeStatus unknownForm(Instruction& out, const std::uint8_t* bytes, Reader in,
         return o.immSize + 2u;
     }
     o.type = OperandType::Memory;
-    o.mem.addressSize = addr16 ? 16 : 32;
+    o.mem.addressSize = static_cast<std::uint8_t>(addressBits);
     o.mem.segment = segment;
     if (loc == Loc::Moffs) {
-        o.mem.dispSize = addr16 ? 2 : 4;
-        o.mem.disp = static_cast<std::int32_t>(littleEndian(at, o.mem.dispSize));
+        o.mem.dispSize = static_cast<std::uint8_t>(addressBits / 8);
+        o.mem.disp = addressBits == 64 ? static_cast<std::int64_t>(littleEndian(at, 4) | std::uint64_t{littleEndian(at + 4, 4)} << 32)
+                                       : static_cast<std::int64_t>(littleEndian(at, o.mem.dispSize));
         return o.mem.dispSize;
     }
     unsigned number = loc == Loc::StrSrc ? 6 : 7;
-    o.mem.base = addr16 ? gpr16(number) : gpr32(number);
+    o.mem.base = addressBits == 16 ? gpr16(number) : (addressBits == 32 ? gpr32(number) : gpr64(number));
     if (loc == Loc::StrDst)
         o.mem.segment = makeRegister(RegClass::Segment, 0);
     return 0;
@@ -459,7 +547,7 @@ DecodeStatus unknownForm(Instruction& out, const std::uint8_t* bytes, Reader in,
 // One instruction while it is read: where it stands, the prefixes and the opcode read so far.
 struct Decoding {
     const std::uint8_t* bytes;
-    std::uint32_t address;
+    std::uint64_t address;
     Reader in;
     Instruction& out;
     Prefixes p;
@@ -467,13 +555,30 @@ struct Decoding {
     unsigned map = kMapOne;
     std::uint8_t opcode = 0;
     Modrm m;
+    Mode mode = Mode::Bits32;
+    Extension ext; // 64-bit code's register bits; all 0 in other code
+    bool mode64() const { return mode == Mode::Bits64; }
+    // Addresses of 16 bits: the mode's default, or the other size by 67 (never in 64-bit code).
+    bool addr16() const { return addressBitsOf(mode, p.addrSize()) == 16; }
 };
+
+// The register bits and W of the REX prefix read.
+[[gnu::always_inline]] inline void readRex(Decoding& d)
+{
+    const unsigned rex = d.p.rex;
+    d.ext.w = (rex & 8) != 0;
+    d.ext.r = static_cast<std::uint8_t>((rex & 4) << 1);
+    d.ext.x = static_cast<std::uint8_t>((rex & 2) << 2);
+    d.ext.b = static_cast<std::uint8_t>((rex & 1) << 3);
+}
 
 // Reads the legacy prefixes and the byte after them; false when the input ends first.
 [[gnu::always_inline]] inline bool readPrefixes(Decoding& d)
 {
+    const ByteKinds& kinds = d.mode64() ? kByteKinds64 : kByteKinds;
     d.opcode = d.in.byte();
-    while (kByteKinds.kind[d.opcode] == ByteKind::Prefix) {
+    while (kinds.kind[d.opcode] == ByteKind::Prefix) {
+        d.p.rex = 0; // a REX counts only right before the opcode
         switch (d.opcode) {
         case 0xF0: d.p.bits |= kPrefixLock; break;
         case 0xF2:
@@ -486,11 +591,14 @@ struct Decoding {
         case 0x3E: d.p.segment = makeRegister(RegClass::Segment, 3); break;
         case 0x64: d.p.segment = makeRegister(RegClass::Segment, 4); break;
         case 0x65: d.p.segment = makeRegister(RegClass::Segment, 5); break;
+        default: d.p.rex = d.opcode; break; // 40 to 4F
         }
         if (!d.in.has(1))
             return false;
         d.opcode = d.in.byte();
     }
+    if (d.p.rex != 0)
+        readRex(d);
     return true;
 }
 
@@ -505,6 +613,15 @@ struct Decoding {
         return fail(d.out, d.bytes, d.in.cutOff());
     std::uint8_t last = d.in.byte();
     d.map = kMapVex0F;
+    if (d.p.rex != 0) // no REX before VEX
+        return fail(d.out, d.bytes, DecodeStatus::Invalid);
+    if (d.mode64()) { // R, X and B, inverted; C5 has R alone
+        d.ext.r = static_cast<std::uint8_t>((~last >> 4) & 8);
+        if (threeBytes) {
+            d.ext.x = static_cast<std::uint8_t>((~last >> 3) & 8);
+            d.ext.b = static_cast<std::uint8_t>((~last >> 2) & 8);
+        }
+    }
     if (threeBytes) {
         unsigned mmmmm = last & 0x1F;
         if (d.opcode == 0x8F) {
@@ -518,6 +635,7 @@ struct Decoding {
         }
         last = d.in.byte();
         d.vex.w = last >> 7;
+        d.ext.w = d.mode64() && d.vex.w != 0;
     }
     d.vex.vvvv = (last >> 3) & 0xF;
     d.vex.l = (last >> 2) & 1;
@@ -538,8 +656,19 @@ struct Decoding {
     if ((d.p.bits & (kPrefixOpSize | kPrefixLock)) != 0 || d.p.rep != 0 || (p[0] & 0x08) != 0 ||
         (p[1] & 0x04) == 0 || map == kMapCount)
         return fail(d.out, d.bytes, DecodeStatus::Invalid);
-    if ((p[2] & 0x08) == 0) // V' names registers 16 to 31, which 32-bit mode has not
+    if (d.p.rex != 0)
         return fail(d.out, d.bytes, DecodeStatus::Invalid);
+    if (d.mode64()) { // R, X, B and R' inverted in P0, V' in P2
+        const unsigned p0 = ~p[0];
+        d.ext.r = static_cast<std::uint8_t>(((p0 >> 4) & 8) | (p0 & 0x10));
+        d.ext.x = static_cast<std::uint8_t>((p0 >> 3) & 8);
+        d.ext.b = static_cast<std::uint8_t>((p0 >> 2) & 8);
+        d.ext.rmHigh = static_cast<std::uint8_t>((p0 >> 2) & 16);
+        d.ext.vHigh = static_cast<std::uint8_t>((~p[2] << 1) & 16);
+        d.ext.w = (p[1] & 0x80) != 0;
+    } else if ((p[2] & 0x08) == 0) { // V' names registers 16 to 31, which 32-bit code has not
+        return fail(d.out, d.bytes, DecodeStatus::Invalid);
+    }
     d.map = map;
     d.vex.w = p[1] >> 7;
     d.vex.vvvv = (p[1] >> 3) & 0xF;
@@ -551,11 +680,28 @@ struct Decoding {
     return DecodeStatus::Ok;
 }
 
+// ModRM and the address after it, where the opcode takes one; false when the input ends first.
+[[gnu::always_inline]] inline bool readModrmOf(Decoding& d, std::uint8_t opcodeFlags)
+{
+    if ((opcodeFlags & kOpcodeModrm) == 0)
+        return true;
+    Modrm& m = d.m;
+    if (!d.in.has(1))
+        return false;
+    m.byte = d.in.byte();
+    m.mod = m.byte >> 6;
+    m.reg = (m.byte >> 3) & 7;
+    m.rm = m.byte & 7;
+    if (m.mod == 3 || (opcodeFlags & kOpcodeRmAnyMod) != 0)
+        return true;
+    return d.mode64() ? readAddress64(d.in, m, d.ext, d.p.addrSize()) : readAddress(d.in, m, d.addr16());
+}
+
 // 3DNow! (0F 0F read): ModRM and the address, then the operation byte, which stands as the opcode
 // of its own map.
 [[gnu::noinline]] DecodeStatus readThreeDNow(Decoding& d)
 {
-    if (!readModrm(d.in, d.m, d.p.addrSize()) || !d.in.has(1))
+    if (!readModrmOf(d, kOpcodeModrm) || !d.in.has(1))
         return fail(d.out, d.bytes, d.in.cutOff());
     d.map = kMap3DNow;
     d.opcode = d.in.byte();
@@ -586,27 +732,13 @@ struct Decoding {
     if (!in.has(1))
         return DecodeStatus::Ok;
     std::uint8_t next = in.peek();
-    if (((d.opcode == 0xC4 || d.opcode == 0xC5) && (next & 0xC0) == 0xC0) ||
-        (d.opcode == 0x8F && (next & 0x38) != 0))
+    // In 64-bit code C4, C5 and 62 are always VEX and EVEX (LES, LDS and BOUND are not there).
+    const bool prefixShape = d.mode64() || (next & 0xC0) == 0xC0;
+    if (((d.opcode == 0xC4 || d.opcode == 0xC5) && prefixShape) || (d.opcode == 0x8F && (next & 0x38) != 0))
         return readVex(d);
-    if (d.opcode == 0x62 && (next & 0xC0) == 0xC0)
+    if (d.opcode == 0x62 && prefixShape)
         return readEvex(d);
     return DecodeStatus::Ok;
-}
-
-// ModRM and the address after it, where the opcode takes one; false when the input ends first.
-[[gnu::always_inline]] inline bool readModrmOf(Decoding& d, std::uint8_t opcodeFlags)
-{
-    if ((opcodeFlags & kOpcodeModrm) == 0)
-        return true;
-    Modrm& m = d.m;
-    if (!d.in.has(1))
-        return false;
-    m.byte = d.in.byte();
-    m.mod = m.byte >> 6;
-    m.reg = (m.byte >> 3) & 7;
-    m.rm = m.byte & 7;
-    return m.mod == 3 || (opcodeFlags & kOpcodeRmAnyMod) != 0 || readAddress(d.in, m, d.p.addrSize());
 }
 
 // What EVEX says beside the operands, checked against what the form allows. With registers,
@@ -664,15 +796,18 @@ struct Decoding {
 
 // The form's operands, read from ModRM, the opcode, VEX and the bytes after them (whose length
 // the caller has checked).
-[[gnu::always_inline]] inline DecodeStatus readOperands(Decoding& d, const Form& form, bool opSize16)
+[[gnu::always_inline]] inline DecodeStatus readOperands(Decoding& d, const Form& form, unsigned operandBytes)
 {
     const Modrm& m = d.m;
     Reader& in = d.in;
     Instruction& out = d.out;
-    const bool addr16 = d.p.addrSize();
-    const DecodedKinds& kinds = kDecodedKinds[(opSize16 ? 1 : 0) + 2 * d.vex.l];
-    const unsigned numbers = (m.byte & 0x3Fu) | (d.opcode & 7u) << kFromOpcode |
-                             (~d.vex.vvvv & 7u) << kFromVvvv;
+    const Extension& e = d.ext;
+    const bool opSize16 = operandBytes == 2;
+    const DecodedKinds& kinds = kDecodedKinds[sizeIndex(operandBytes) + 3 * d.vex.l];
+    // 32-bit code has three bits of VEX.vvvv, 64-bit code four and EVEX's V'.
+    const unsigned vvvv = (~d.vex.vvvv & (d.mode64() ? 15u : 7u)) | e.vHigh;
+    const unsigned numbers = ((m.byte & 7u) | e.b | e.rmHigh) | (((m.byte >> 3) & 7u) | e.r) << kFromReg |
+                             ((d.opcode & 7u) | e.b) << kFromOpcode | vvvv << kFromVvvv;
     const unsigned registerFlags = kAlwaysRegister | (m.mod == 3 ? kRegisterIfMod3 : 0);
     out.operandCount = form.operandCount;
     for (unsigned i = 0; i < form.operandCount; ++i) {
@@ -680,11 +815,13 @@ struct Decoding {
         Operand& o = out.operands[i];
         o = Operand{};
         if ((k.flags & registerFlags) != 0) {
-            unsigned number = ((numbers >> k.from) & 7) | k.fixed;
+            unsigned number = ((numbers >> k.from) & k.numberMask) | k.fixed;
             if ((k.flags & kCheckedRegister) != 0 && !registerExists(k.regs, number, i == 0))
                 return DecodeStatus::Invalid;
             o.type = OperandType::Register;
             o.reg = makeRegister(k.regs, number);
+            if ((k.flags & kByteRegister) != 0 && d.p.rex != 0 && number >= 4 && number < 8)
+                o.reg = makeRegister(RegClass::Gpr8Rex, number);
             o.size = k.registerSize;
             continue;
         }
@@ -706,11 +843,12 @@ struct Decoding {
                 scaleEvexMemory(o, form, out.decorations);
             if (k.vectorIndex != RegClass::None) {
                 // VSIB: the index is a vector register, and there must be one.
-                if (!m.hasSib || addr16)
+                if (!m.hasSib || d.addr16())
                     return DecodeStatus::Invalid;
-                o.mem.index = makeRegister(k.vectorIndex, m.sibIndex);
+                const unsigned index = m.sibIndex | e.vHigh;
+                o.mem.index = makeRegister(k.vectorIndex, index);
                 o.mem.noIndexSib = false;
-                if (!vsibRegistersValid(d.vex, m.reg, m.sibIndex, i == 0))
+                if (!vsibRegistersValid(d.vex, m.reg | e.r, index, i == 0))
                     return DecodeStatus::Invalid;
             }
             break;
@@ -720,21 +858,25 @@ struct Decoding {
             break;
         case Loc::Imm: {
             unsigned n = o.size;
-            std::uint32_t v = in.little(n);
             o.type = OperandType::Immediate;
             o.immSize = static_cast<std::uint8_t>(n);
+            if (n == 8) {
+                o.imm = in.little64();
+                break;
+            }
+            std::uint64_t v = in.little(n);
             if ((k.flags & kSignExtended) != 0) {
-                o.size = opSize16 ? 2 : 4;
-                v = static_cast<std::uint32_t>(signExtend(v, n));
-                if (opSize16)
-                    v &= 0xFFFF;
+                o.size = k.extendTo;
+                v = static_cast<std::uint64_t>(std::int64_t{signExtend(static_cast<std::uint32_t>(v), n)});
+                if (k.extendTo < 8)
+                    v &= k.extendTo == 2 ? 0xFFFFu : 0xFFFFFFFFu;
             }
             o.imm = v;
             break;
         }
         case Loc::Is4:
             o.type = OperandType::Register;
-            o.reg = makeRegister(k.regs, (in.byte() >> 4) & 7);
+            o.reg = makeRegister(k.regs, (in.byte() >> 4) & (d.mode64() ? 15 : 7));
             break;
         case Loc::Is4Low: // the byte the register before it came from; its field counts there
             o.type = OperandType::Immediate;
@@ -743,10 +885,11 @@ struct Decoding {
         case Loc::Rel: {
             unsigned n = o.size;
             std::int32_t rel = signExtend(in.little(n), n);
-            std::uint32_t target = d.address + in.pos() + static_cast<std::uint32_t>(rel);
+            std::uint64_t target = d.address + in.pos() + static_cast<std::uint64_t>(std::int64_t{rel});
             o.type = OperandType::Relative;
             o.immSize = static_cast<std::uint8_t>(n);
-            o.imm = opSize16 ? target & 0xFFFF : target;
+            // The CPU cuts the target to the operand size (64-bit code's near branches are 64 bits).
+            o.imm = operandBytes == 8 ? target : target & (opSize16 ? 0xFFFFu : 0xFFFFFFFFu);
             break;
         }
         case Loc::Reg:
@@ -757,7 +900,7 @@ struct Decoding {
         case Loc::Moffs:
         case Loc::StrSrc:
         case Loc::StrDst:
-            in.skip(readRareOperand(o, k.loc, in.at(), opSize16, addr16, d.p.segment));
+            in.skip(readRareOperand(o, k.loc, in.at(), opSize16, addressBitsOf(d.mode, d.p.addrSize()), d.p.segment));
             break;
         }
     }
@@ -774,20 +917,40 @@ struct Decoding {
     return DecodeStatus::Ok;
 }
 
+// W making the 32-bit registers of a form 64-bit in 64-bit code (CVTSI2SD XMM0,RAX), and their
+// memory 8 bytes.
+[[gnu::noinline]] void widenRegisters(Instruction& out, const Form& form)
+{
+    for (unsigned i = 0; i < out.operandCount; ++i) {
+        Operand& o = out.operands[i];
+        if (kOperandKinds[form.operands[i]].regs != RegSet::Gpr32)
+            continue;
+        if (o.type == OperandType::Register && regClass(o.reg) == RegClass::Gpr32) {
+            o.reg = makeRegister(RegClass::Gpr64, regNumber(o.reg));
+            o.size = 8;
+        } else if (o.type == OperandType::Memory && o.size == 4) {
+            o.size = 8;
+        }
+    }
+}
+
 // Any bytes: the prefixes, the escapes and the opcode maps they open, then the form.
 [[gnu::noinline]] DecodeStatus decodeAny(const std::uint8_t* bytes, std::uint32_t size,
-                                         std::uint32_t address, Instruction& out)
+                                         std::uint64_t address, Instruction& out, Mode mode)
 {
     out.address = address;
+    out.mode = mode;
     out.form = kNoForm;
     out.prefixes = 0;
+    out.rex = 0;
+    out.ripRelative = false;
     if (size == 0) {
         out.status = DecodeStatus::Truncated;
         out.length = 0;
         out.operandCount = 0;
         return out.status;
     }
-    Decoding d{bytes, address, Reader(bytes, size), out, {}, {}, kMapOne, 0, {}};
+    Decoding d{bytes, address, Reader(bytes, size), out, {}, {}, kMapOne, 0, {}, mode, {}};
     if (!readPrefixes(d))
         return fail(out, bytes, d.in.cutOff());
     if (kByteKinds.kind[d.opcode] == ByteKind::Escape) {
@@ -802,24 +965,31 @@ struct Decoding {
         return fail(out, bytes, d.in.cutOff());
 
     std::uint16_t formIndex;
-    if (d.map <= kMap0F && (p.bits & (kPrefixOpSize | kPrefixAddrSize)) == 0 && p.rep == 0)
-        formIndex = plainForm(d.map, d.opcode, d.m.byte);
+    const bool plain = d.map <= kMap0F && (p.bits & (kPrefixOpSize | kPrefixAddrSize)) == 0 && p.rep == 0;
+    if (plain && mode == Mode::Bits32)
+        formIndex = plainForm(kPlainForms, d.map, d.opcode, d.m.byte);
+    else if (plain && mode == Mode::Bits64)
+        formIndex = plainForm(kPlainForms64[d.ext.w ? 1 : 0], d.map, d.opcode, d.m.byte);
     else
-        formIndex = findFormIndex(d.map, d.opcode, p, d.vex, (opcodeFlags & kOpcodeModrm) != 0, d.m.byte);
+        formIndex = findFormIndex(d.map, d.opcode, p, d.vex, (opcodeFlags & kOpcodeModrm) != 0, d.m.byte, mode);
     if (formIndex == kNoForm)
-        return unknownForm(out, bytes, d.in, d.map, d.opcode, p);
+        return unknownForm(out, bytes, d.in, d.map, d.opcode, p, mode, d.ext.w);
     const Form& form = kForms[formIndex];
     if (d.vex.evex() && !readEvexDecorations(d, form))
         return fail(out, bytes, DecodeStatus::Invalid);
 
-    bool opSize16 = p.opSize() && form.prefix != MandatoryPrefix::P66;
-    if (!d.in.has(immediateBytes(form, opSize16, p.addrSize())))
+    const unsigned operandBytes = operandBytesOf(form, mode, p.opSize() && form.prefix != MandatoryPrefix::P66, d.ext.w);
+    if (!d.in.has(immediateBytes(form, operandBytes, addressBitsOf(mode, p.addrSize()))))
         return fail(out, bytes, d.in.cutOff());
     // A LOCK prefix is only valid before a lockable instruction writing memory.
     if (p.lock() && ((form.flags & kFormLock) == 0 || d.m.mod == 3))
         return fail(out, bytes, DecodeStatus::Invalid);
-    if (readOperands(d, form, opSize16) != DecodeStatus::Ok)
+    if (readOperands(d, form, operandBytes) != DecodeStatus::Ok)
         return fail(out, bytes, DecodeStatus::Invalid);
+    if (d.ext.w && (form.modes & kModeWidens) != 0 && d.mode64())
+        widenRegisters(out, form);
+    out.rex = p.rex;
+    out.ripRelative = regClass(d.m.mem.base) == RegClass::Ip;
 
     std::uint8_t prefixes = p.bits;
     if (p.rep != 0 && !hasVexPrefix(d.map) && form.prefix != MandatoryPrefix::PF3 &&
@@ -836,31 +1006,49 @@ constexpr bool kShortWay = sizeof(void*) == 8;
 
 } // namespace
 
-// Most instructions have no prefix and a one-byte or 0F opcode that the plain lookup names. With
-// 16 bytes of input or more, which such an instruction cannot run past (its longest is 12), they
-// are read here, with no prefixes, escapes or VEX fields in the way; anything else goes the whole
-// way through decodeAny, from its first byte.
-DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t address,
-                    Instruction& out)
+// Most instructions have no prefix (64-bit code's: but a REX) and a one-byte or 0F opcode that the
+// plain lookup names. With 16 bytes of input or more, which such an instruction cannot run past
+// (its longest is 12), they are read here, with no prefixes, escapes or VEX fields in the way;
+// anything else goes the whole way through decodeAny, from its first byte. 16-bit code always goes
+// the whole way.
+DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint64_t address,
+                    Instruction& out, Mode mode)
 {
-    if (!kShortWay || size < 16)
-        return decodeAny(bytes, size, address, out);
-    Decoding d{bytes, address, Reader(bytes, size), out, {}, {}, kMapOne, 0, {}};
+    if (!kShortWay || size < 16 || mode == Mode::Bits16)
+        return decodeAny(bytes, size, address, out, mode);
+    Decoding d{bytes, address, Reader(bytes, size), out, {}, {}, kMapOne, 0, {}, mode, {}};
     d.opcode = d.in.byte();
-    if (kByteKinds.kind[d.opcode] != ByteKind::Opcode) {
+    const PlainForms* plain = &kPlainForms;
+    if (mode == Mode::Bits64) {
+        if ((d.opcode & 0xF0) == 0x40) {
+            d.p.rex = d.opcode;
+            readRex(d);
+            d.opcode = d.in.byte();
+        }
+        plain = &kPlainForms64[d.ext.w ? 1 : 0];
+    }
+    if ((mode == Mode::Bits64 ? kByteKinds64 : kByteKinds).kind[d.opcode] != ByteKind::Opcode) {
         if (d.opcode != 0x0F)
-            return decodeAny(bytes, size, address, out);
+            return decodeAny(bytes, size, address, out, mode);
         d.map = kMap0F;
         d.opcode = d.in.byte();
         if (d.opcode == 0x38 || d.opcode == 0x3A || d.opcode == 0x0F)
-            return decodeAny(bytes, size, address, out);
+            return decodeAny(bytes, size, address, out, mode);
     }
     if (!readModrmOf(d, kOpcodeFlags[d.map * 256 + d.opcode]))
-        return decodeAny(bytes, size, address, out);
-    std::uint16_t formIndex = plainForm(d.map, d.opcode, d.m.byte);
-    if (formIndex == kNoForm || readOperands(d, kForms[formIndex], false) != DecodeStatus::Ok)
-        return decodeAny(bytes, size, address, out);
+        return decodeAny(bytes, size, address, out, mode);
+    std::uint16_t formIndex = plainForm(*plain, d.map, d.opcode, d.m.byte);
+    if (formIndex == kNoForm)
+        return decodeAny(bytes, size, address, out, mode);
+    const Form& form = kForms[formIndex];
+    if (readOperands(d, form, operandBytesOf(form, mode, false, d.ext.w)) != DecodeStatus::Ok)
+        return decodeAny(bytes, size, address, out, mode);
+    if (d.ext.w && (form.modes & kModeWidens) != 0)
+        widenRegisters(out, form);
     out.address = address;
+    out.mode = mode;
+    out.rex = d.p.rex;
+    out.ripRelative = regClass(d.m.mem.base) == RegClass::Ip;
     return finish(d, formIndex, 0);
 }
 

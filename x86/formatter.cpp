@@ -49,7 +49,15 @@ public:
             block<kNamePadding>(name, f.nameLength - cut);
     }
     // A number in hexadecimal with at least `digits` digits (upper-case digits in every style).
-    void hex(std::uint32_t v, unsigned digits)
+    [[gnu::always_inline]] void hex(std::uint64_t v, unsigned digits)
+    {
+        if ((v >> 32) != 0) {
+            hexWide(v, digits);
+            return;
+        }
+        hex32(static_cast<std::uint32_t>(v), digits);
+    }
+    [[gnu::always_inline]] void hex32(std::uint32_t v, unsigned digits)
     {
         unsigned needed = v == 0 ? 1 : (35 - static_cast<unsigned>(__builtin_clz(v))) / 4;
         unsigned n = needed > digits ? needed : (digits < 8 ? digits : 8);
@@ -62,6 +70,23 @@ public:
         if (n > 4)
             fourDigits(v >> 16, n - 4);
         fourDigits(v, n < 4 ? n : 4);
+        if (style_->hexSuffix)
+            put(style_->upperCase ? 'H' : 'h');
+    }
+    // A number of more than 32 bits (64-bit code's addresses and immediates), out of line.
+    [[gnu::noinline]] void hexWide(std::uint64_t v, unsigned digits)
+    {
+        unsigned needed = (67 - static_cast<unsigned>(__builtin_clzll(v))) / 4;
+        unsigned n = needed > digits ? needed : (digits < 16 ? digits : 16);
+        if (style_->hexSuffix && (v >> (4 * (n - 1))) > 9)
+            put('0');
+        for (int shift = 48; shift >= 0; shift -= 16) { // four digits a group, the first maybe fewer
+            const unsigned below = static_cast<unsigned>(shift) / 4;
+            if (n > below) {
+                fourDigits(static_cast<std::uint32_t>(v >> shift), n - below);
+                n = below;
+            }
+        }
         if (style_->hexSuffix)
             put(style_->upperCase ? 'H' : 'h');
     }
@@ -82,7 +107,7 @@ public:
         next_ += n;
     }
     // Numbers that the style pads to the width of their field.
-    void field(std::uint32_t v, unsigned bytes) { hex(v, style_->padNumbers ? bytes * 2 : 1); }
+    void field(std::uint64_t v, unsigned bytes) { hex(v, style_->padNumbers ? bytes * 2 : 1); }
     void reg(Register r)
     {
         unsigned v = static_cast<unsigned>(r);
@@ -176,10 +201,10 @@ Writer writeMemory(Writer w, const Operand& o)
         any = true;
     }
     if (!any) {
-        std::uint32_t mask = m.addressSize == 16 ? 0xFFFF : 0xFFFFFFFF;
-        w.field(static_cast<std::uint32_t>(m.disp) & mask, m.dispSize);
+        std::uint64_t mask = m.addressSize == 16 ? 0xFFFF : (m.addressSize == 32 ? 0xFFFFFFFF : ~std::uint64_t{0});
+        w.field(static_cast<std::uint64_t>(m.disp) & mask, m.dispSize);
     } else if (m.dispSize != 0) {
-        std::uint32_t v = static_cast<std::uint32_t>(m.disp);
+        std::uint64_t v = static_cast<std::uint64_t>(m.disp);
         if (m.disp < 0) {
             w.put('-');
             v = 0u - v;
@@ -198,7 +223,7 @@ Writer writeOperand(Writer w, const Operand& o)
     case OperandType::Register: w.reg(o.reg); break;
     case OperandType::Memory: return writeMemory(w, o);
     case OperandType::Immediate: w.field(o.imm, o.size != 0 ? o.size : 1); break;
-    case OperandType::Relative: w.hex(o.imm, 8); break;
+    case OperandType::Relative: w.hex(o.imm, 8); break; // 64-bit code's targets as wide as they are
     case OperandType::Far:
         w.word("far ");
         w.field(o.selector, 2);
@@ -219,7 +244,7 @@ bool hasDefaultStringOperands(const Instruction& insn)
             continue;
         bool esDestination = regNumber(o.mem.base) == 7;
         bool defaultSegment = esDestination ? true : o.mem.segment == Register::None;
-        if (o.mem.addressSize != 32 || !defaultSegment)
+        if (o.mem.addressSize != static_cast<unsigned>(insn.mode) || !defaultSegment)
             return false;
     }
     return true;
@@ -314,7 +339,7 @@ bool saysNear(const Instruction& insn, const Form& form, const Operand& o, const
 {
     if ((form.flags & kFormShortTwin) == 0)
         return style.nearCalls && (form.flags & kFormCall) != 0;
-    auto shortDistance = static_cast<std::int32_t>(o.imm - (insn.address + 2));
+    auto shortDistance = static_cast<std::int64_t>(o.imm - (insn.address + 2));
     return shortDistance >= -128 && shortDistance <= 127;
 }
 
@@ -377,8 +402,8 @@ bool saysNear(const Instruction& insn, const Form& form, const Operand& o, const
     return w;
 }
 
-// The whole text into a buffer of at least kMaxInstructionText bytes.
-std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, char* out)
+// The text of the instruction alone.
+std::uint32_t formatText(const Instruction& insn, const FormatStyle& style, char* out)
 {
     Writer w(out, style);
     if (insn.status != DecodeStatus::Ok || insn.form >= kFormCount)
@@ -423,6 +448,32 @@ std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, cha
         w = writeOperand(w, o);
     }
     return w.finish(out);
+}
+
+// The address a RIP-relative operand reaches, after the text as a comment, as disassemblers show
+// it: "MOV RAX,QWORD PTR [RIP+2EDB] ; 3FF8".
+[[gnu::noinline]] std::uint32_t appendRipTarget(const Instruction& insn, const FormatStyle& style, char* out,
+                                                std::uint32_t length)
+{
+    for (unsigned i = 0; i < insn.operandCount; ++i) {
+        const Operand& o = insn.operands[i];
+        if (o.type != OperandType::Memory || regClass(o.mem.base) != RegClass::Ip)
+            continue;
+        Writer w(out + length, style);
+        w.word(" ; ");
+        w.hex(ripTarget(insn, o.mem), 8);
+        return length + w.finish(out + length);
+    }
+    return length;
+}
+
+// The whole text into a buffer of at least kMaxInstructionText bytes.
+std::uint32_t formatWhole(const Instruction& insn, const FormatStyle& style, char* out)
+{
+    std::uint32_t length = formatText(insn, style, out);
+    if (insn.ripRelative && insn.status == DecodeStatus::Ok)
+        length = appendRipTarget(insn, style, out, length);
+    return length;
 }
 
 // A buffer shorter than kMaxInstructionText gets the text cut at its end. Out of line, so that

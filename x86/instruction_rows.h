@@ -78,35 +78,35 @@ CMP               | 39 /r                     | Ev,Gv           | 386
 ADD               | 80 /0                     | Eb,Ib           | 386 lock
 ADD               | 81 /0                     | Ev,Iz           | 386 lock
 ADD               | 83 /0                     | Ev,Ibs          | 386 lock
-ADD               | 82 /0                     | Eb,Ib           | 386 lock
+ADD               | 82 /0                     | Eb,Ib           | 386 lock i64
 OR                | 80 /1                     | Eb,Ib           | 386 lock
 OR                | 81 /1                     | Ev,Iz           | 386 lock
 OR                | 83 /1                     | Ev,Ibs          | 386 lock
-OR                | 82 /1                     | Eb,Ib           | 386 lock
+OR                | 82 /1                     | Eb,Ib           | 386 lock i64
 ADC               | 80 /2                     | Eb,Ib           | 386 lock
 ADC               | 81 /2                     | Ev,Iz           | 386 lock
 ADC               | 83 /2                     | Ev,Ibs          | 386 lock
-ADC               | 82 /2                     | Eb,Ib           | 386 lock
+ADC               | 82 /2                     | Eb,Ib           | 386 lock i64
 SBB               | 80 /3                     | Eb,Ib           | 386 lock
 SBB               | 81 /3                     | Ev,Iz           | 386 lock
 SBB               | 83 /3                     | Ev,Ibs          | 386 lock
-SBB               | 82 /3                     | Eb,Ib           | 386 lock
+SBB               | 82 /3                     | Eb,Ib           | 386 lock i64
 AND               | 80 /4                     | Eb,Ib           | 386 lock
 AND               | 81 /4                     | Ev,Iz           | 386 lock
 AND               | 83 /4                     | Ev,Ibs          | 386 lock
-AND               | 82 /4                     | Eb,Ib           | 386 lock
+AND               | 82 /4                     | Eb,Ib           | 386 lock i64
 SUB               | 80 /5                     | Eb,Ib           | 386 lock
 SUB               | 81 /5                     | Ev,Iz           | 386 lock
 SUB               | 83 /5                     | Ev,Ibs          | 386 lock
-SUB               | 82 /5                     | Eb,Ib           | 386 lock
+SUB               | 82 /5                     | Eb,Ib           | 386 lock i64
 XOR               | 80 /6                     | Eb,Ib           | 386 lock
 XOR               | 81 /6                     | Ev,Iz           | 386 lock
 XOR               | 83 /6                     | Ev,Ibs          | 386 lock
-XOR               | 82 /6                     | Eb,Ib           | 386 lock
+XOR               | 82 /6                     | Eb,Ib           | 386 lock i64
 CMP               | 80 /7                     | Eb,Ib           | 386
 CMP               | 81 /7                     | Ev,Iz           | 386
 CMP               | 83 /7                     | Ev,Ibs          | 386
-CMP               | 82 /7                     | Eb,Ib           | 386
+CMP               | 82 /7                     | Eb,Ib           | 386 i64
 # The accumulator forms, after the sign-extended ones they tie with at 16 bits.
 ADD               | 04                        | AL,Ib           | 386
 ADD               | 05                        | eAX,Iz          | 386
@@ -124,29 +124,30 @@ XOR               | 34                        | AL,Ib           | 386
 XOR               | 35                        | eAX,Iz          | 386
 CMP               | 3C                        | AL,Ib           | 386
 CMP               | 3D                        | eAX,Iz          | 386
-PUSH              | 06                        | ES              | 386
-PUSH              | 0E                        | CS              | 386
-PUSH              | 16                        | SS              | 386
-PUSH              | 1E                        | DS              | 386
-POP               | 07                        | ES              | 386
-POP               | 17                        | SS              | 386
-POP               | 1F                        | DS              | 386
-DAA               | 27                        |                 | 386
-DAS               | 2F                        |                 | 386
-AAA               | 37                        |                 | 386
-AAS               | 3F                        |                 | 386
-INC               | 40+r                      | Zv              | 386
-DEC               | 48+r                      | Zv              | 386
-PUSH              | 50+r                      | Zv              | 386
-POP               | 58+r                      | Zv              | 386
-PUSHAW            | o16 60                    |                 | 386
-PUSHAD            | o32 60                    |                 | 386
-POPAW             | o16 61                    |                 | 386
-POPAD             | o32 61                    |                 | 386
-BOUND             | 62 /r                     | Gv,Ma           | 386
-ARPL              | 63 /r                     | Ew,Gw           | 386
-PUSH              | 68                        | Iz              | 386
-PUSH              | 6A                        | Ibs             | 386
+PUSH              | 06                        | ES              | 386 i64
+PUSH              | 0E                        | CS              | 386 i64
+PUSH              | 16                        | SS              | 386 i64
+PUSH              | 1E                        | DS              | 386 i64
+POP               | 07                        | ES              | 386 i64
+POP               | 17                        | SS              | 386 i64
+POP               | 1F                        | DS              | 386 i64
+DAA               | 27                        |                 | 386 i64
+DAS               | 2F                        |                 | 386 i64
+AAA               | 37                        |                 | 386 i64
+AAS               | 3F                        |                 | 386 i64
+INC               | 40+r                      | Zv              | 386 i64
+DEC               | 48+r                      | Zv              | 386 i64
+PUSH              | 50+r                      | Zv              | 386 d64
+POP               | 58+r                      | Zv              | 386 d64
+PUSHAW            | o16 60                    |                 | 386 i64
+PUSHAD            | o32 60                    |                 | 386 i64
+POPAW             | o16 61                    |                 | 386 i64
+POPAD             | o32 61                    |                 | 386 i64
+BOUND             | 62 /r                     | Gv,Ma           | 386 i64
+ARPL              | 63 /r                     | Ew,Gw           | 386 i64
+MOVSXD            | 63 /r                     | Gv,Ed           | 386 only64
+PUSH              | 68                        | Iz              | 386 d64
+PUSH              | 6A                        | Ibs             | 386 d64
 IMUL              | 69 /r                     | Gv,Ev,Iz        | 386 dupdest
 IMUL              | 6B /r                     | Gv,Ev,Ibs       | 386 dupdest
 INSB              | 6C                        | Yb,DX           | 386 rep
@@ -155,7 +156,7 @@ INSD              | o32 6D                    | Yv,DX           | 386 rep
 OUTSB             | 6E                        | DX,Xb           | 386 rep
 OUTSW             | o16 6F                    | DX,Xv           | 386 rep
 OUTSD             | o32 6F                    | DX,Xv           | 386 rep
-Jcc               | 70+cc                     | Jb              | 386
+Jcc               | 70+cc                     | Jb              | 386 f64
 TEST              | 84 /r                     | Eb,Gb           | 386
 TEST              | 85 /r                     | Ev,Gv           | 386
 TEST              | 84 /r                     | Gb,Eb           | 386
@@ -171,21 +172,25 @@ MOV               | 89 /r                     | Ev,Gv           | 386
 MOV               | 8C /r                     | Ewv,Sw          | 386
 LEA               | 8D /r                     | Gv,M            | 386
 MOV               | 8E /r                     | Sw,Ew           | 386
-POP               | 8F /0                     | Ev              | 386
+POP               | 8F /0                     | Ev              | 386 d64
 NOP               | o32 90                    |                 | 386
 PAUSE             | F3 90                     |                 | SSE2
 XCHG              | 90+r                      | Zv,eAX          | 386
 XCHG              | 90+r                      | eAX,Zv          | 386
 CBW               | o16 98                    |                 | 386
 CWDE              | o32 98                    |                 | 386
+CDQE              | o64 98                    |                 | 386
 CWD               | o16 99                    |                 | 386
 CDQ               | o32 99                    |                 | 386
-CALL              | 9A                        | Ap              | 386
+CQO               | o64 99                    |                 | 386
+CALL              | 9A                        | Ap              | 386 i64
 FWAIT             | 9B                        |                 | 386
-PUSHFW            | o16 9C                    |                 | 386
-PUSHFD            | o32 9C                    |                 | 386
-POPFW             | o16 9D                    |                 | 386
-POPFD             | o32 9D                    |                 | 386
+PUSHFW            | o16 9C                    |                 | 386 d64
+PUSHFD            | o32 9C                    |                 | 386 d64
+PUSHFQ            | o64 9C                    |                 | 386 d64
+POPFW             | o16 9D                    |                 | 386 d64
+POPFD             | o32 9D                    |                 | 386 d64
+POPFQ             | o64 9D                    |                 | 386 d64
 SAHF              | 9E                        |                 | 386
 LAHF              | 9F                        |                 | 386
 MOV               | A0                        | AL,Ob           | 386
@@ -195,22 +200,27 @@ MOV               | A3                        | Ov,eAX          | 386
 MOVSB             | A4                        | Yb,Xb           | 386 rep
 MOVSW             | o16 A5                    | Yv,Xv           | 386 rep
 MOVSD             | o32 A5                    | Yv,Xv           | 386 rep
+MOVSQ             | o64 A5                    | Yv,Xv           | 386 rep
 CMPSB             | A6                        | Xb,Yb           | 386 repe
 CMPSW             | o16 A7                    | Xv,Yv           | 386 repe
 CMPSD             | o32 A7                    | Xv,Yv           | 386 repe
+CMPSQ             | o64 A7                    | Xv,Yv           | 386 repe
 TEST              | A8                        | AL,Ib           | 386
 TEST              | A9                        | eAX,Iz          | 386
 STOSB             | AA                        | Yb,AL           | 386 rep
 STOSW             | o16 AB                    | Yv,eAX          | 386 rep
 STOSD             | o32 AB                    | Yv,eAX          | 386 rep
+STOSQ             | o64 AB                    | Yv,eAX          | 386 rep
 LODSB             | AC                        | AL,Xb           | 386 rep
 LODSW             | o16 AD                    | eAX,Xv          | 386 rep
 LODSD             | o32 AD                    | eAX,Xv          | 386 rep
+LODSQ             | o64 AD                    | eAX,Xv          | 386 rep
 SCASB             | AE                        | AL,Yb           | 386 repe
 SCASW             | o16 AF                    | eAX,Yv          | 386 repe
 SCASD             | o32 AF                    | eAX,Yv          | 386 repe
+SCASQ             | o64 AF                    | eAX,Yv          | 386 repe
 MOV               | B0+r                      | Zb,Ib           | 386
-MOV               | B8+r                      | Zv,Iz           | 386
+MOV               | B8+r                      | Zv,Iv           | 386
 ROL               | C0 /0                     | Eb,Ib           | 386
 ROL               | C1 /0                     | Ev,Ib           | 386
 ROL               | D0 /0                     | Eb,1            | 386
@@ -259,42 +269,44 @@ SAR               | D0 /7                     | Eb,1            | 386
 SAR               | D1 /7                     | Ev,1            | 386
 SAR               | D2 /7                     | Eb,CL           | 386
 SAR               | D3 /7                     | Ev,CL           | 386
-RET               | C3                        |                 | 386
-RET               | C2                        | Iw              | 386
-LES               | C4 /r                     | Gv,Mp           | 386
-LDS               | C5 /r                     | Gv,Mp           | 386
+RET               | C3                        |                 | 386 d64
+RET               | C2                        | Iw              | 386 d64
+LES               | C4 /r                     | Gv,Mp           | 386 i64
+LDS               | C5 /r                     | Gv,Mp           | 386 i64
 MOV               | C6 /0                     | Eb,Ib           | 386
 MOV               | C7 /0                     | Ev,Iz           | 386
 XABORT            | C6 F8                     | Ib              | RTM
 XBEGIN            | C7 F8                     | Jz              | RTM
-ENTER             | C8                        | Iw,Ib           | 386
-LEAVE             | C9                        |                 | 386
+ENTER             | C8                        | Iw,Ib           | 386 d64
+LEAVE             | C9                        |                 | 386 d64
 RETF              | CB                        |                 | 386
 RETF              | CA                        | Iw              | 386
 INT3              | CC                        |                 | 386
 INT               | CD                        | Ib              | 386
 # INT 3 written with its operand is the one-byte breakpoint, as MASM assembles it.
 INT               | CC                        | 3               | 386
-INTO              | CE                        |                 | 386
+INTO              | CE                        |                 | 386 i64
 IRETW             | o16 CF                    |                 | 386
 IRETD             | o32 CF                    |                 | 386
-AAM               | D4                        | Ib10            | 386
-AAD               | D5                        | Ib10            | 386
-SALC              | D6                        |                 | 386
+IRETQ             | o64 CF                    |                 | 386
+AAM               | D4                        | Ib10            | 386 i64
+AAD               | D5                        | Ib10            | 386 i64
+SALC              | D6                        |                 | 386 i64
 XLAT              | D7                        |                 | 386
-LOOPNE            | E0                        | Jb              | 386
-LOOPE             | E1                        | Jb              | 386
-LOOP              | E2                        | Jb              | 386
-JECXZ             | a32 E3                    | Jb              | 386
-JCXZ              | a16 E3                    | Jb              | 386
+LOOPNE            | E0                        | Jb              | 386 f64
+LOOPE             | E1                        | Jb              | 386 f64
+LOOP              | E2                        | Jb              | 386 f64
+JECXZ             | a32 E3                    | Jb              | 386 f64
+JRCXZ             | a64 E3                    | Jb              | 386 f64 only64
+JCXZ              | a16 E3                    | Jb              | 386 f64
 IN                | E4                        | AL,Ib           | 386
 IN                | E5                        | eAX,Ib          | 386
 OUT               | E6                        | Ib,AL           | 386
 OUT               | E7                        | Ib,eAX          | 386
-CALL              | E8                        | Jz              | 386 call
-JMP               | E9                        | Jz              | 386
-JMP               | EA                        | Ap              | 386
-JMP               | EB                        | Jb              | 386
+CALL              | E8                        | Jz              | 386 call f64
+JMP               | E9                        | Jz              | 386 f64
+JMP               | EA                        | Ap              | 386 i64
+JMP               | EB                        | Jb              | 386 f64
 IN                | EC                        | AL,DX           | 386
 IN                | ED                        | eAX,DX          | 386
 OUT               | EE                        | DX,AL           | 386
@@ -328,11 +340,11 @@ INC               | FE /0                     | Eb              | 386 lock
 DEC               | FE /1                     | Eb              | 386 lock
 INC               | FF /0                     | Ev              | 386 lock
 DEC               | FF /1                     | Ev              | 386 lock
-CALL              | FF /2                     | Ev              | 386
+CALL              | FF /2                     | Ev              | 386 f64
 CALL              | FF /3                     | Mp              | 386
-JMP               | FF /4                     | Ev              | 386
+JMP               | FF /4                     | Ev              | 386 f64
 JMP               | FF /5                     | Mp              | 386
-PUSH              | FF /6                     | Ev              | 386
+PUSH              | FF /6                     | Ev              | 386 d64
 
 # General-purpose and system, two-byte map
 SLDT              | 0F 00 /0                  | Ewv             | 386
@@ -367,6 +379,7 @@ XSETBV            | 0F 01 D1                  |                 | 386
 XEND              | 0F 01 D5                  |                 | 386
 XTEST             | 0F 01 D6                  |                 | 386
 RDTSCP            | 0F 01 F9                  |                 | 386
+SWAPGS            | 0F 01 F8                  |                 | 386 only64
 VMRUN             | a32 0F 01 D8              | EAX             | 386
 VMRUN             | a16 0F 01 D8              | AX              | 386
 VMMCALL           | 0F 01 D9                  |                 | 386
@@ -437,10 +450,10 @@ ENDBR32           | F3 0F 1E FB               |                 | 386
 ENDBR64           | F3 0F 1E FA               |                 | 386
 RDSSPD            | F3 0F 1E /1               | Rd              | 386
 NOP               | 0F 1E /r                  | Ev,Gv           | 686
-MOV               | 0F 20 /r                  | Ry,Cd           | 386
-MOV               | 0F 21 /r                  | Ry,Dd           | 386
-MOV               | 0F 22 /r                  | Cd,Ry           | 386
-MOV               | 0F 23 /r                  | Dd,Ry           | 386
+MOV               | 0F 20 /r                  | Ry,Cd           | 386 f64
+MOV               | 0F 21 /r                  | Ry,Dd           | 386 f64
+MOV               | 0F 22 /r                  | Cd,Ry           | 386 f64
+MOV               | 0F 23 /r                  | Dd,Ry           | 386 f64
 WRMSR             | 0F 30                     |                 | 586
 RDTSC             | 0F 31                     |                 | 586
 RDMSR             | 0F 32                     |                 | 586
@@ -449,16 +462,16 @@ SYSENTER          | 0F 34                     |                 | 586
 SYSEXIT           | 0F 35                     |                 | 586
 GETSEC            | 0F 37                     |                 | 586
 CMOVcc            | 0F 40+cc /r               | Gv,Ev           | 686
-Jcc               | 0F 80+cc                  | Jz              | 386
+Jcc               | 0F 80+cc                  | Jz              | 386 f64
 SETcc             | 0F 90+cc /x               | Eb              | 386
-PUSH              | 0F A0                     | FS              | 386
-POP               | 0F A1                     | FS              | 386
+PUSH              | 0F A0                     | FS              | 386 d64
+POP               | 0F A1                     | FS              | 386 d64
 CPUID             | 0F A2                     |                 | 486
 BT                | 0F A3 /r                  | Ev,Gv           | 386
 SHLD              | 0F A4 /r                  | Ev,Gv,Ib        | 386
 SHLD              | 0F A5 /r                  | Ev,Gv,CL        | 386
-PUSH              | 0F A8                     | GS              | 386
-POP               | 0F A9                     | GS              | 386
+PUSH              | 0F A8                     | GS              | 386 d64
+POP               | 0F A9                     | GS              | 386 d64
 RSM               | 0F AA                     |                 | 386
 BTS               | 0F AB /r                  | Ev,Gv           | 386 lock
 SHRD              | 0F AC /r                  | Ev,Gv,Ib        | 386
@@ -528,6 +541,7 @@ MOVSX             | 0F BF /r                  | Gv,Ew           | 386
 XADD              | 0F C0 /r                  | Eb,Gb           | 486 lock
 XADD              | 0F C1 /r                  | Ev,Gv           | 486 lock
 MOVNTI            | 0F C3 /r                  | Md,Gd           | SSE2
+CMPXCHG16B        | o64 0F C7 /1              | Mdq             | 586 lock
 CMPXCHG8B         | 0F C7 /1                  | Mq              | 586 lock
 XRSTORS           | NP 0F C7 /3               | M               | 586
 XSAVEC            | NP 0F C7 /4               | M               | 586
@@ -952,9 +966,15 @@ MOVDQ2Q           | F2 0F D6 /r               | Pq,Udq          | SSE2
 PMOVMSKB          | NP 0F D7 /r               | Gd,Nq           | SSE
 PMOVMSKB          | 66 0F D7 /r               | Gd,Ux           | SSE2
 VPMOVMSKB         | VEX.Lx.66.0F.WIG D7 /r    | Gd,Ux           | AVX
+MOVQ              | NP o64 0F 6E /r           | Pq,Ev           | MMX
+MOVQ              | 66 o64 0F 6E /r           | Vdq,Ev          | SSE2
+VMOVQ             | VEX.L0.66.0F.W1 6E /r     | Vdq,Ev          | AVX only64
 MOVD              | NP 0F 6E /r               | Pq,Ed           | MMX
 MOVD              | 66 0F 6E /r               | Vdq,Ed          | SSE2
 VMOVD             | VEX.L0.66.0F.WIG 6E /r    | Vdq,Ed          | AVX
+MOVQ              | NP o64 0F 7E /r           | Ev,Pq           | MMX
+MOVQ              | 66 o64 0F 7E /r           | Ev,Vdq          | SSE2
+VMOVQ             | VEX.L0.66.0F.W1 7E /r     | Ev,Vdq          | AVX only64
 MOVD              | NP 0F 7E /r               | Ed,Pq           | MMX
 MOVD              | 66 0F 7E /r               | Ed,Vdq          | SSE2
 VMOVD             | VEX.L0.66.0F.WIG 7E /r    | Ed,Vdq          | AVX
@@ -1339,7 +1359,9 @@ PEXTRB            | 66 0F 3A 14 /r            | Ebd,Vdq,Ib      | SSE41
 VPEXTRB           | VEX.L0.66.0F3A.WIG 14 /r  | Ebd,Vdq,Ib      | AVX
 PEXTRW            | 66 0F 3A 15 /r            | Ewd,Vdq,Ib      | SSE41
 VPEXTRW           | VEX.L0.66.0F3A.WIG 15 /r  | Ewd,Vdq,Ib      | AVX
+PEXTRQ            | 66 o64 0F 3A 16 /r        | Ev,Vdq,Ib       | SSE41
 PEXTRD            | 66 0F 3A 16 /r            | Ed,Vdq,Ib       | SSE41
+VPEXTRQ           | VEX.L0.66.0F3A.W1 16 /r   | Ev,Vdq,Ib       | AVX only64
 VPEXTRD           | VEX.L0.66.0F3A.WIG 16 /r  | Ed,Vdq,Ib       | AVX
 EXTRACTPS         | 66 0F 3A 17 /r            | Ed,Vdq,Ib       | SSE41
 VEXTRACTPS        | VEX.L0.66.0F3A.WIG 17 /r  | Ed,Vdq,Ib       | AVX
@@ -1347,7 +1369,9 @@ PINSRB            | 66 0F 3A 20 /r            | Vdq,Ebd,Ib      | SSE41
 VPINSRB           | VEX.L0.66.0F3A.WIG 20 /r  | Vdq,Hdq,Ebd,Ib  | AVX
 INSERTPS          | 66 0F 3A 21 /r            | Vdq,Wss,Ib      | SSE41
 VINSERTPS         | VEX.L0.66.0F3A.WIG 21 /r  | Vdq,Hdq,Wss,Ib  | AVX
+PINSRQ            | 66 o64 0F 3A 22 /r        | Vdq,Ev,Ib       | SSE41
 PINSRD            | 66 0F 3A 22 /r            | Vdq,Ed,Ib       | SSE41
+VPINSRQ           | VEX.L0.66.0F3A.W1 22 /r   | Vdq,Hdq,Ev,Ib   | AVX only64
 VPINSRD           | VEX.L0.66.0F3A.WIG 22 /r  | Vdq,Hdq,Ed,Ib   | AVX
 AESIMC            | 66 0F 38 DB /r            | Vdq,Wdq         | AES
 VAESIMC           | VEX.L0.66.0F38.WIG DB /r  | Vdq,Wdq         | AVX

@@ -26,6 +26,7 @@ enum class Loc : std::uint8_t {
 
 enum class RegSet : std::uint8_t {
     None, Gpr8, Gpr16, Gpr32, GprV, Seg, Cr, Dr, St, Mmx, Xmm, Ymm, Zmm,
+    GprY, // 32 bits, or 64 in 64-bit code (control and debug register moves)
     VecL, // xmm, ymm or zmm by VEX.L or EVEX.L'L
     HalfVecL, // half of that: xmm, xmm or ymm
     Mask, // k0 to k7
@@ -41,11 +42,13 @@ enum class Access : std::uint8_t {
 };
 
 // Size codes beside plain byte counts.
-inline constexpr std::uint8_t kSizeV = 0x81;     // 2 or 4 by operand size
+inline constexpr std::uint8_t kSizeV = 0x81;     // 2, 4 or 8 by operand size; an immediate or a
+                                                 // branch's displacement stays at 4 for 8
+inline constexpr std::uint8_t kSizeVWhole = 0x89; // an immediate of 2, 4 or 8 (MOV r64, imm64)
 inline constexpr std::uint8_t kSizeL = 0x82;     // 16, 32 or 64 by VEX.L or EVEX.L'L
 inline constexpr std::uint8_t kSizeHalfL = 0x83; // 8, 16 or 32 by VEX.L or EVEX.L'L
 inline constexpr std::uint8_t kSizeA = 0x84;     // BOUND's pair: 4 or 8 by operand size
-inline constexpr std::uint8_t kSizeP = 0x85;     // far pointer: 4 or 6 by operand size
+inline constexpr std::uint8_t kSizeP = 0x85;     // far pointer: 4, 6 or 10 by operand size
 inline constexpr std::uint8_t kSizeQuarterL = 0x86; // 4, 8 or 16 by VEX.L or EVEX.L'L
 inline constexpr std::uint8_t kSizeEighthL = 0x87;  // 2, 4 or 8 by VEX.L or EVEX.L'L
 inline constexpr std::uint8_t kSizeDup = 0x88;      // MOVDDUP's source: 8, 32 or 64
@@ -77,7 +80,7 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"Gv", Loc::Reg, RegSet::GprV, Access::RegOnly, kSizeV},
     {"Rv", Loc::Rm, RegSet::GprV, Access::RegOnly, kSizeV},
     {"Rd", Loc::Rm, RegSet::Gpr32, Access::RegOnly, 4},
-    {"Ry", Loc::Rm, RegSet::Gpr32, Access::RegAnyMod, 4},
+    {"Ry", Loc::Rm, RegSet::GprY, Access::RegAnyMod, 4},
     {"M", Loc::Rm, RegSet::None, Access::MemOnly, 0},
     {"Mb", Loc::Rm, RegSet::None, Access::MemOnly, 1},
     {"Mw", Loc::Rm, RegSet::None, Access::MemOnly, 2},
@@ -96,6 +99,7 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"Iw", Loc::Imm, RegSet::None, Access::RegOnly, 2},
     {"Id", Loc::Imm, RegSet::None, Access::RegOnly, 4},
     {"Iz", Loc::Imm, RegSet::None, Access::RegOnly, kSizeV},
+    {"Iv", Loc::Imm, RegSet::None, Access::RegOnly, kSizeVWhole},
     {"Ibs", Loc::Imm, RegSet::None, Access::RegOnly, 1, 0, true},
     {"Ib10", Loc::Imm, RegSet::None, Access::RegOnly, 1, 10},
     {"Jb", Loc::Rel, RegSet::None, Access::RegOnly, 1},
@@ -194,16 +198,17 @@ constexpr bool partialVector(const OperandKind& k)
            k.size == kSizeEighthL || k.size == kSizeDup;
 }
 
-// Bytes of a size code for an instruction's operand size and vector length (VEX.L or EVEX.L'L:
-// 0 to 2).
-constexpr std::uint8_t resolveSize(std::uint8_t code, bool opSize16, unsigned vexL)
+// Bytes of a size code for an instruction's operand size (2, 4 or 8 bytes) and vector length
+// (VEX.L or EVEX.L'L: 0 to 2).
+constexpr std::uint8_t sizeFor(std::uint8_t code, unsigned operandBytes, unsigned vexL)
 {
     switch (code) {
-    case kSizeV: return opSize16 ? 2 : 4;
+    case kSizeV:
+    case kSizeVWhole: return static_cast<std::uint8_t>(operandBytes);
     case kSizeL: return static_cast<std::uint8_t>(16u << vexL);
     case kSizeHalfL: return static_cast<std::uint8_t>(8u << vexL);
-    case kSizeA: return opSize16 ? 4 : 8;
-    case kSizeP: return opSize16 ? 4 : 6;
+    case kSizeA: return static_cast<std::uint8_t>(2 * operandBytes);
+    case kSizeP: return static_cast<std::uint8_t>(2 + operandBytes);
     case kSizeQuarterL: return static_cast<std::uint8_t>(4u << vexL);
     case kSizeEighthL: return static_cast<std::uint8_t>(2u << vexL);
     case kSizeDup: return static_cast<std::uint8_t>(vexL == 0 ? 8 : 16u << vexL);
@@ -211,14 +216,30 @@ constexpr std::uint8_t resolveSize(std::uint8_t code, bool opSize16, unsigned ve
     }
 }
 
-// The register class a register set names for an instruction's operand size and vector length.
-constexpr RegClass resolveClass(RegSet set, bool opSize16, unsigned vexL)
+// The bytes an immediate or a branch displacement takes: of a 64-bit operand, four, which the
+// CPU sign-extends, but for MOV r64, imm64.
+constexpr std::uint8_t fieldSizeFor(std::uint8_t code, unsigned operandBytes)
+{
+    return code == kSizeV && operandBytes == 8 ? 4 : sizeFor(code, operandBytes, 0);
+}
+
+// The same in 32-bit code (2 or 4 bytes).
+constexpr std::uint8_t resolveSize(std::uint8_t code, bool opSize16, unsigned vexL)
+{
+    return sizeFor(code, opSize16 ? 2 : 4, vexL);
+}
+
+// The register class a register set names for an instruction's operand size (2, 4 or 8 bytes)
+// and vector length.
+constexpr RegClass classFor(RegSet set, unsigned operandBytes, unsigned vexL)
 {
     switch (set) {
     case RegSet::Gpr8: return RegClass::Gpr8;
     case RegSet::Gpr16: return RegClass::Gpr16;
     case RegSet::Gpr32: return RegClass::Gpr32;
-    case RegSet::GprV: return opSize16 ? RegClass::Gpr16 : RegClass::Gpr32;
+    case RegSet::GprV:
+        return operandBytes == 2 ? RegClass::Gpr16 : (operandBytes == 4 ? RegClass::Gpr32 : RegClass::Gpr64);
+    case RegSet::GprY: return operandBytes == 8 ? RegClass::Gpr64 : RegClass::Gpr32;
     case RegSet::Seg: return RegClass::Segment;
     case RegSet::Cr: return RegClass::Control;
     case RegSet::Dr: return RegClass::Debug;
@@ -234,6 +255,12 @@ constexpr RegClass resolveClass(RegSet set, bool opSize16, unsigned vexL)
     case RegSet::None: break;
     }
     return RegClass::None;
+}
+
+// The same in 32-bit code.
+constexpr RegClass resolveClass(RegSet set, bool opSize16, unsigned vexL)
+{
+    return classFor(set, opSize16 ? 2 : 4, vexL);
 }
 
 // The eight addresses of 16-bit addressing, by ModRM.rm: a base BX or BP and an index SI or DI,

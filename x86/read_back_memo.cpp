@@ -11,8 +11,9 @@ constexpr bool fitsInt8(std::int32_t v) { return v >= -128 && v <= 127; }
 
 // What the encoder's choices can turn on in an immediate: the special values (a shift by 1, INT 3),
 // and the widths it fits as signed or unsigned.
-std::uint8_t immediateKind(std::uint32_t v)
+std::uint8_t immediateKind(std::uint64_t wide)
 {
+    const auto v = static_cast<std::uint32_t>(wide);
     return static_cast<std::uint8_t>((v == 0 ? 1 : 0) | (v == 1 ? 2 : 0) | (v == 3 ? 4 : 0) |
                                       (fitsInt8(static_cast<std::int32_t>(v)) ? 8 : 0) |
                                       (v <= 0xFFFF && fitsInt8(static_cast<std::int16_t>(v)) ? 16 : 0) |
@@ -21,11 +22,18 @@ std::uint8_t immediateKind(std::uint32_t v)
 }
 
 // A displacement: none written, a byte, or more.
-std::uint8_t displacementKind(std::int32_t v) { return static_cast<std::uint8_t>((v == 0 ? 1 : 0) | (fitsInt8(v) ? 2 : 0)); }
+std::uint8_t displacementKind(std::int64_t wide)
+{
+    const auto v = static_cast<std::int32_t>(wide);
+    return static_cast<std::uint8_t>((v == 0 ? 1 : 0) | (fitsInt8(v) ? 2 : 0));
+}
+
+// A field of eight bytes (MOV r64, imm64; a 64-bit memory offset) whose value four would hold.
+constexpr bool fitsInt32(std::int64_t v) { return v >= -2147483648LL && v <= 2147483647LL; }
 
 // A displacement as EVEX's disp8*N can hold it: for N = 1, 2, 4 ... 64, whether it is a multiple of
 // N whose quotient fits a byte.
-std::uint8_t compressionKind(std::int32_t v)
+std::uint8_t compressionKind(std::int64_t v)
 {
     std::uint8_t kind = 0;
     for (unsigned bit = 0; bit < 7; ++bit)
@@ -37,7 +45,7 @@ std::uint8_t compressionKind(std::int32_t v)
 // A branch: which of the lengths a branch instruction can have (2 to 9) would reach the target with
 // a byte, as a bit per length from bit 0 for length 2. The distance from the instruction's start
 // less the length must fit a byte: lengths from distance - 127 to distance + 128.
-std::uint8_t reachKind(const Instruction& insn, std::uint32_t target)
+std::uint8_t reachKind(const Instruction& insn, std::uint64_t target)
 {
     const std::int64_t distance = static_cast<std::int32_t>(target - insn.address);
     const std::int64_t first = distance - 127 > 2 ? distance - 127 : 2;
@@ -67,12 +75,16 @@ bool shapeOf(const Instruction& insn, const ListingStyle& style, Key& key)
         case OperandType::Memory:
             tail += o.mem.dispSize;
             kind = displacementKind(o.mem.disp);
+            if (o.mem.dispSize == 8 && fitsInt32(o.mem.disp))
+                key.words[3] |= std::uint64_t{1} << 42;
             if ((form.flags & kFormEvex) != 0) // only EVEX scales a byte displacement
                 key.words[3] |= static_cast<std::uint64_t>(compressionKind(o.mem.disp)) << 16;
             break;
         case OperandType::Immediate:
             tail += o.immSize;
             kind = immediateKind(o.imm);
+            if (o.immSize == 8 && fitsInt32(static_cast<std::int64_t>(o.imm)))
+                key.words[3] |= std::uint64_t{1} << 42;
             break;
         case OperandType::Relative:
             tail += o.immSize;
@@ -105,7 +117,7 @@ bool shapeOf(const Instruction& insn, const ListingStyle& style, Key& key)
     // form, which encodings whose last byte names it need (3DNow!'s operation after the operands).
     key.words[2] = styleBits | static_cast<std::uint64_t>(insn.length) << 16 | static_cast<std::uint64_t>(head) << 24 |
                    kinds << 32;
-    key.words[3] |= insn.form | (kinds >> 32) << 24;
+    key.words[3] |= insn.form | (kinds >> 32) << 24 | static_cast<std::uint64_t>(insn.mode) << 48;
     return true;
 }
 

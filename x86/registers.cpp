@@ -3,6 +3,7 @@
 namespace x86 {
 namespace {
 
+// The names of the eight registers 32-bit code has in each class.
 constexpr const char* kNames[][8] = {
     {"", "", "", "", "", "", "", ""},
     {"al", "cl", "dl", "bl", "ah", "ch", "dh", "bh"},
@@ -19,27 +20,86 @@ constexpr const char* kNames[][8] = {
     {"k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7"},
     {"", "", "", "", "eiz", "", "", ""},
     {"bnd0", "bnd1", "bnd2", "bnd3", "", "", "", ""},
+    {"rax", "rcx", "rdx", "rbx", "rsp", "rbp", "rsi", "rdi"},
+    {"", "", "", "", "spl", "bpl", "sil", "dil"},
+    {"rip", "eip", "", "", "", "", "", ""},
 };
 constexpr unsigned kClassCount = sizeof(kNames) / sizeof(kNames[0]);
+constexpr unsigned kNumbers = 32;
+
+// Where 64-bit code numbers past 7: R8 to R15 in each size (R8B, R8W, R8D), the control and debug
+// registers to 15, and the vector registers to 31 (16 to 31 under EVEX only).
+constexpr unsigned numberedUpTo(RegClass c)
+{
+    switch (c) {
+    case RegClass::Gpr8:
+    case RegClass::Gpr16:
+    case RegClass::Gpr32:
+    case RegClass::Gpr64:
+    case RegClass::Control:
+    case RegClass::Debug: return 16;
+    case RegClass::Xmm:
+    case RegClass::Ymm:
+    case RegClass::Zmm: return 32;
+    default: return 8;
+    }
+}
+
+// A register's name, written into `text`: from kNames, or for the numbers past 7 the class's
+// stem and the number (r8b, r8w, r8d, r8; cr8; xmm16).
+constexpr unsigned nameOf(unsigned c, unsigned n, char* text)
+{
+    unsigned length = 0;
+    if (n < 8) {
+        for (const char* s = kNames[c][n]; *s != 0; ++s)
+            text[length++] = *s;
+        return length;
+    }
+    if (n >= numberedUpTo(static_cast<RegClass>(c)))
+        return 0;
+    const char* stem = "";
+    const char* suffix = "";
+    switch (static_cast<RegClass>(c)) {
+    case RegClass::Gpr8: stem = "r"; suffix = "b"; break;
+    case RegClass::Gpr16: stem = "r"; suffix = "w"; break;
+    case RegClass::Gpr32: stem = "r"; suffix = "d"; break;
+    case RegClass::Gpr64: stem = "r"; break;
+    case RegClass::Control: stem = "cr"; break;
+    case RegClass::Debug: stem = "dr"; break;
+    case RegClass::Xmm: stem = "xmm"; break;
+    case RegClass::Ymm: stem = "ymm"; break;
+    default: stem = "zmm"; break;
+    }
+    for (const char* s = stem; *s != 0; ++s)
+        text[length++] = *s;
+    if (n >= 10)
+        text[length++] = static_cast<char>('0' + n / 10);
+    text[length++] = static_cast<char>('0' + n % 10);
+    for (const char* s = suffix; *s != 0; ++s)
+        text[length++] = *s;
+    return length;
+}
 
 constexpr RegisterTexts makeRegisterTexts()
 {
     RegisterTexts t;
     for (unsigned c = 0; c < kClassCount; ++c)
-        for (unsigned n = 0; n < 8; ++n) {
-            RegisterText& lowerName = t.text[0][c * 8 + n];
-            RegisterText& upperName = t.text[1][c * 8 + n];
-            for (const char* s = kNames[c][n]; *s != 0; ++s) {
-                char ch = *s;
-                lowerName.text[lowerName.length++] = ch;
-                upperName.text[upperName.length++] =
-                    ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch;
+        for (unsigned n = 0; n < kNumbers; ++n) {
+            RegisterText& lowerName = t.text[0][c * kNumbers + n];
+            RegisterText& upperName = t.text[1][c * kNumbers + n];
+            char text[8] = {};
+            const unsigned length = nameOf(c, n, text);
+            for (unsigned i = 0; i < length; ++i) {
+                char ch = text[i];
+                lowerName.text[i] = ch;
+                upperName.text[i] = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch;
             }
+            lowerName.length = upperName.length = static_cast<std::uint8_t>(length);
         }
     return t;
 }
 
-static_assert(kClassCount * 8 == kRegisterValues);
+static_assert(kClassCount * kNumbers == kRegisterValues);
 
 constexpr char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
@@ -76,7 +136,8 @@ constexpr void addName(RegisterLookup& t, const char* name, Register reg)
 constexpr RegisterLookup makeRegisterLookup()
 {
     RegisterLookup t;
-    for (unsigned c = 1; c < kClassCount; ++c)
+    // The names 32-bit code has: statements of 64-bit code are read by another lookup.
+    for (unsigned c = 1; c <= static_cast<unsigned>(RegClass::Bound); ++c)
         for (unsigned n = 0; n < 8; ++n)
             if (kNames[c][n][0] != 0)
                 addName(t, kNames[c][n], makeRegister(static_cast<RegClass>(c), n));

@@ -1,5 +1,7 @@
 #pragma once
-// Registers as one byte: class in the high bits, number (as encoded in ModRM/VEX) in the low 3.
+// Registers as one number: class in the high bits, number in the low five (as encoded in ModRM,
+// VEX and EVEX with the register bits of REX, VEX and EVEX: 0 to 7 in 32-bit code, up to 15 or 31
+// in 64-bit code).
 #include <cstdint>
 
 namespace x86 {
@@ -9,19 +11,23 @@ enum class RegClass : std::uint8_t {
     Mask, // the opmask registers k0 to k7
     NoIndex, // EIZ: a SIB byte's index field of 100, written so that the SIB byte is kept
     Bound, // MPX's bound registers bnd0 to bnd3
+    Gpr64,
+    Gpr8Rex, // SPL, BPL, SIL, DIL (4 to 7): the numbers of AH to BH under a REX prefix
+    Ip,      // RIP (0) and EIP (1), the base of an address relative to the next instruction
 };
 
-enum class Register : std::uint8_t { None = 0 };
+enum class Register : std::uint16_t { None = 0 };
 
 constexpr Register makeRegister(RegClass c, unsigned number)
 {
-    return static_cast<Register>((static_cast<unsigned>(c) << 3) | (number & 7));
+    return static_cast<Register>((static_cast<unsigned>(c) << 5) | (number & 31));
 }
-constexpr RegClass regClass(Register r) { return static_cast<RegClass>(static_cast<unsigned>(r) >> 3); }
-constexpr unsigned regNumber(Register r) { return static_cast<unsigned>(r) & 7; }
+constexpr RegClass regClass(Register r) { return static_cast<RegClass>(static_cast<unsigned>(r) >> 5); }
+// The whole number, REX's and EVEX's bits included.
+constexpr unsigned regNumber(Register r) { return static_cast<unsigned>(r) & 31; }
 
 // Size in bytes of a register of class c (0 for None).
-inline constexpr std::uint8_t kRegClassSizes[] = {0, 1, 2, 4, 2, 4, 4, 10, 8, 16, 32, 64, 8, 4, 16};
+inline constexpr std::uint8_t kRegClassSizes[] = {0, 1, 2, 4, 2, 4, 4, 10, 8, 16, 32, 64, 8, 4, 16, 8, 1, 8};
 constexpr unsigned regClassSize(RegClass c)
 {
     unsigned i = static_cast<unsigned>(c);
@@ -32,7 +38,7 @@ struct RegisterText {
     char text[8];
     std::uint8_t length;
 };
-inline constexpr unsigned kRegisterValues = 15 * 8;
+inline constexpr unsigned kRegisterValues = 18 * 32;
 // EIZ, the index of a SIB byte that names none.
 inline constexpr Register kNoIndexRegister = makeRegister(RegClass::NoIndex, 4);
 // Both letter cases of every register's name, made once while compiling.

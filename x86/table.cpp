@@ -232,10 +232,10 @@ constexpr void parseOpcode(Span s, Row& row)
         Span w = takeWord(s);
         if (w.n == 0)
             break;
-        if (w.is("o16") || w.is("o32"))
-            f.opSize = w.p[1] == '1' ? 16 : 32;
-        else if (w.is("a16") || w.is("a32"))
-            f.addrSize = w.p[1] == '1' ? 16 : 32;
+        if (w.is("o16") || w.is("o32") || w.is("o64"))
+            f.opSize = w.p[1] == '1' ? 16 : (w.p[1] == '3' ? 32 : 64);
+        else if (w.is("a16") || w.is("a32") || w.is("a64"))
+            f.addrSize = w.p[1] == '1' ? 16 : (w.p[1] == '3' ? 32 : 64);
         else if (w.is("NP"))
             f.prefix = MandatoryPrefix::None;
         else if (w.startsWith("VEX.") || w.startsWith("XOP.") || w.startsWith("EVEX.")) {
@@ -306,8 +306,17 @@ constexpr void parseOperands(Span s, Row& row)
 // What the decoder and the encoder need of the operands without looking at them one by one.
 constexpr void deriveOperandFacts(Form& f)
 {
+    bool gpr32 = false, sized = false;
+    for (unsigned i = 0; i < f.operandCount; ++i) {
+        gpr32 = gpr32 || kOperandKinds[f.operands[i]].regs == RegSet::Gpr32;
+        sized = sized || kOperandKinds[f.operands[i]].regs == RegSet::GprV;
+    }
+    if (gpr32 && !sized && f.opSize == kAnyValue)
+        f.modes |= kModeWidens;
     f.rmAccess = Access::RegOrMem;
-    f.immBytes[0] = f.immBytes[1] = f.immBytes[2] = f.immBytes[3] = 0;
+    for (auto& bySize : f.immBytes)
+        for (auto& n : bySize)
+            n = 0;
     for (unsigned i = 0; i < f.operandCount; ++i) {
         const OperandKind& k = kOperandKinds[f.operands[i]];
         if (k.loc == Loc::Rm && k.access != Access::RegOrMem)
@@ -322,19 +331,20 @@ constexpr void deriveOperandFacts(Form& f)
             f.flags |= kFormPartialVector;
         if (k.loc == Loc::Imm && k.fixed != 0)
             f.flags |= kFormUsualImm;
-        for (unsigned variant = 0; variant < 4; ++variant) {
-            bool word = (variant & 1) != 0, addr16 = (variant & 2) != 0;
-            unsigned n = 0;
-            switch (k.loc) {
-            case Loc::Imm:
-            case Loc::Rel: n = resolveSize(k.size, word, 0); break;
-            case Loc::Is4: n = 1; break; // Is4Low shares the byte
-            case Loc::Far: n = (word ? 2 : 4) + 2; break;
-            case Loc::Moffs: n = addr16 ? 2 : 4; break;
-            default: break;
+        for (unsigned size = 0; size < 3; ++size)
+            for (unsigned address = 0; address < 3; ++address) {
+                const unsigned operandBytes = 2u << size;
+                unsigned n = 0;
+                switch (k.loc) {
+                case Loc::Imm:
+                case Loc::Rel: n = fieldSizeFor(k.size, operandBytes); break;
+                case Loc::Is4: n = 1; break; // Is4Low shares the byte
+                case Loc::Far: n = (operandBytes == 2 ? 2 : 4) + 2; break;
+                case Loc::Moffs: n = 2u << address; break;
+                default: break;
+                }
+                f.immBytes[size][address] = static_cast<std::uint8_t>(f.immBytes[size][address] + n);
             }
-            f.immBytes[variant] = static_cast<std::uint8_t>(f.immBytes[variant] + n);
-        }
     }
 }
 
@@ -377,6 +387,14 @@ constexpr void parseAttributes(Span s, Row& row)
             f.flags |= kFormElementDisp8;
         } else if (w.is("distinct"))
             f.flags |= kFormDistinctDest;
+        else if (w.is("i64"))
+            f.modes |= kModeNot64;
+        else if (w.is("only64"))
+            f.modes |= kModeOnly64;
+        else if (w.is("d64"))
+            f.modes |= kModeDefault64;
+        else if (w.is("f64"))
+            f.modes |= kModeForced64;
         else
             row.bad = true;
     }
@@ -632,10 +650,13 @@ constexpr bool formMatches(const Form& f, const EncodingFacts& e)
         return false;
     if (!prefixMatches(f, e))
         return false;
-    bool opSize16 = e.opSize && f.prefix != MandatoryPrefix::P66;
-    if (f.opSize != kAnyValue && (f.opSize == 16) != opSize16)
+    const bool mode64 = e.mode == Mode::Bits64;
+    if ((f.modes & (mode64 ? kModeNot64 : kModeOnly64)) != 0 || (f.opSize == 64 && !mode64))
         return false;
-    if (f.addrSize != kAnyValue && (f.addrSize == 16) != e.addrSize)
+    bool opSize16 = e.opSize && f.prefix != MandatoryPrefix::P66;
+    if (f.opSize != kAnyValue && f.opSize != 8 * operandBytesOf(f, e.mode, opSize16, e.rexW))
+        return false;
+    if (f.addrSize != kAnyValue && f.addrSize != addressBitsOf(e.mode, e.addrSize))
         return false;
     if (e.vex) {
         // EVEX.b on registers makes L'L the rounding mode and the length 512, which only forms
@@ -695,11 +716,15 @@ constexpr unsigned countFixedModrmOpcodes()
 }
 
 constexpr unsigned kFixedModrmOpcodes = countFixedModrmOpcodes();
-static_assert(kSizes.forms < kFixedModrmRow && kFixedModrmOpcodes < 0x4000);
+static_assert(kSizes.forms < kFixedModrmRow && 3 * kFixedModrmOpcodes < 0x4000);
+
+// The plain forms of 32-bit code, then of 64-bit code without and with REX.W, each with rows of
+// its own for the fixed ModRM bytes.
+constexpr unsigned kPlainModes = 3;
 
 struct PlainLookups {
-    PlainForms plain;
-    std::uint16_t fixed[kFixedModrmOpcodes][64] = {};
+    PlainForms plain[kPlainModes];
+    std::uint16_t fixed[kPlainModes * kFixedModrmOpcodes][64] = {};
 };
 
 // The opcodes of the two-byte map that take no ModRM byte; used for opcodes the table lacks.
@@ -729,9 +754,11 @@ constexpr std::uint8_t opcodeFlags(unsigned map, unsigned opcode)
     return flags;
 }
 
-constexpr std::uint16_t searchPlainForm(unsigned map, unsigned opcode, unsigned modrm)
+constexpr std::uint16_t searchPlainForm(unsigned plainMode, unsigned map, unsigned opcode, unsigned modrm)
 {
     EncodingFacts e;
+    e.mode = plainMode == 0 ? Mode::Bits32 : Mode::Bits64;
+    e.rexW = plainMode == 2;
     e.map = static_cast<std::uint8_t>(map);
     e.opcode = static_cast<std::uint8_t>(opcode);
     e.hasModrm = (opcodeFlags(map, opcode) & kOpcodeModrm) != 0;
@@ -743,21 +770,22 @@ constexpr PlainLookups findPlainForms()
 {
     PlainLookups t{};
     unsigned fixedRows = 0;
-    for (unsigned map = kMapOne; map <= kMap0F; ++map)
-        for (unsigned opcode = 0; opcode < 256; ++opcode) {
-            bool fixed = hasFixedModrm(map, opcode);
-            for (unsigned reg = 0; reg < 8; ++reg) {
-                t.plain.form[map][opcode][reg][0] = searchPlainForm(map, opcode, reg << 3);
-                t.plain.form[map][opcode][reg][1] =
-                    fixed ? static_cast<std::uint16_t>(kFixedModrmRow | fixedRows)
-                          : searchPlainForm(map, opcode, 0xC0 | reg << 3);
+    for (unsigned plainMode = 0; plainMode < kPlainModes; ++plainMode)
+        for (unsigned map = kMapOne; map <= kMap0F; ++map)
+            for (unsigned opcode = 0; opcode < 256; ++opcode) {
+                bool fixed = hasFixedModrm(map, opcode);
+                for (unsigned reg = 0; reg < 8; ++reg) {
+                    t.plain[plainMode].form[map][opcode][reg][0] = searchPlainForm(plainMode, map, opcode, reg << 3);
+                    t.plain[plainMode].form[map][opcode][reg][1] =
+                        fixed ? static_cast<std::uint16_t>(kFixedModrmRow | fixedRows)
+                              : searchPlainForm(plainMode, map, opcode, 0xC0 | reg << 3);
+                }
+                if (fixed) {
+                    for (unsigned low = 0; low < 64; ++low)
+                        t.fixed[fixedRows][low] = searchPlainForm(plainMode, map, opcode, 0xC0 | low);
+                    ++fixedRows;
+                }
             }
-            if (fixed) {
-                for (unsigned low = 0; low < 64; ++low)
-                    t.fixed[fixedRows][low] = searchPlainForm(map, opcode, 0xC0 | low);
-                ++fixedRows;
-            }
-        }
     return t;
 }
 
@@ -785,7 +813,8 @@ const std::uint32_t kFormCount = kSizes.forms;
 const char* const kFormNames = kCompiled.names;
 const char* const kFormNamesLower = kCompiled.lowerNames;
 
-const PlainForms& kPlainForms = kPlainLookups.plain;
+const PlainForms& kPlainForms = kPlainLookups.plain[0];
+const PlainForms* const kPlainForms64 = kPlainLookups.plain + 1;
 const std::uint16_t (*const kFixedModrmForms)[64] = kPlainLookups.fixed;
 const std::uint8_t* const kOpcodeFlags = kOpcodeFlagTable.flags;
 

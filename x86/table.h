@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "x86/instruction.h"
+#include "x86/mode.h"
 #include "x86/operand_kinds.h"
 
 namespace x86 {
@@ -70,6 +71,19 @@ enum EvexFlags : std::uint8_t {
     kEvexSae = 0x80,
 };
 
+// What a form is in 64-bit code: not there (PUSH ES, AAA, the far direct branches), only there
+// (SWAPGS, MOVSXD), or of a 64-bit operand size without REX.W: by default, where 66 still makes
+// it 16 bits (PUSH, POP), or always (near branches, control register moves).
+enum ModeFlags : std::uint8_t {
+    kModeNot64 = 1,
+    kModeOnly64 = 2,
+    kModeDefault64 = 4,
+    kModeForced64 = 8,
+    // 32-bit general registers (and their memory) that W makes 64-bit in 64-bit code, in a form
+    // with no operand of the operand size (CVTSI2SD, CRC32, ANDN): Intel's "d/q by W".
+    kModeWidens = 16,
+};
+
 struct Form {
     std::uint16_t name;   // offset of the zero-terminated mnemonic in kFormNames
     std::uint8_t nameLength;
@@ -78,7 +92,7 @@ struct Form {
     MandatoryPrefix prefix;
     ModrmUse modrm;
     std::uint8_t modrmValue;
-    std::uint8_t opSize;   // 16, 32 or kAnyValue
+    std::uint8_t opSize;   // 16, 32, 64 (REX.W) or kAnyValue
     std::uint8_t addrSize; // 16, 32 or kAnyValue
     std::uint8_t vexL;     // 0, 1, 2 (EVEX 512), kAnyValue (LIG) or kVexLBoth
     std::uint8_t vexW;     // 0, 1 or kAnyValue
@@ -86,14 +100,43 @@ struct Form {
     std::uint8_t evex;    // EvexFlags: the decorations an EVEX form allows
     std::uint8_t predicate; // predicates.h: the set its immediate's names come from, and where
                             // they go in the mnemonic; 0 for none
+    std::uint8_t modes;     // ModeFlags
     bool sizeSuffix;        // no operand shows its 16-bit operand size: the listing writes a W
                             // after the mnemonic (PUSHW ES, RETW), which the parser reads back
     std::uint8_t operandCount;
     std::uint8_t operands[kMaxOperands]; // indices into kOperandKinds
     // Derived from the operands, for the decoder's inner loop:
     Access rmAccess;           // what ModRM.rm may name
-    std::uint8_t immBytes[4];  // bytes after ModRM by 16-bit operand size + 2 * 16-bit addresses
+    // Bytes after ModRM by operand size and address size (each 16, 32, 64 as 0, 1, 2).
+    std::uint8_t immBytes[3][3];
 };
+
+// The address size in a mode, in bits, with or without the 67 prefix.
+constexpr unsigned addressBitsOf(Mode mode, bool addrSize)
+{
+    switch (mode) {
+    case Mode::Bits16: return addrSize ? 32 : 16;
+    case Mode::Bits64: return addrSize ? 32 : 64;
+    default: return addrSize ? 16 : 32;
+    }
+}
+
+// The index of a size of 2, 4 or 8 bytes (16, 32, 64 bits) in Form::immBytes.
+constexpr unsigned sizeIndex(unsigned bytes) { return bytes >> 2; }
+
+// The operand size of a form in a mode, in bytes, with the 66 prefix (opSize16, where 66 is no
+// part of the opcode) and REX.W.
+constexpr unsigned operandBytesOf(const Form& f, Mode mode, bool opSize16, bool rexW)
+{
+    if (mode == Mode::Bits64) {
+        if ((f.modes & kModeForced64) != 0 || rexW)
+            return 8;
+        if ((f.modes & kModeDefault64) != 0)
+            return opSize16 ? 2 : 8;
+    }
+    bool word = mode == Mode::Bits16 ? !opSize16 : opSize16; // 66 flips the mode's default
+    return word ? 2 : 4;
+}
 
 // MOVS, CMPS and the other string instructions: the forms REP or REPE applies to.
 constexpr bool isStringForm(const Form& f) { return (f.flags & (kFormRep | kFormRepe)) != 0; }
@@ -115,7 +158,9 @@ inline constexpr unsigned kNamePadding = 24;
 struct EncodingFacts {
     std::uint8_t map = kMapOne;
     std::uint8_t opcode = 0;
+    Mode mode = Mode::Bits32;
     bool opSize = false;   // 66
+    bool rexW = false;
     bool addrSize = false; // 67
     std::uint8_t rep = 0;  // the last of F2 and F3, or 0
     bool vex = false;
@@ -135,16 +180,18 @@ std::uint16_t findForm(const EncodingFacts& facts);
 // segment overrides do not change the form): the form by map, opcode, ModRM.reg and whether rm
 // is a register (ModRM 0 where the opcode takes none). An entry kFixedModrmRow + n names
 // row n of kFixedModrmForms instead, indexed by the low six bits of ModRM.
+// In 64-bit code the same by REX.W as well.
 struct PlainForms {
     std::uint16_t form[2][256][8][2]; // [map][opcode][ModRM.reg][rm is a register]
 };
 inline constexpr std::uint16_t kFixedModrmRow = 0x8000;
 extern const PlainForms& kPlainForms;
+extern const PlainForms* const kPlainForms64; // [REX.W]
 extern const std::uint16_t (*const kFixedModrmForms)[64];
 
-inline std::uint16_t plainForm(unsigned map, unsigned opcode, unsigned modrm)
+inline std::uint16_t plainForm(const PlainForms& forms, unsigned map, unsigned opcode, unsigned modrm)
 {
-    std::uint16_t form = kPlainForms.form[map][opcode][(modrm >> 3) & 7][modrm >= 0xC0 ? 1 : 0];
+    std::uint16_t form = forms.form[map][opcode][(modrm >> 3) & 7][modrm >= 0xC0 ? 1 : 0];
     if ((form & 0xC000) == kFixedModrmRow) // kNoForm has both high bits set
         form = kFixedModrmForms[form & 0x3FFF][modrm & 0x3F];
     return form;

@@ -36,6 +36,21 @@ Reference& reference()
     return r;
 }
 
+// The same reading of 64-bit code.
+struct Reference64 {
+    ZydisDecoder decoder;
+    ZydisFormatter formatter;
+    Reference64()
+    {
+        ZydisDecoderInit(&decoder, ZYDIS_MACHINE_MODE_LONG_64, ZYDIS_STACK_WIDTH_64);
+        ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_MPX, ZYAN_FALSE);
+        ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_CET, ZYAN_TRUE);
+        ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_KNC, ZYAN_FALSE);
+        ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_CLDEMOTE, ZYAN_TRUE);
+        ZydisFormatterInit(&formatter, ZYDIS_FORMATTER_STYLE_INTEL);
+    }
+};
+
 std::string lower(const char* s)
 {
     std::string out;
@@ -299,4 +314,20 @@ Comparison compareWithZydis(const std::uint8_t* bytes, std::uint32_t size, std::
             return c;
         }
     return c;
+}
+
+unsigned referenceLength64(const std::uint8_t* bytes, std::uint32_t size, std::string* text)
+{
+    static Reference64 ref;
+    ZydisDecodedInstruction zi;
+    ZydisDecodedOperand zo[ZYDIS_MAX_OPERAND_COUNT];
+    if (!ZYAN_SUCCESS(ZydisDecoderDecodeFull(&ref.decoder, bytes, size, &zi, zo)))
+        return 0;
+    if (text != nullptr) {
+        char buffer[256];
+        ZydisFormatterFormatInstruction(&ref.formatter, &zi, zo, zi.operand_count_visible, buffer, sizeof buffer, 0,
+                                        nullptr);
+        *text = buffer;
+    }
+    return zi.length;
 }

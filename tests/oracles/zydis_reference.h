@@ -27,4 +27,8 @@ struct Comparison {
 
 Comparison compareWithZydis(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t address);
 
+// Zydis's length of the 64-bit code's instruction at `bytes`, 0 where it decodes none; with its
+// text (Intel style) in `text` when given.
+unsigned referenceLength64(const std::uint8_t* bytes, std::uint32_t size, std::string* text = nullptr);
+
 const char* agreementName(Agreement a);

@@ -203,6 +203,8 @@ std::vector<std::string> goldenLines()
     std::vector<std::string> lines;
     for (std::uint32_t i = 0; i < x86::kFormCount; ++i) {
         const x86::Form& f = x86::kForms[i];
+        if ((f.modes & x86::kModeOnly64) != 0 || f.opSize == 64)
+            continue; // 64-bit code's own forms: no statement of 32-bit code asks for them
         const auto variants = variantsOf(f);
         for (const Variant& v : variants)
             lines.push_back(goldenLine(f, v, variants));

@@ -1,0 +1,136 @@
+// The codec's modes: the same table read as 64-bit code, where REX, RIP-relative addresses,
+// 64-bit operands and immediates, registers 8 to 31 and other instructions come in.
+#include <gtest/gtest.h>
+
+#include "test_bytes.h"
+#include "x86/decoder.h"
+#include "x86/formatter.h"
+
+namespace {
+
+struct ModeCase {
+    const char* bytes;
+    const char* builtin;
+    const char* bea;
+};
+
+std::string format(const char* hex, const x86::FormatStyle& style, x86::Mode mode)
+{
+    auto b = bytesOf(hex);
+    x86::Instruction insn;
+    x86::decode(b.data(), static_cast<std::uint32_t>(b.size()), 0x1000, insn, mode);
+    EXPECT_EQ(insn.length, b.size()) << hex;
+    char text[x86::kMaxInstructionText];
+    x86::formatInstruction(insn, style, text, sizeof text);
+    return text;
+}
+
+class Code64 : public testing::TestWithParam<ModeCase> {};
+
+TEST_P(Code64, ListsInBothStyles)
+{
+    EXPECT_EQ(format(GetParam().bytes, x86::kBuiltinStyle, x86::Mode::Bits64), GetParam().builtin);
+    EXPECT_EQ(format(GetParam().bytes, x86::kBeaStyle, x86::Mode::Bits64), GetParam().bea);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Code64,
+    testing::Values(
+        ModeCase{"48 89 E5", "MOV RBP,RSP", "mov rbp, rsp"},
+        ModeCase{"55", "PUSH RBP", "push rbp"},
+        ModeCase{"41 57", "PUSH R15", "push r15"},
+        ModeCase{"66 41 89 C0", "MOV R8W,AX", "mov r8w, ax"},
+        ModeCase{"44 89 C0", "MOV EAX,R8D", "mov eax, r8d"},
+        // A REX makes AH to BH the low bytes of RSP to RDI.
+        ModeCase{"40 88 F7", "MOV DIL,SIL", "mov dil, sil"},
+        ModeCase{"88 F7", "MOV BH,DH", "mov bh, dh"},
+        ModeCase{"44 88 C0", "MOV AL,R8B", "mov al, r8b"},
+        ModeCase{"40 0F 94 C6", "SETE SIL", "sete sil"},
+        // RIP-relative: the displacement, and the address it reaches after the text.
+        ModeCase{"48 8B 05 10 00 00 00", "MOV RAX,QWORD PTR [RIP+10] ; 00001017",
+                 "mov rax, qword ptr [rip+00000010h] ; 00001017h"},
+        ModeCase{"48 8D 3D F9 FF FF FF", "LEA RDI,[RIP-7] ; 00001000", "lea rdi, [rip-00000007h] ; 00001000h"},
+        ModeCase{"67 8B 05 10 00 00 00", "MOV EAX,DWORD PTR [EIP+10] ; 00001017",
+                 "mov eax, dword ptr [eip+00000010h] ; 00001017h"},
+        ModeCase{"FF 25 00 10 00 00", "JMP QWORD PTR [RIP+1000] ; 00002006",
+                 "jmp qword ptr [rip+00001000h] ; 00002006h"},
+        // 64-bit immediates and offsets; an immediate of four bytes sign-extends to 64 bits.
+        ModeCase{"48 B8 88 77 66 55 44 33 22 11", "MOV RAX,1122334455667788", "mov rax, 1122334455667788h"},
+        ModeCase{"48 A1 88 77 66 55 44 33 22 11", "MOV RAX,QWORD PTR [1122334455667788]",
+                 "mov rax, qword ptr [1122334455667788h]"},
+        ModeCase{"67 A1 44 33 22 11", "MOV EAX,DWORD PTR [11223344]", "mov eax, dword ptr [11223344h]"},
+        ModeCase{"48 83 C0 FF", "ADD RAX,FFFFFFFFFFFFFFFF", "add rax, 0FFFFFFFFFFFFFFFFh"},
+        ModeCase{"48 C7 C0 00 00 00 80", "MOV RAX,FFFFFFFF80000000", "mov rax, 0FFFFFFFF80000000h"},
+        ModeCase{"B8 01 00 00 00", "MOV EAX,1", "mov eax, 00000001h"},
+        // Base and index from REX.B and REX.X; R12 and R13 as bases need SIB and a displacement.
+        ModeCase{"4A 8B 04 20", "MOV RAX,QWORD PTR [RAX+R12]", "mov rax, qword ptr [rax+r12]"},
+        ModeCase{"42 8B 04 A5 00 00 00 00", "MOV EAX,DWORD PTR [R12*4+0]", "mov eax, dword ptr [r12*4+00000000h]"},
+        ModeCase{"41 8B 45 00", "MOV EAX,DWORD PTR [R13+0]", "mov eax, dword ptr [r13+00h]"},
+        ModeCase{"67 8B 04 24", "MOV EAX,DWORD PTR [ESP]", "mov eax, dword ptr [esp]"},
+        // 64-bit defaults and 64-bit code's own instructions.
+        ModeCase{"41 FF D3", "CALL R11", "call r11"},
+        ModeCase{"8F C0", "POP RAX", "pop rax"},
+        ModeCase{"48 63 C1", "MOVSXD RAX,ECX", "movsxd rax, ecx"},
+        ModeCase{"48 98", "CDQE", "cdqe"},
+        ModeCase{"F3 48 AB", "REP STOSQ", "rep stosq"},
+        ModeCase{"48 0F C7 0E", "CMPXCHG16B XMMWORD PTR [RSI]", "cmpxchg16b xmmword ptr [rsi]"},
+        ModeCase{"44 0F 20 C0", "MOV RAX,CR8", "mov rax, cr8"},
+        ModeCase{"0F 01 F8", "SWAPGS", "swapgs"},
+        ModeCase{"E3 FE", "JRCXZ 00001000", "jrcxz 00001000h"},
+        ModeCase{"66 48 0F 6E C0", "MOVQ XMM0,RAX", "movq xmm0, rax"},
+        ModeCase{"F2 48 0F 2A C0", "CVTSI2SD XMM0,RAX", "cvtsi2sd xmm0, rax"},
+        ModeCase{"C4 E2 F8 F2 C1", "ANDN RAX,RAX,RCX", "andn rax, rax, rcx"},
+        ModeCase{"C4 E3 F9 16 C0 01", "VPEXTRQ RAX,XMM0,1", "vpextrq rax, xmm0, 01h"},
+        // VEX's sixteen and EVEX's thirty-two vector registers.
+        ModeCase{"C4 41 7D 6F C1", "VMOVDQA YMM8,YMM9", "vmovdqa ymm8, ymm9"},
+        ModeCase{"C4 E3 79 4A C1 F0", "VBLENDVPS XMM0,XMM0,XMM1,XMM15", "vblendvps xmm0, xmm0, xmm1, xmm15"},
+        ModeCase{"62 E1 7C 48 58 C1", "VADDPS ZMM16,ZMM0,ZMM1", "vaddps zmm16, zmm0, zmm1"},
+        ModeCase{"62 61 FD 48 6F 4C 24 01", "VMOVDQA64 ZMM25,ZMMWORD PTR [RSP+40]",
+                 "vmovdqa64 zmm25, zmmword ptr [rsp+40h]"},
+        ModeCase{"62 A2 7D 49 90 04 A8", "VPGATHERDD ZMM16{K1},DWORD PTR [RAX+ZMM13*4]",
+                 "vpgatherdd zmm16{k1}, dword ptr [rax+zmm13*4]"},
+        ModeCase{"62 A2 7D 41 90 04 A8", "VPGATHERDD ZMM16{K1},DWORD PTR [RAX+ZMM29*4]",
+                 "vpgatherdd zmm16{k1}, dword ptr [rax+zmm29*4]"}));
+
+// The same bytes are other instructions, or none, in the two modes.
+TEST(Modes, SameBytesReadByTheMode)
+{
+    const struct {
+        const char* bytes;
+        const char* in32;
+        const char* in64;
+    } cases[] = {
+        {"40 90", "INC EAX", "NOP"},    // INC, or a REX before the next instruction
+        {"06", "PUSH ES", "DB 06"},     // not in 64-bit code
+        {"D4 0A", "AAM", "DB D4"},
+        {"63 C1", "ARPL CX,AX", "MOVSXD EAX,ECX"},
+        {"55", "PUSH EBP", "PUSH RBP"}, // 64 bits by default
+        {"62 61 7C 48 58 C1", "BOUND ESP,QWORD PTR [ECX+7C]", "VADDPS ZMM24,ZMM0,ZMM1"}, // BOUND, or EVEX
+    };
+    for (const auto& c : cases) {
+        auto b = bytesOf(c.bytes);
+        for (auto [mode, want] : {std::pair{x86::Mode::Bits32, c.in32}, std::pair{x86::Mode::Bits64, c.in64}}) {
+            x86::Instruction insn;
+            x86::decode(b.data(), static_cast<std::uint32_t>(b.size()), 0, insn, mode);
+            char text[x86::kMaxInstructionText];
+            x86::formatInstruction(insn, x86::kBuiltinStyle, text, sizeof text);
+            EXPECT_EQ(std::string(text), want) << c.bytes << " in " << static_cast<int>(mode) << "-bit code";
+        }
+    }
+}
+
+// A relative target is the next instruction's address plus the displacement, in 64 bits.
+TEST(Modes, TargetsAreSixtyFourBits)
+{
+    auto b = bytesOf("E8 00 00 00 00");
+    x86::Instruction insn;
+    x86::decode(b.data(), 5, 0x7FFF00001000, insn, x86::Mode::Bits64);
+    EXPECT_EQ(insn.operands[0].imm, 0x7FFF00001005u);
+    char text[x86::kMaxInstructionText];
+    x86::formatInstruction(insn, x86::kBuiltinStyle, text, sizeof text);
+    EXPECT_STREQ(text, "CALL NEAR 7FFF00001005");
+    x86::decode(b.data(), 5, 0xFFFFFFFE, insn, x86::Mode::Bits32); // 32-bit code wraps at 4 GiB
+    EXPECT_EQ(insn.operands[0].imm, 3u);
+}
+
+} // namespace
