@@ -52,6 +52,7 @@ const OptionRule kDecodeOptions[] = {
 
 const OptionRule kEncodeOptions[] = {
     {"--dialect", OptionRule::Kind::Choice, {"builtin", "masm"}},
+    kBitsOption,
     {"--address", OptionRule::Kind::Value, {}},
 };
 
@@ -184,7 +185,7 @@ int runDecode(const Arguments& arguments)
 // second pass resolves forward references once every label has an address, and passes repeat
 // until sizes settle; a text that names no label is done in one pass.
 struct Labels {
-    std::map<std::string, std::uint32_t, std::less<>> addresses;
+    std::map<std::string, std::uint64_t, std::less<>> addresses;
     bool final = false;
     unsigned lookups = 0;
 };
@@ -229,20 +230,22 @@ std::pair<std::string_view, std::string_view> splitLabel(std::string_view line)
     return {{}, line};
 }
 
-// A line as decode writes it: the statement and the offset it was listed at.
+// A line as decode writes it: the statement and the offset it was listed at (eight digits, or
+// sixteen in 64-bit code).
 struct ListingLine {
-    std::uint32_t offset = 0;
+    std::uint64_t offset = 0;
     std::string_view statement;
 };
 
 std::optional<ListingLine> readListingLine(std::string_view line)
 {
-    if (line.size() < 9 || line[8] != '\t')
+    const std::size_t digits = line.size() > 16 && line[16] == '\t' ? 16 : 8;
+    if (line.size() < digits + 1 || line[digits] != '\t')
         return std::nullopt;
-    const std::size_t bytesEnd = line.find('\t', 9);
+    const std::size_t bytesEnd = line.find('\t', digits + 1);
     if (bytesEnd == std::string_view::npos)
         return std::nullopt;
-    const auto offset = parseHex(std::string(line.substr(0, 8)));
+    const auto offset = parseHex(std::string(line.substr(0, digits)));
     if (!offset)
         return std::nullopt;
     return ListingLine{*offset, line.substr(bytesEnd + 1)};
@@ -274,7 +277,8 @@ struct EncodedLines {
 
 int runEncode(const Arguments& arguments)
 {
-    const auto address = startAddress(arguments);
+    const x86::Mode mode = codeMode(arguments);
+    const auto address = startAddress(arguments, mode);
     if (!address)
         return kExitUsage;
     const x86::Dialect* dialect =
@@ -289,7 +293,7 @@ int runEncode(const Arguments& arguments)
     // Sizes only shrink once labels are known; a handful of passes settles any program.
     for (int pass = 0; pass < 16; ++pass) {
         auto before = labels.addresses;
-        std::uint32_t at = *address;
+        std::uint64_t at = *address;
         labels.final = pass > 0;
         labels.lookups = 0;
         encoded.code.clear();
@@ -307,13 +311,15 @@ int runEncode(const Arguments& arguments)
             else if (!label.empty())
                 labels.addresses.emplace(label, at);
             const x86::AssembleResult r = x86::assembleStatement(
-                {statement.data(), static_cast<std::uint32_t>(statement.size())}, at, *dialect, resolver);
+                {statement.data(), static_cast<std::uint32_t>(statement.size())}, at, *dialect, resolver, mode);
             if (!r.ok)
                 encoded.rejected.push_back({index, line, r.error});
             const std::uint8_t length = r.ok ? r.encoding.length : 0;
             encoded.code.insert(encoded.code.end(), r.encoding.bytes, r.encoding.bytes + length);
             encoded.lengths.push_back(length);
             at += length;
+            if (mode != x86::Mode::Bits64)
+                at &= 0xFFFFFFFFu; // 32-bit code's addresses wrap at 4 GiB
         });
         if (labels.lookups == 0 || (pass > 0 && labels.addresses == before))
             break;
@@ -354,7 +360,7 @@ const CliCommand& decodeCommand()
 const CliCommand& encodeCommand()
 {
     static const CliCommand command{
-        "encode", "encode [--dialect builtin|masm] [--address HEX] [FILE]",
+        "encode", "encode [--dialect builtin|masm] [--bits 16|32|64] [--address HEX] [FILE]",
         "assembles each line, \"name:\" labels included, and writes BYTES<TAB>LINE; a line as decode\n"
         "writes it is assembled at its OFFSET, so that decode | encode is a listing's round trip\n",
         {std::begin(kEncodeOptions), std::end(kEncodeOptions)}, runEncode};

@@ -11,8 +11,14 @@ namespace x86 {
 namespace {
 
 struct Layout {
-    bool opSize16 = false;
-    bool addr16 = false;
+    Mode mode = Mode::Bits32;
+    std::uint8_t operandBytes = 4; // 2, 4 or 8
+    bool opSize16 = false;         // operandBytes is 2
+    bool addr16 = false;           // an address of 16-bit registers
+    bool addr32In64 = false;       // 64-bit code's address of 32-bit registers (67)
+    bool widens = false;           // a form whose 32-bit registers W makes 64-bit (CVTSI2SD)
+    bool byteRex = false;          // SPL to DIL: a REX, even one without bits
+    bool highByte = false;         // AH to BH: no REX
     std::uint8_t vexL = 0;
     bool lSet = false;
     bool evex = false;                  // zmm registers only in EVEX forms
@@ -27,13 +33,22 @@ bool fitsSigned(std::int64_t v, unsigned bytes)
     return v >= lo && v <= hi;
 }
 
-// A value that the field of `bytes` can hold, as signed or unsigned.
+// A value that the field of `bytes` can hold, as signed or unsigned (any of eight bytes).
 bool fitsField(std::int64_t v, unsigned bytes)
 {
-    return v >= -(std::int64_t{1} << (8 * bytes - 1)) && v < (std::int64_t{1} << (8 * bytes));
+    return bytes >= 8 || (v >= -(std::int64_t{1} << (8 * bytes - 1)) && v < (std::int64_t{1} << (8 * bytes)));
 }
 
-std::uint8_t resolveSize(std::uint8_t code, const Layout& l) { return x86::resolveSize(code, l.opSize16, l.vexL); }
+std::uint8_t resolveSize(std::uint8_t code, const Layout& l) { return sizeFor(code, l.operandBytes, l.vexL); }
+
+// A memory operand's size for the form's kind: that of its 32-bit registers' memory made 64-bit
+// where W widens them.
+std::uint8_t memorySizeOf(const OperandKind& k, const Layout& l)
+{
+    if (l.widens && l.operandBytes == 8 && k.regs == RegSet::Gpr32 && k.size == 4)
+        return 8;
+    return resolveSize(k.size, l);
+}
 
 // The vector length a register or a memory operand says, once: a later operand must agree.
 bool settleLength(unsigned length, Layout& l)
@@ -45,13 +60,25 @@ bool settleLength(unsigned length, Layout& l)
     return true;
 }
 
+bool isVector(Register r);
+
 bool registerFits(RegSet set, Register reg, Layout& l)
 {
     RegClass c = regClass(reg);
+    if (regNumber(reg) >= 16 && !l.evex && isVector(reg))
+        return false; // XMM16 to XMM31 and their kin are EVEX's alone
     if (set == RegSet::HalfVecL) // xmm leaves the length open between 128 and 256 bits
         return c == RegClass::Xmm ? !l.lSet || l.vexL < 2 : c == RegClass::Ymm && l.evex && settleLength(2, l);
+    if (set == RegSet::Gpr8 && (c == RegClass::Gpr8 || c == RegClass::Gpr8Rex)) {
+        const bool high = c == RegClass::Gpr8 && regNumber(reg) >= 4 && regNumber(reg) < 8;
+        l.highByte = l.highByte || high;
+        l.byteRex = l.byteRex || c == RegClass::Gpr8Rex;
+        return true;
+    }
+    if (set == RegSet::Gpr32 && c == RegClass::Gpr64)
+        return l.widens && l.operandBytes == 8;
     if (set != RegSet::VecL)
-        return set != RegSet::None && c == resolveClass(set, l.opSize16, 0);
+        return set != RegSet::None && c == classFor(set, l.operandBytes, 0);
     // xmm, ymm or zmm: the first vector register settles the length for the others.
     if (c != RegClass::Xmm && c != RegClass::Ymm && (c != RegClass::Zmm || !l.evex))
         return false;
@@ -82,11 +109,11 @@ bool memoryFits(const OperandKind& k, const ParsedOperand& o, Layout& l)
         if (l.broadcastCount == kBroadcastToLength)
             return l.lSet && o.size == l.broadcastElement;
         for (unsigned length = 0; length < 3; ++length)
-            if (x86::resolveSize(k.size, l.opSize16, length) == l.broadcastElement * l.broadcastCount)
+            if (sizeFor(k.size, l.operandBytes, length) == l.broadcastElement * l.broadcastCount)
                 return (o.size == 0 || o.size == l.broadcastElement) && settleLength(length, l);
         return false;
     }
-    std::uint8_t size = resolveSize(k.size, l);
+    std::uint8_t size = memorySizeOf(k, l);
     return o.size == 0 || size == 0 || o.size == size;
 }
 
@@ -94,13 +121,17 @@ bool immediateFits(const OperandKind& k, const ParsedOperand& o, const Layout& l
 {
     if (o.type != OperandType::Immediate)
         return false;
-    unsigned n = resolveSize(k.size, l);
+    unsigned n = fieldSizeFor(k.size, l.operandBytes);
     if (o.relocatable && n != 4)
         return false; // a relocation needs a 32-bit field
+    if (n == 4 && l.operandBytes == 8) // sign-extended to 64 bits
+        return o.pending || fitsSigned(o.value, 4);
     if (k.signExtended) {
         if (o.pending || o.relocatable || o.width == FieldWidth::Whole)
             return false;
-        unsigned opBytes = l.opSize16 ? 2 : 4;
+        unsigned opBytes = l.operandBytes;
+        if (opBytes == 8)
+            return fitsSigned(o.value, 1);
         if (!fitsField(o.value, opBytes))
             return false;
         std::int64_t truncated = o.value & ((std::int64_t{1} << (8 * opBytes)) - 1);
@@ -120,6 +151,9 @@ bool stringOperandFits(const OperandKind& k, const ParsedOperand& o, Layout& l)
     if (o.size != 0 && o.size != resolveSize(k.size, l))
         return false;
     unsigned want = k.loc == Loc::StrSrc ? 6 : 7;
+    if (l.mode == Mode::Bits64)
+        return regNumber(o.base) == want && regClass(o.base) == (l.addr32In64 ? RegClass::Gpr32 : RegClass::Gpr64) &&
+               (k.loc != Loc::StrDst || o.segment == Register::None || o.segment == makeRegister(RegClass::Segment, 0));
     if (regNumber(o.base) != want)
         return false;
     if (k.loc == Loc::StrDst && o.segment != Register::None &&
@@ -140,6 +174,9 @@ bool operandFits(const OperandKind& k, const ParsedOperand& o, Layout& l, bool b
             return false; // "call [eax]" is near, as MASM reads it: far asks for FAR or FWORD PTR
         if (o.farPointer && k.size != kSizeP)
             return false;
+        // 64-bit code's displacement is 32 bits, sign-extended (zero-extended in a 32-bit address).
+        if (l.mode == Mode::Bits64 && !(l.addr32In64 ? fitsField(o.value, 4) : fitsSigned(o.value, 4)))
+            return false;
         return k.access != Access::RegOnly && k.access != Access::RegAnyMod && memoryFits(k, o, l);
     case Loc::Reg:
     case Loc::OpReg:
@@ -155,7 +192,7 @@ bool operandFits(const OperandKind& k, const ParsedOperand& o, Layout& l, bool b
     case Loc::Is4Low:
         return o.type == OperandType::Immediate && !o.pending && !o.relocatable && o.value >= 0 && o.value <= 15;
     case Loc::Rel:
-        if (l.opSize16 || !fitsField(o.value, 4))
+        if (l.opSize16 || (l.mode != Mode::Bits64 && !fitsField(o.value, 4)))
             return false;
         if (o.type == OperandType::Memory)
             return o.directLabel && o.segment == Register::None;
@@ -163,7 +200,7 @@ bool operandFits(const OperandKind& k, const ParsedOperand& o, Layout& l, bool b
     case Loc::Far: return o.type == OperandType::Far && !l.opSize16;
     case Loc::Moffs:
         return o.type == OperandType::Memory && o.base == Register::None && o.index == Register::None &&
-               !o.noIndexSib && memoryFits(k, o, l) && !l.addr16;
+               !o.noIndexSib && memoryFits(k, o, l) && !l.addr16 && (!l.addr32In64 || fitsField(o.value, 4));
     case Loc::StrSrc:
     case Loc::StrDst: return stringOperandFits(k, o, l);
     }
@@ -181,7 +218,7 @@ public:
             bytes_[length_] = b;
         ++length_;
     }
-    void little(std::uint32_t v, unsigned n)
+    void little(std::uint64_t v, unsigned n)
     {
         for (unsigned i = 0; i < n; ++i)
             put(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -231,9 +268,16 @@ std::uint32_t displacementField(const ParsedOperand& m, unsigned mod, unsigned n
 // ModRM (with reg), SIB and displacement for a memory operand, a displacement byte counting in
 // units of n; returns the offset of the displacement in the bytes, or -1 without one. A 16-bit
 // address has been checked to be one.
-int encodeMemory(Bytes& out, const ParsedOperand& m, unsigned reg, bool addr16, unsigned n)
+int encodeMemory(Bytes& out, const ParsedOperand& m, unsigned reg, bool addr16, unsigned n, bool code64)
 {
     unsigned mod = 0;
+    reg &= 7; // REX, VEX and EVEX hold the rest of the numbers
+    if (regClass(m.base) == RegClass::Ip) { // RIP-relative: the displacement as written
+        out.put(static_cast<std::uint8_t>((reg << 3) | 5));
+        const int dispAt = static_cast<int>(out.length());
+        out.little(static_cast<std::uint64_t>(m.value), 4);
+        return dispAt;
+    }
     if (addr16) {
         unsigned rm = static_cast<unsigned>(address16Rm(m.base == Register::None ? kNoRegister16 : regNumber(m.base),
                                                         m.index == Register::None ? kNoRegister16 : regNumber(m.index)));
@@ -249,14 +293,15 @@ int encodeMemory(Bytes& out, const ParsedOperand& m, unsigned reg, bool addr16, 
     unsigned scaleBits = m.scale == 8 ? 3 : m.scale == 4 ? 2 : m.scale == 2 ? 1 : 0;
     unsigned dispBytes = 4;
     // EIZ keeps a SIB byte whose index field (100) names no index.
-    const unsigned x = m.index == Register::None ? 4 : regNumber(m.index);
-    if (m.base == Register::None && m.index == Register::None && !m.noIndexSib) {
+    const unsigned x = m.index == Register::None ? 4 : regNumber(m.index) & 7;
+    // 64-bit code's number alone takes a SIB byte: without one it is RIP-relative.
+    if (m.base == Register::None && m.index == Register::None && !m.noIndexSib && !code64) {
         out.put(static_cast<std::uint8_t>((reg << 3) | 5));
     } else if (m.base == Register::None) {
         out.put(static_cast<std::uint8_t>((reg << 3) | 4));
         out.put(static_cast<std::uint8_t>((scaleBits << 6) | (x << 3) | 5));
     } else {
-        unsigned b = regNumber(m.base);
+        unsigned b = regNumber(m.base) & 7;
         mod = displacementMod(m, b != 5, n);
         dispBytes = mod == 1 ? 1 : (mod == 2 ? 4 : 0);
         if (m.index == Register::None && b != 4 && !m.noIndexSib) {
@@ -295,6 +340,7 @@ bool isValidAddress16(const ParsedOperand& o, bool addr16Word)
 // What the statement's operands settle whatever the form: found once, not for each form tried.
 struct OperandFacts {
     bool addr16 = false;  // an address of 16-bit registers
+    bool addr32 = false;  // an address of 32-bit registers (67 in 64-bit code)
     bool ymm = false;     // a ymm register: VEX.L 1 at least
     bool memory32 = false; // a 32-byte memory operand: VEX.L 1 at least, unless it is broadcast
     bool length512 = false; // a zmm register or a 64-byte memory operand: EVEX.L'L 2
@@ -308,6 +354,8 @@ void addOperandFacts(OperandFacts& facts, const ParsedOperand& o)
     } else if (o.type == OperandType::Memory) {
         facts.addr16 = facts.addr16 || (o.base != Register::None && regClass(o.base) == RegClass::Gpr16) ||
                        (o.index != Register::None && regClass(o.index) == RegClass::Gpr16);
+        facts.addr32 = facts.addr32 || regClass(o.base) == RegClass::Gpr32 || regClass(o.index) == RegClass::Gpr32 ||
+                       o.base == makeRegister(RegClass::Ip, 1);
         facts.memory32 = facts.memory32 || o.size == 32;
         facts.length512 = facts.length512 || o.size == 64;
     }
@@ -324,7 +372,8 @@ OperandFacts operandFacts(const ParsedStatement& s)
 
 struct Request {
     const ParsedStatement& statement;
-    std::uint32_t address;
+    std::uint64_t address;
+    Mode mode;
     bool branch;
     OperandFacts facts;
     // The operand a form leaves out at its usual value (AAM and AAD: base 10), filled in when a
@@ -446,22 +495,28 @@ bool destinationDistinct(const Match& m)
 }
 
 // Whether form `f` suits the statement at this operand size, and what that settles.
-bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
+bool matchForm(const Form& f, Request& req, unsigned operandBytes, Match& m)
 {
     const ParsedStatement& s = req.statement;
     if ((isEvexMap(f.map) || s.decorated) && !evexAllows(f, s, m.l))
         return false;
     if (s.vex != VexChoice::Any && (s.vex == VexChoice::Evex) != isEvexMap(f.map))
         return false;
-    // The statements read are 32-bit code's: no 64-bit operand size, no 64-bit code's forms.
-    if ((f.modes & kModeOnly64) != 0 || f.opSize == 64 || (f.opSize != kAnyValue && (f.opSize == 16) != opSize16) ||
+    // The forms of the mode's code, at the operand size tried.
+    const bool code64 = req.mode == Mode::Bits64;
+    if ((f.modes & (code64 ? kModeNot64 : kModeOnly64)) != 0 || (f.opSize == 64 && !code64) ||
+        (f.opSize != kAnyValue && f.opSize != 8 * operandBytes) ||
         (!isStringForm(f) && f.operandCount != s.operandCount && f.operandCount != s.operandCount + 1))
         return false;
     if (!pairOperands(f, req, m))
         return false;
     Layout& l = m.l;
-    l.opSize16 = opSize16;
+    l.mode = req.mode;
+    l.operandBytes = static_cast<std::uint8_t>(operandBytes);
+    l.opSize16 = operandBytes == 2;
     l.addr16 = req.facts.addr16;
+    l.addr32In64 = code64 && req.facts.addr32;
+    l.widens = code64 && (f.modes & kModeWidens) != 0;
     // VEX.L follows any ymm register or 32-byte memory operand, wherever it stands; EVEX's
     // length any zmm register or 64-byte memory operand too. Operands of half, a quarter or an
     // eighth of the vector say nothing of it: for forms that have them, only the others count.
@@ -481,10 +536,17 @@ bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
     bool addressWritten = false;
     for (unsigned i = 0; i < m.count; ++i)
         addressWritten = addressWritten || (m.ops[i]->type == OperandType::Memory && !m.ops[i]->directLabel);
-    if (f.addrSize == 16 && !addressWritten)
-        l.addr16 = true;
-    if (f.addrSize != kAnyValue && (f.addrSize == 16) != l.addr16)
-        return false;
+    if (code64) {
+        if (f.addrSize == 32 && !addressWritten)
+            l.addr32In64 = true;
+        if (f.addrSize != kAnyValue && f.addrSize != (l.addr32In64 ? 32 : 64))
+            return false;
+    } else {
+        if (f.addrSize == 16 && !addressWritten)
+            l.addr16 = true;
+        if (f.addrSize != kAnyValue && (f.addrSize == 16) != l.addr16)
+            return false;
+    }
     l.lSet = l.vexL != 0;
     for (unsigned i = 0; i < m.count; ++i)
         if (!operandFits(kOperandKinds[m.kinds[i]], *m.ops[i], l, req.branch))
@@ -515,7 +577,8 @@ bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
 // Where the written operands go: ModRM.rm and .reg, the opcode's low bits, VEX.vvvv, an is4 byte.
 struct Placement {
     const ParsedOperand* rm = nullptr;
-    unsigned regField = 0;
+    unsigned regField = 0; // a register's whole number, an extension, or a fixed ModRM byte
+    bool fixedModrm = false;
     unsigned opcodeReg = 0;
     unsigned vvvv = 0;
     int is4 = -1;
@@ -528,6 +591,7 @@ Placement place(const Form& f, const Match& m)
 {
     Placement p;
     p.regField = f.modrm == ModrmUse::Extension || f.modrm == ModrmUse::Fixed ? f.modrmValue : 0;
+    p.fixedModrm = f.modrm == ModrmUse::Fixed;
     for (unsigned i = 0; i < m.count; ++i) {
         const OperandKind& k = kOperandKinds[m.kinds[i]];
         const ParsedOperand& o = *m.ops[i];
@@ -559,7 +623,7 @@ Placement place(const Form& f, const Match& m)
     const std::uint8_t needed[] = {
         static_cast<std::uint8_t>(segment != Register::None ? segmentPrefix(segment) : 0),
         static_cast<std::uint8_t>(l.opSize16 && f.prefix != MandatoryPrefix::P66 ? 0x66 : 0),
-        static_cast<std::uint8_t>(l.addr16 ? 0x67 : 0)};
+        static_cast<std::uint8_t>(l.addr16 || l.addr32In64 ? 0x67 : 0)};
     for (std::uint8_t prefix : needed) {
         bool spelled = prefix == 0;
         for (unsigned i = 0; i < s.prefixWordCount && !spelled; ++i)
@@ -587,9 +651,38 @@ Placement place(const Form& f, const Match& m)
         b.put(static_cast<std::uint8_t>(segmentPrefix(segment)));
     if (l.opSize16 && f.prefix != MandatoryPrefix::P66)
         b.put(0x66);
-    if (l.addr16)
+    if (l.addr16 || l.addr32In64)
         b.put(0x67);
     return true;
+}
+
+// The register numbers' bits beyond three, as REX, VEX and EVEX carry them: R (and EVEX's R') of
+// ModRM.reg, X of the index (under EVEX also bit 4 of a vector register in rm), B of the base, of
+// rm or of the opcode's register, and EVEX's V' of VEX.vvvv or of a gather's index.
+struct Extension {
+    unsigned r = 0, x = 0, b = 0, rHigh = 0, vHigh = 0;
+    unsigned rex() const { return r << 2 | x << 1 | b; }
+};
+
+Extension extensionOf(const Placement& p)
+{
+    Extension e;
+    const unsigned reg = p.fixedModrm ? 0 : p.regField;
+    e.r = (reg >> 3) & 1;
+    e.rHigh = (reg >> 4) & 1;
+    e.b = (p.opcodeReg >> 3) & 1;
+    e.vHigh = (p.vvvv >> 4) & 1;
+    if (p.rm != nullptr && p.rm->type == OperandType::Register) {
+        e.b = (regNumber(p.rm->reg) >> 3) & 1;
+        e.x = (regNumber(p.rm->reg) >> 4) & 1;
+    } else if (p.rm != nullptr) {
+        if (regClass(p.rm->base) != RegClass::Ip)
+            e.b = (regNumber(p.rm->base) >> 3) & 1;
+        e.x = (regNumber(p.rm->index) >> 3) & 1;
+        if (isVector(p.rm->index))
+            e.vHigh = (regNumber(p.rm->index) >> 4) & 1;
+    }
+    return e;
 }
 
 // The mandatory prefix as VEX, XOP and EVEX name it in their pp field.
@@ -604,24 +697,34 @@ unsigned vexPp(const Form& f)
 }
 
 // The VEX prefix or the mandatory prefix and escape bytes, then the opcode.
+// VEX.W: set by the form, by {vexw1}, or by 64-bit registers where W widens a form's.
+unsigned vexW(const Form& f, const Layout& l, const ParsedStatement& s)
+{
+    return f.vexW == 1 || (f.vexW == kAnyValue && (s.vexW1 || (l.widens && l.operandBytes == 8))) ? 1 : 0;
+}
+
+// The VEX prefix or the mandatory prefix, the REX prefix (0 for none) and escape bytes, then the
+// opcode.
 [[gnu::always_inline]] inline void emitOpcode(Bytes& b, const Form& f, const Layout& l, const Placement& p,
-                                              const ParsedStatement& s)
+                                              const ParsedStatement& s, unsigned rex)
 {
     if ((f.flags & kFormVex) != 0) {
         unsigned pp = vexPp(f);
         unsigned lBit = f.vexL == 1 ? 1 : (f.vexL == kVexLBoth ? l.vexL : 0);
-        unsigned w = f.vexW == 1 || (f.vexW == kAnyValue && s.vexW1) ? 1 : 0;
+        unsigned w = vexW(f, l, s);
         unsigned notV = (~p.vvvv) & 0xF;
-        if (f.map == kMapVex0F && w == 0 && s.vex != VexChoice::Vex3) {
+        const Extension e = extensionOf(p);
+        const unsigned notRxb = (~(e.r << 2 | e.x << 1 | e.b) & 7u) << 5;
+        if (f.map == kMapVex0F && w == 0 && e.x == 0 && e.b == 0 && s.vex != VexChoice::Vex3) {
             b.put(0xC5);
-            b.put(static_cast<std::uint8_t>(0x80 | (notV << 3) | (lBit << 2) | pp));
+            b.put(static_cast<std::uint8_t>((e.r ^ 1) << 7 | (notV << 3) | (lBit << 2) | pp));
         } else if (isXopMap(f.map)) {
             b.put(0x8F);
-            b.put(static_cast<std::uint8_t>(0xE0 | (f.map - kMapXop8 + 8)));
+            b.put(static_cast<std::uint8_t>(notRxb | (f.map - kMapXop8 + 8)));
             b.put(static_cast<std::uint8_t>((w << 7) | (notV << 3) | (lBit << 2) | pp));
         } else {
             b.put(0xC4);
-            b.put(static_cast<std::uint8_t>(0xE0 | (f.map - kMapVex0F + 1)));
+            b.put(static_cast<std::uint8_t>(notRxb | (f.map - kMapVex0F + 1)));
             b.put(static_cast<std::uint8_t>((w << 7) | (notV << 3) | (lBit << 2) | pp));
         }
     } else {
@@ -631,6 +734,8 @@ unsigned vexPp(const Form& f)
             b.put(0xF3);
         else if (f.prefix == MandatoryPrefix::PF2)
             b.put(0xF2);
+        if (rex != 0)
+            b.put(static_cast<std::uint8_t>(rex));
         if (f.map != kMapOne)
             b.put(0x0F);
         if (f.map == kMap3DNow) { // the operation byte follows the operands
@@ -642,7 +747,7 @@ unsigned vexPp(const Form& f)
         if (f.map == kMap0F3A)
             b.put(0x3A);
     }
-    b.put(static_cast<std::uint8_t>(f.opcode + p.opcodeReg));
+    b.put(static_cast<std::uint8_t>(f.opcode + (p.opcodeReg & 7)));
 }
 
 // The EVEX prefix and the opcode. With registers, a rounding mode takes L'L and sets b.
@@ -655,25 +760,28 @@ void emitEvexOpcode(Bytes& b, const Form& f, const Layout& l, const Placement& p
         length = d.rounding == Rounding::SaeOnly ? 0 : static_cast<unsigned>(d.rounding) - 1;
         bBit = true;
     }
-    unsigned w = f.vexW == 1 ? 1 : 0;
+    unsigned w = f.vexW == 1 || (f.vexW == kAnyValue && l.widens && l.operandBytes == 8) ? 1 : 0;
+    const Extension e = extensionOf(p);
+    const unsigned notRxbr = (~(e.r << 3 | e.x << 2 | e.b << 1 | e.rHigh) & 15u) << 4;
     b.put(0x62);
-    b.put(static_cast<std::uint8_t>(0xF0 | evexMapField(f.map)));
+    b.put(static_cast<std::uint8_t>(notRxbr | evexMapField(f.map)));
     b.put(static_cast<std::uint8_t>((w << 7) | (((~p.vvvv) & 0xF) << 3) | 4 | pp));
-    b.put(static_cast<std::uint8_t>((d.zeroing ? 0x80 : 0) | (length << 5) | (bBit ? 0x10 : 0) | 8 | d.mask));
+    b.put(static_cast<std::uint8_t>((d.zeroing ? 0x80 : 0) | (length << 5) | (bBit ? 0x10 : 0) | (e.vHigh ^ 1) << 3 |
+                                    d.mask));
     b.put(f.opcode);
 }
 
 // ModRM, SIB and displacement, a displacement byte counting in units of n; returns the
 // displacement's offset, or -1 without one.
-[[gnu::always_inline]] inline int emitModrm(Bytes& b, const Form& f, const Placement& p, bool addr16, unsigned n)
+[[gnu::always_inline]] inline int emitModrm(Bytes& b, const Form& f, const Placement& p, const Layout& l, unsigned n)
 {
     if (f.modrm == ModrmUse::Fixed) {
         b.put(f.modrmValue);
     } else if (f.modrm != ModrmUse::None) {
         if (p.rm != nullptr && p.rm->type != OperandType::Register)
-            return encodeMemory(b, *p.rm, p.regField, addr16, n);
-        unsigned rm = p.rm != nullptr ? regNumber(p.rm->reg) : 0;
-        b.put(static_cast<std::uint8_t>(0xC0 | (p.regField << 3) | rm));
+            return encodeMemory(b, *p.rm, p.regField, l.addr16, n, l.mode == Mode::Bits64);
+        unsigned rm = p.rm != nullptr ? regNumber(p.rm->reg) & 7 : 0;
+        b.put(static_cast<std::uint8_t>(0xC0 | ((p.regField & 7) << 3) | rm));
     }
     return -1;
 }
@@ -697,10 +805,10 @@ struct Fields {
         switch (k.loc) {
         case Loc::Imm:
             fields.immAt[i] = static_cast<int>(b.length());
-            b.little(static_cast<std::uint32_t>(o.value), resolveSize(k.size, m.l));
+            b.little(static_cast<std::uint64_t>(o.value), fieldSizeFor(k.size, m.l.operandBytes));
             break;
         case Loc::Rel:
-            fields.relSize = resolveSize(k.size, m.l);
+            fields.relSize = fieldSizeFor(k.size, m.l.operandBytes);
             fields.relAt = static_cast<int>(b.length());
             fields.target = o.value;
             b.little(0, fields.relSize);
@@ -712,22 +820,29 @@ struct Fields {
         case Loc::Moffs:
             fields.moffsAt = static_cast<int>(b.length());
             fields.moffs = &o;
-            b.little(static_cast<std::uint32_t>(o.value), 4);
+            b.little(static_cast<std::uint64_t>(o.value), m.l.mode == Mode::Bits64 && !m.l.addr32In64 ? 8 : 4);
             break;
         default: break;
         }
     }
     if (p.is4 >= 0)
-        b.put(static_cast<std::uint8_t>(p.is4 << 4 | p.is4Low));
+        b.put(static_cast<std::uint8_t>((p.is4 & 15) << 4 | p.is4Low));
     return fields;
 }
 
 // Writes the distance to a relative branch's target, now that the length is known; false when a
 // short branch cannot reach it. A target still to come leaves a short one's distance 0.
-bool patchRelative(Bytes& b, const Fields& fields, std::uint32_t address, bool pending)
+bool patchRelative(Bytes& b, const Fields& fields, std::uint64_t address, bool pending, Mode mode)
 {
-    // Addresses wrap at 32 bits: the displacement is the distance modulo 2^32.
-    std::int64_t rel = static_cast<std::int32_t>(static_cast<std::uint32_t>(fields.target) - (address + b.length()));
+    // 32-bit code's addresses wrap at 32 bits: the displacement is the distance modulo 2^32.
+    // 64-bit code's reach 2 GiB either way.
+    std::int64_t rel = static_cast<std::int32_t>(static_cast<std::uint32_t>(fields.target) -
+                                                 static_cast<std::uint32_t>(address + b.length()));
+    if (mode == Mode::Bits64) {
+        rel = static_cast<std::int64_t>(static_cast<std::uint64_t>(fields.target) - (address + b.length()));
+        if (!pending && !fitsSigned(rel, 4))
+            return false;
+    }
     if (fields.relSize == 1 && pending)
         rel = 0;
     else if (fields.relSize == 1 && !fitsSigned(rel, 1))
@@ -755,12 +870,29 @@ void recordFixups(Encoding& e, const Match& m, const Placement& p, const Fields&
 
 // Lays out the statement in form `f`, into `out` (which may hold an earlier form's layout: every
 // field that tells about this one is written). False when the form does not suit the statement.
-bool layOut(const Form& f, Request& req, bool opSize16, Candidate& out)
+// The REX prefix of a legacy form in 64-bit code: W for a 64-bit operand size that is not the
+// form's default, the registers' bits, a bare 40 for SPL to DIL; 0 for none. -1 where AH to BH
+// stand beside a REX, which would make them SPL to DIL.
+int rexOf(const Form& f, const Layout& l, const Placement& p)
+{
+    if (l.mode != Mode::Bits64 || (f.flags & kFormVex) != 0)
+        return 0;
+    const bool w = l.operandBytes == 8 && (f.modes & (kModeDefault64 | kModeForced64)) == 0;
+    const unsigned bits = (w ? 8u : 0u) | extensionOf(p).rex();
+    if (bits == 0 && !l.byteRex)
+        return 0;
+    return l.highByte ? -1 : static_cast<int>(0x40 | bits);
+}
+
+bool layOut(const Form& f, Request& req, unsigned operandBytes, Candidate& out)
 {
     Match m;
-    if (!matchForm(f, req, opSize16, m))
+    if (!matchForm(f, req, operandBytes, m))
         return false;
     const Placement p = place(f, m);
+    const int rex = rexOf(f, m.l, p);
+    if (rex < 0)
+        return false;
     Encoding& e = out.encoding;
     Bytes b(e.bytes);
     if (!emitPrefixes(b, req.statement, f, m.l, p.segment))
@@ -774,10 +906,10 @@ bool layOut(const Form& f, Request& req, bool opSize16, Candidate& out)
         for (unsigned i = 0; i < m.count && n == 0; ++i)
             if (kOperandKinds[m.kinds[i]].loc == Loc::Rm)
                 n = resolveSize(kOperandKinds[m.kinds[i]].size, m.l);
-        dispAt = emitModrm(b, f, p, m.l.addr16, n);
+        dispAt = emitModrm(b, f, p, m.l, n);
     } else {
-        emitOpcode(b, f, m.l, p, req.statement);
-        dispAt = emitModrm(b, f, p, m.l.addr16, 1);
+        emitOpcode(b, f, m.l, p, req.statement, static_cast<unsigned>(rex));
+        dispAt = emitModrm(b, f, p, m.l, 1);
     }
     if (f.map == kMap3DNow)
         b.put(f.opcode);
@@ -787,14 +919,14 @@ bool layOut(const Form& f, Request& req, bool opSize16, Candidate& out)
     bool pending = false;
     for (unsigned i = 0; i < m.count; ++i)
         pending = pending || m.ops[i]->pending;
-    if (fields.relAt >= 0 && !patchRelative(b, fields, req.address, pending))
+    if (fields.relAt >= 0 && !patchRelative(b, fields, req.address, pending, req.mode))
         return false;
     out.memorySize = p.memorySize;
     out.shortRel = fields.relSize == 1;
     out.direction = p.rm == nullptr || p.rm->type != OperandType::Register ? Direction::Any
                     : p.rm == m.ops[0]                                   ? Direction::Store
                                                                          : Direction::Load;
-    out.vexW1 = (f.flags & kFormVex) != 0 && (f.vexW == 1 || (f.vexW == kAnyValue && req.statement.vexW1));
+    out.vexW1 = (f.flags & kFormVex) != 0 && vexW(f, m.l, req.statement) == 1;
     e.length = static_cast<std::uint8_t>(b.length());
     e.provisional = pending;
     e.relative = fields.relAt >= 0;
@@ -830,13 +962,14 @@ void nameStringForm(ParsedStatement& s)
     unsigned n = 0;
     while (s.mnemonic[n] != 0)
         ++n;
-    s.mnemonic[n] = size == 1 ? 'B' : size == 2 ? 'W' : 'D';
+    s.mnemonic[n] = size == 1 ? 'B' : size == 2 ? 'W' : size == 8 ? 'Q' : 'D';
     s.mnemonic[n + 1] = 0;
 }
 
 // What a statement writes that a 16-bit operand size could mean: a 16-bit register or word
-// memory, or doubleword memory, which 16-bit forms read as a 16:16 far pointer or a word pair.
-enum WordHints : unsigned { kWordOperand = 1, kDwordMemory = 2 };
+// memory, or doubleword memory, which 16-bit forms read as a 16:16 far pointer or a word pair;
+// and what a 64-bit one could: a 64-bit register or quadword memory.
+enum WordHints : unsigned { kWordOperand = 1, kDwordMemory = 2, kQwordOperand = 4 };
 
 unsigned wordHints(const ParsedStatement& s)
 {
@@ -848,6 +981,9 @@ unsigned wordHints(const ParsedStatement& s)
             hints |= kWordOperand;
         if (o.type == OperandType::Memory && o.size == 4)
             hints |= kDwordMemory;
+        if ((o.type == OperandType::Register && regClass(o.reg) == RegClass::Gpr64) ||
+            (o.type == OperandType::Memory && o.size == 8))
+            hints |= kQwordOperand;
     }
     return hints;
 }
@@ -864,6 +1000,38 @@ bool triesWordSize(const Form& f, unsigned hints)
             return true;
     }
     return false;
+}
+
+// The operand sizes (in bytes) a form is tried at, in the order that breaks ties: the mode's
+// default first; 16 bits where the operands may mean it or a size suffix asks; 64 bits in 64-bit
+// code where the operands may mean it or the form asks (CDQE), and alone where the form's size is
+// 64 bits by default (PUSH) or always (near branches).
+struct OperandSizes {
+    unsigned bytes[3] = {};
+    unsigned count = 0;
+    void add(unsigned n) { bytes[count++] = n; }
+};
+
+OperandSizes operandSizesOf(const Form& f, const ParsedStatement& s, unsigned hints, Mode mode)
+{
+    OperandSizes sizes;
+    const bool word = s.operandSize == 16 || (s.operandSize == 0 && triesWordSize(f, hints));
+    if (mode == Mode::Bits64 && (f.modes & kModeForced64) != 0) {
+        sizes.add(8);
+    } else if (mode == Mode::Bits64 && (f.modes & kModeDefault64) != 0) {
+        if (s.operandSize != 16)
+            sizes.add(8);
+        if (word)
+            sizes.add(2);
+    } else {
+        if (s.operandSize != 16)
+            sizes.add(4);
+        if (word)
+            sizes.add(2);
+        if (mode == Mode::Bits64 && s.operandSize == 0 && (f.opSize == 64 || (hints & kQwordOperand) != 0))
+            sizes.add(8);
+    }
+    return sizes;
 }
 
 AssembleResult fail(std::uint32_t column, const char* message)
@@ -984,11 +1152,11 @@ bool isMnemonic(Text word)
            sizeSuffixOf(name) != 0;
 }
 
-AssembleResult assembleStatement(Text statement, std::uint32_t address, const Dialect& dialect,
-                                 const SymbolResolver& symbols)
+AssembleResult assembleStatement(Text statement, std::uint64_t address, const Dialect& dialect,
+                                 const SymbolResolver& symbols, Mode mode)
 {
     ParsedStatement s;
-    ParseResult parsed = parseStatement(statement, address, dialect, symbols, s);
+    ParseResult parsed = parseStatement(statement, address, dialect, symbols, s, mode);
     if (!parsed.ok)
         return fail(parsed.error.column, parsed.error.message);
     AssembleResult result;
@@ -1024,7 +1192,7 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
         branch = true;
         hasNearForm = hasNearForm || (f.flags & kFormNearRel) != 0;
     }
-    Request req{s, address, branch, operandFacts(s), {}};
+    Request req{s, address, mode, branch, operandFacts(s), {}};
     bool shortWritten = false;
     bool nearWritten = false;
     bool pendingTarget = false;
@@ -1044,11 +1212,11 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
     unsigned hints = wordHints(s);
     for (std::uint32_t i = 0; i < forms.count; ++i) {
         const Form& f = kForms[forms.first[i]];
-        // A size suffix (PUSHW) settles the operand size; else a form tries 16 bits where the
-        // operands may mean it.
-        const int lastWord = s.operandSize == 32 ? 0 : (s.operandSize == 16 || triesWordSize(f, hints) ? 1 : 0);
-        for (int word = s.operandSize == 16 ? 1 : 0; word <= lastWord; ++word) {
-            if (!layOut(f, req, word == 1, c))
+        // A size suffix (PUSHW) settles the operand size; else a form tries the sizes the operands
+        // may mean.
+        const OperandSizes sizes = operandSizesOf(f, s, hints, mode);
+        for (unsigned size = 0; size < sizes.count; ++size) {
+            if (!layOut(f, req, sizes.bytes[size], c))
                 continue;
             if (formHasRel(f)) {
                 // SHORT and NEAR choose the form; a branch to a label not yet placed takes the

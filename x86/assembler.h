@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "x86/expression.h"
+#include "x86/mode.h"
 #include "x86/text.h"
 
 namespace x86 {
@@ -33,10 +34,10 @@ struct AssembleResult {
 };
 
 // Assembles one statement (an instruction, optionally with LOCK/REP prefixes, or DB with byte
-// values) placed at `address`. A branch to a pending label takes the near (rel32) form unless
-// `short` is written. An empty statement assembles to no bytes.
-AssembleResult assembleStatement(Text statement, std::uint32_t address, const Dialect& dialect,
-                                 const SymbolResolver& symbols);
+// values) of code of `mode` placed at `address`. A branch to a pending label takes the near
+// (rel32) form unless `short` is written. An empty statement assembles to no bytes.
+AssembleResult assembleStatement(Text statement, std::uint64_t address, const Dialect& dialect,
+                                 const SymbolResolver& symbols, Mode mode = Mode::Bits32);
 
 // True when the word is an instruction mnemonic or prefix the encoder knows (any letter case), so
 // that an assembler can tell instructions from directives and labels.

@@ -66,14 +66,15 @@ struct Extension {
 };
 
 // VEX, XOP and EVEX fields; l is EVEX's L'L, up to 3. Whether there is a VEX, XOP or EVEX prefix
-// follows from the map. Five bytes: the decoder clears them for every instruction.
+// follows from the map. Six bytes: the decoder clears them for every instruction.
 struct Vex {
     std::uint8_t pp = 0; // 0 none, 1 66, 2 F3, 3 F2
     std::uint8_t vvvv = 0; // as encoded (inverted)
     std::uint8_t l = 0;
     std::uint8_t w = 0;
-    std::uint8_t p2 = 0; // EVEX's last prefix byte (z, L'L, b, V' = 1, aaa); 0 without EVEX
-    bool evex() const { return p2 != 0; }
+    std::uint8_t p2 = 0; // EVEX's last prefix byte (z, L'L, b, V', aaa); 0 without EVEX
+    bool isEvex = false; // 64-bit code's P2 may be 0 (V' names registers 16 to 31)
+    bool evex() const { return isEvex; }
     bool b() const { return (p2 & 0x10) != 0; } // broadcast, or rounding with registers
     bool z() const { return (p2 & 0x80) != 0; } // zeroing
     unsigned aaa() const { return p2 & 7u; }    // the opmask register
@@ -405,7 +406,8 @@ constexpr AddressTables kAddressTables = findAddressTables();
         if (indexField != 4 || e.x != 0)
             mem.index = makeRegister(gpr, indexField | e.x);
         mem.scale = s.scale;
-        mem.noIndexSib = mem.index == Register::None && s.noIndexSib;
+        // A number alone has a SIB byte in 64-bit code (without one it is RIP-relative).
+        mem.noIndexSib = mem.index == Register::None && s.noIndexSib && mem.base != Register::None;
         dispSize |= s.dispSize;
         m.hasSib = true;
         m.sibIndex = static_cast<std::uint8_t>(indexField | e.x);
@@ -675,6 +677,7 @@ struct Decoding {
     d.vex.pp = p[1] & 3;
     d.vex.l = (p[2] >> 5) & 3;
     d.vex.p2 = p[2];
+    d.vex.isEvex = true;
     d.opcode = p[3];
     in.skip(4);
     return DecodeStatus::Ok;
@@ -888,8 +891,8 @@ struct Decoding {
             std::uint64_t target = d.address + in.pos() + static_cast<std::uint64_t>(std::int64_t{rel});
             o.type = OperandType::Relative;
             o.immSize = static_cast<std::uint8_t>(n);
-            // The CPU cuts the target to the operand size (64-bit code's near branches are 64 bits).
-            o.imm = operandBytes == 8 ? target : target & (opSize16 ? 0xFFFFu : 0xFFFFFFFFu);
+            // The CPU cuts the target to a 16-bit operand size, and 32-bit code's to 32 bits.
+            o.imm = opSize16 ? target & 0xFFFFu : (d.mode64() ? target : target & 0xFFFFFFFFu);
             break;
         }
         case Loc::Reg:

@@ -120,7 +120,7 @@ bool parsePrimary(ExpressionContext& c, LinearValue& out)
         out.labels = 1;
         return true;
     }
-    Register reg = findRegister(t.text.data, t.text.size);
+    Register reg = findRegister(t.text.data, t.text.size, lex.mode());
     if (reg != Register::None) {
         if (regClass(reg) == RegClass::Segment && lex.accept(':')) {
             out.segment = reg;

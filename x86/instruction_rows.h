@@ -966,20 +966,23 @@ MOVDQ2Q           | F2 0F D6 /r               | Pq,Udq          | SSE2
 PMOVMSKB          | NP 0F D7 /r               | Gd,Nq           | SSE
 PMOVMSKB          | 66 0F D7 /r               | Gd,Ux           | SSE2
 VPMOVMSKB         | VEX.Lx.66.0F.WIG D7 /r    | Gd,Ux           | AVX
+MOVQ              | F3 0F 7E /r               | Vdq,Wsd         | SSE2
+VMOVQ             | VEX.L0.F3.0F.WIG 7E /r    | Vdq,Wsd         | AVX
+# 64-bit code: MOVQ between a general register (or its memory, by REX.W or VEX.W1) and a vector
+# register: after the loads above, which compilers write for memory, and before MOVD, which
+# W makes MOVQ
 MOVQ              | NP o64 0F 6E /r           | Pq,Ev           | MMX
 MOVQ              | 66 o64 0F 6E /r           | Vdq,Ev          | SSE2
 VMOVQ             | VEX.L0.66.0F.W1 6E /r     | Vdq,Ev          | AVX only64
-MOVD              | NP 0F 6E /r               | Pq,Ed           | MMX
-MOVD              | 66 0F 6E /r               | Vdq,Ed          | SSE2
-VMOVD             | VEX.L0.66.0F.WIG 6E /r    | Vdq,Ed          | AVX
 MOVQ              | NP o64 0F 7E /r           | Ev,Pq           | MMX
 MOVQ              | 66 o64 0F 7E /r           | Ev,Vdq          | SSE2
 VMOVQ             | VEX.L0.66.0F.W1 7E /r     | Ev,Vdq          | AVX only64
+MOVD              | NP 0F 6E /r               | Pq,Ed           | MMX
+MOVD              | 66 0F 6E /r               | Vdq,Ed          | SSE2
+VMOVD             | VEX.L0.66.0F.WIG 6E /r    | Vdq,Ed          | AVX
 MOVD              | NP 0F 7E /r               | Ed,Pq           | MMX
 MOVD              | 66 0F 7E /r               | Ed,Vdq          | SSE2
 VMOVD             | VEX.L0.66.0F.WIG 7E /r    | Ed,Vdq          | AVX
-MOVQ              | F3 0F 7E /r               | Vdq,Wsd         | SSE2
-VMOVQ             | VEX.L0.F3.0F.WIG 7E /r    | Vdq,Wsd         | AVX
 MOVQ              | NP 0F 6F /r               | Pq,Qq           | MMX
 MOVQ              | NP 0F 7F /r               | Qq,Pq           | MMX
 MOVDQA            | 66 0F 6F /r               | Vx,Wx           | SSE2

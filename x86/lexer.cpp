@@ -95,7 +95,7 @@ bool wordAsNumber(Text word, const Dialect& dialect, std::uint64_t& value)
     return dialect.defaultRadix == 16 && readNumber(word, dialect, value);
 }
 
-Lexer::Lexer(Text source, const Dialect& dialect) : source_(source), dialect_(dialect)
+Lexer::Lexer(Text source, const Dialect& dialect, Mode mode) : source_(source), dialect_(dialect), mode_(mode)
 {
     scan();
 }

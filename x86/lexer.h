@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "x86/expression.h"
+#include "x86/mode.h"
 #include "x86/text.h"
 
 namespace x86 {
@@ -20,7 +21,7 @@ struct Token {
 
 class Lexer {
 public:
-    Lexer(Text source, const Dialect& dialect);
+    Lexer(Text source, const Dialect& dialect, Mode mode = Mode::Bits32);
 
     const Token& peek() const { return current_; }
     // The current token, and the lexer moves on.
@@ -34,6 +35,8 @@ public:
     // spaces around it, and the lexer moves past the '}'. False when no '}' follows.
     bool braced(Text& inside);
     const Dialect& dialect() const { return dialect_; }
+    // The mode of the code the statement is in: which names are registers.
+    Mode mode() const { return mode_; }
 
 private:
     // Reads the next token into current_. Every field is written once: in the built-in engine's
@@ -42,6 +45,7 @@ private:
 
     Text source_;
     Dialect dialect_;
+    Mode mode_;
     std::uint32_t pos_ = 0;
     Token current_;
 };

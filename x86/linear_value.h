@@ -32,7 +32,7 @@ struct LinearValue {
 
 struct ExpressionContext {
     Lexer& lexer;
-    std::uint32_t address;
+    std::uint64_t address;
     const SymbolResolver& symbols;
     bool allowRegisters;
     Error error;

@@ -216,7 +216,7 @@ bool readsBackExactly(const Instruction& insn, const ListingStyle& style, std::u
 {
     char text[kMaxWordsText + kMaxInstructionText];
     const std::uint32_t length = formatWithWords(insn, style, words, text, sizeof text);
-    AssembleResult back = assembleStatement({text, length}, insn.address, style.dialect, {});
+    AssembleResult back = assembleStatement({text, length}, insn.address, style.dialect, {}, insn.mode);
     if (!back.ok || back.encoding.length != insn.length)
         return false;
     for (unsigned i = 0; i < insn.length; ++i)

@@ -112,40 +112,48 @@ constexpr std::uint64_t nameKey(const char* name, std::uint32_t length)
     return key;
 }
 
-constexpr unsigned slotOf(std::uint64_t key) { return static_cast<unsigned>((key * 0x9E3779B97F4A7C15u) >> 56); }
+constexpr unsigned slotOf(std::uint64_t key) { return static_cast<unsigned>((key * 0x9E3779B97F4A7C15u) >> 54); }
 
-// Every register name by its key, in 256 slots probed one after another; "st" alone is st(0).
+// Every register name by its key, in 1024 slots probed one after another; "st" alone is st(0).
+constexpr unsigned kLookupSlots = 1024;
+
 struct RegisterLookup {
-    std::uint64_t key[256] = {};
-    Register reg[256] = {};
+    std::uint64_t key[kLookupSlots] = {};
+    Register reg[kLookupSlots] = {};
 };
 
-constexpr void addName(RegisterLookup& t, const char* name, Register reg)
+constexpr void addName(RegisterLookup& t, const char* name, std::uint32_t length, Register reg)
 {
-    std::uint32_t length = 0;
-    while (name[length] != 0)
-        ++length;
     std::uint64_t key = nameKey(name, length);
     unsigned slot = slotOf(key);
     while (t.key[slot] != 0)
-        slot = (slot + 1) & 255;
+        slot = (slot + 1) & (kLookupSlots - 1);
     t.key[slot] = key;
     t.reg[slot] = reg;
 }
 
-constexpr RegisterLookup makeRegisterLookup()
+// The names of the mode's code: 32-bit (and 16-bit) code's eight of each class, or all that
+// 64-bit code has, with MASM's R8L to R15L for R8B to R15B.
+constexpr RegisterLookup makeRegisterLookup(bool code64)
 {
     RegisterLookup t;
-    // The names 32-bit code has: statements of 64-bit code are read by another lookup.
-    for (unsigned c = 1; c <= static_cast<unsigned>(RegClass::Bound); ++c)
-        for (unsigned n = 0; n < 8; ++n)
-            if (kNames[c][n][0] != 0)
-                addName(t, kNames[c][n], makeRegister(static_cast<RegClass>(c), n));
-    addName(t, "st", makeRegister(RegClass::St, 0));
+    const RegisterTexts texts = makeRegisterTexts();
+    const unsigned lastClass = static_cast<unsigned>(code64 ? RegClass::Ip : RegClass::Bound);
+    for (unsigned c = 1; c <= lastClass; ++c)
+        for (unsigned n = 0; n < (code64 ? kNumbers : 8); ++n) {
+            const RegisterText& name = texts.text[0][c * kNumbers + n];
+            if (name.length != 0)
+                addName(t, name.text, name.length, makeRegister(static_cast<RegClass>(c), n));
+        }
+    addName(t, "st", 2, makeRegister(RegClass::St, 0));
+    for (unsigned n = 8; n < 16 && code64; ++n) {
+        const char name[] = {'r', static_cast<char>(n < 10 ? '0' + n : '1'), static_cast<char>(n < 10 ? 'l' : '0' + n - 10), 'l'};
+        addName(t, name, n < 10 ? 3 : 4, makeRegister(RegClass::Gpr8, n));
+    }
     return t;
 }
 
-constexpr RegisterLookup kRegisterLookup = makeRegisterLookup();
+constexpr RegisterLookup kRegisterLookups[2] = {makeRegisterLookup(false), makeRegisterLookup(true)};
 
 } // namespace
 
@@ -157,14 +165,15 @@ const char* registerName(Register r)
     return kRegisterTexts.text[0][v < kRegisterValues ? v : 0].text;
 }
 
-Register findRegister(const char* name, std::uint32_t length)
+Register findRegister(const char* name, std::uint32_t length, Mode mode)
 {
     if (length == 0 || length > 5)
         return Register::None;
+    const RegisterLookup& lookup = kRegisterLookups[mode == Mode::Bits64 ? 1 : 0];
     std::uint64_t key = nameKey(name, length);
-    for (unsigned slot = slotOf(key); kRegisterLookup.key[slot] != 0; slot = (slot + 1) & 255)
-        if (kRegisterLookup.key[slot] == key)
-            return kRegisterLookup.reg[slot];
+    for (unsigned slot = slotOf(key); lookup.key[slot] != 0; slot = (slot + 1) & (kLookupSlots - 1))
+        if (lookup.key[slot] == key)
+            return lookup.reg[slot];
     return Register::None;
 }
 

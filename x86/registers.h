@@ -4,6 +4,8 @@
 // in 64-bit code).
 #include <cstdint>
 
+#include "x86/mode.h"
+
 namespace x86 {
 
 enum class RegClass : std::uint8_t {
@@ -51,7 +53,8 @@ extern const RegisterTexts kRegisterTexts;
 inline const RegisterText* registerTexts(bool upperCase) { return kRegisterTexts.text[upperCase ? 1 : 0]; }
 // Lower-case name ("eax", "st(3)", "xmm7"); "" for None.
 const char* registerName(Register r);
-// Finds a register by name, any letter case; Register::None when the text names none.
-Register findRegister(const char* name, std::uint32_t length);
+// Finds a register of the mode's code by name, any letter case; Register::None when the text names
+// none (RAX is no register of 32-bit code).
+Register findRegister(const char* name, std::uint32_t length, Mode mode = Mode::Bits32);
 
 } // namespace x86

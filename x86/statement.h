@@ -4,6 +4,7 @@
 
 #include "x86/expression.h"
 #include "x86/instruction.h"
+#include "x86/mode.h"
 #include "x86/text.h"
 
 namespace x86 {
@@ -88,8 +89,8 @@ struct ParseResult {
 // Reads one statement into `out`, which must be as a ParsedStatement is constructed: the parser
 // writes only what the statement has (resetting it here would cost the built-in engine, which runs
 // in a sandbox where every store is slow, more than the rest of the parse).
-ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dialect,
-                           const SymbolResolver& symbols, ParsedStatement& out);
+ParseResult parseStatement(Text text, std::uint64_t address, const Dialect& dialect,
+                           const SymbolResolver& symbols, ParsedStatement& out, Mode mode = Mode::Bits32);
 
 // Up to eight characters of a name as one number, zero-padded (0 for a longer name): every
 // statement's mnemonic is looked for in short lists of names (aliases, string instructions), and

@@ -99,18 +99,20 @@ bool parseStRegister(Lexer& lex, ParsedOperand& op, ParseResult& r)
     return true;
 }
 
-bool takeRegisters(LinearValue& v, ParsedOperand& op, ParseResult& r);
+bool takeRegisters(LinearValue& v, ParsedOperand& op, ParseResult& r, Mode mode);
 
 // The segment an address uses without a prefix: SS with EBP or ESP as its base, or BP in it, else DS.
 Register defaultSegment(const ParsedOperand& op)
 {
     const auto isBp = [](Register r) { return regClass(r) == RegClass::Gpr16 && regNumber(r) == 5; };
-    const bool stack = (regClass(op.base) == RegClass::Gpr32 && (regNumber(op.base) == 4 || regNumber(op.base) == 5)) ||
+    const RegClass base = regClass(op.base);
+    const bool stack = ((base == RegClass::Gpr32 || base == RegClass::Gpr64) &&
+                        (regNumber(op.base) == 4 || regNumber(op.base) == 5)) ||
                        isBp(op.base) || isBp(op.index);
     return makeRegister(RegClass::Segment, stack ? 2 : 3);
 }
 
-bool toMemory(LinearValue& v, ParsedOperand& op, ParseResult& r, const Dialect& dialect)
+bool toMemory(LinearValue& v, ParsedOperand& op, ParseResult& r, const Dialect& dialect, Mode mode)
 {
     op.type = OperandType::Memory;
     op.segment = v.segment;
@@ -121,7 +123,7 @@ bool toMemory(LinearValue& v, ParsedOperand& op, ParseResult& r, const Dialect& 
     // DS:9DBh is an address, as JMP DWORD PTR DS:9DBh reads it, not a label to branch to.
     op.directLabel = !v.bracketed && v.registerCount == 0 && v.segment == Register::None;
     op.broadcast = v.broadcast;
-    if (!takeRegisters(v, op, r))
+    if (!takeRegisters(v, op, r, mode))
         return false;
     if (dialect.dropsDefaultSegment && op.segment == defaultSegment(op))
         op.segment = Register::None;
@@ -145,20 +147,34 @@ bool takeNoIndex(LinearValue& v, ParsedOperand& op, ParseResult& r)
     return true;
 }
 
-bool takeRegisters(LinearValue& v, ParsedOperand& op, ParseResult& r)
+// RIP (EIP) as the base of an address relative to the next instruction: alone, unscaled.
+bool takeInstructionPointer(LinearValue& v, ParsedOperand& op, ParseResult& r)
+{
+    if (v.registerCount != 1 || v.registers[0].scaled || op.noIndexSib)
+        return failAt(r, op.column, "expected RIP alone in an address, with a displacement");
+    op.base = v.registers[0].reg;
+    return true;
+}
+
+bool takeRegisters(LinearValue& v, ParsedOperand& op, ParseResult& r, Mode mode)
 {
     if (!takeNoIndex(v, op, r))
         return false;
     RegClass cls = RegClass::None;
     int vector = -1; // the vector index of a gather's address
+    const bool code64 = mode == Mode::Bits64;
     for (unsigned i = 0; i < v.registerCount; ++i) {
         RegClass c = regClass(v.registers[i].reg);
         if ((c == RegClass::Xmm || c == RegClass::Ymm || c == RegClass::Zmm) && vector < 0) {
             vector = static_cast<int>(i);
             continue;
         }
-        if ((c != RegClass::Gpr32 && c != RegClass::Gpr16) || (cls != RegClass::None && c != cls))
-            return failAt(r, op.column, "expected 32-bit or 16-bit address registers");
+        if (c == RegClass::Ip)
+            return takeInstructionPointer(v, op, r);
+        const bool allowed = code64 ? c == RegClass::Gpr64 || c == RegClass::Gpr32 : c == RegClass::Gpr32 || c == RegClass::Gpr16;
+        if (!allowed || (cls != RegClass::None && c != cls))
+            return failAt(r, op.column, code64 ? "expected 64-bit or 32-bit address registers"
+                                               : "expected 32-bit or 16-bit address registers");
         cls = c;
     }
     if (vector >= 0) {
@@ -184,7 +200,7 @@ bool takeRegisters(LinearValue& v, ParsedOperand& op, ParseResult& r)
         }
     } else if (v.registerCount == 2) {
         ScaledRegister a = v.registers[0], b = v.registers[1];
-        bool bIsBase = !b.scaled && (a.scaled || (regNumber(b.reg) == 4 && cls == RegClass::Gpr32));
+        bool bIsBase = !b.scaled && (a.scaled || (regNumber(b.reg) == 4 && cls != RegClass::Gpr16));
         if (a.scale != 1 || bIsBase) {
             ScaledRegister t = a;
             a = b;
@@ -196,7 +212,7 @@ bool takeRegisters(LinearValue& v, ParsedOperand& op, ParseResult& r)
         op.index = b.reg;
         op.scale = b.scale;
     }
-    if (op.index != Register::None && cls == RegClass::Gpr32 && regNumber(op.index) == 4)
+    if (op.index != Register::None && cls != RegClass::Gpr16 && regNumber(op.index) == 4)
         return failAt(r, op.column, "expected ESP as a base, not as a scaled index");
     if (op.noIndexSib && (op.index != Register::None || cls == RegClass::Gpr16))
         return failAt(r, op.column, "expected EIZ only in place of an index of a 32-bit address");
@@ -210,7 +226,7 @@ bool parseLoneOperand(Lexer& lex, ParsedOperand& op)
     const Token& t = lex.peek();
     Register reg = Register::None;
     if (t.type == TokenType::Word) {
-        reg = findRegister(t.text.data, t.text.size);
+        reg = findRegister(t.text.data, t.text.size, lex.mode());
         if (reg == Register::None)
             return false;
     } else if (t.type != TokenType::Number) {
@@ -234,7 +250,7 @@ bool parseLoneOperand(Lexer& lex, ParsedOperand& op)
     return true;
 }
 
-bool parseOperand(Lexer& lex, std::uint32_t address, const SymbolResolver& symbols,
+bool parseOperand(Lexer& lex, std::uint64_t address, const SymbolResolver& symbols,
                   ParsedOperand& op, ParseResult& r)
 {
     op.column = lex.column();
@@ -279,7 +295,7 @@ bool parseOperand(Lexer& lex, std::uint32_t address, const SymbolResolver& symbo
     if (!memory && v.registerCount != 0)
         return failAt(r, op.column, "expected '[' and ']' around an address");
     if (memory)
-        return toMemory(v, op, r, lex.dialect());
+        return toMemory(v, op, r, lex.dialect(), lex.mode());
     op.type = OperandType::Immediate;
     op.value = v.constant;
     op.relocatable = v.labels == 1;
@@ -384,7 +400,7 @@ void completeImplicitOperands(ParsedStatement& out)
         ops[1].reg = makeRegister(RegClass::Gpr16, regNumber(ops[1].reg));
 }
 
-bool parseDataBytes(Lexer& lex, std::uint32_t address, const SymbolResolver& symbols,
+bool parseDataBytes(Lexer& lex, std::uint64_t address, const SymbolResolver& symbols,
                     ParsedStatement& out, ParseResult& r)
 {
     out.dataBytes = true;
@@ -519,11 +535,11 @@ bool canonicalMnemonic(Text word, char (&out)[24])
     return true;
 }
 
-ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dialect,
-                           const SymbolResolver& symbols, ParsedStatement& out)
+ParseResult parseStatement(Text text, std::uint64_t address, const Dialect& dialect,
+                           const SymbolResolver& symbols, ParsedStatement& out, Mode mode)
 {
     ParseResult r;
-    Lexer lex(text, dialect);
+    Lexer lex(text, dialect, mode);
     if (lex.peek().type == TokenType::End) {
         r.ok = true;
         r.empty = true;
@@ -546,7 +562,7 @@ ParseResult parseStatement(Text text, std::uint32_t address, const Dialect& dial
     }
     // "name:" defines a label, which only an assembler with names can place ("es:" is a prefix).
     if (symbols.lookup == nullptr && lex.peek().type == TokenType::Punct && lex.peek().punct == ':' &&
-        findRegister(m.text.data, m.text.size) == Register::None) {
+        findRegister(m.text.data, m.text.size, mode) == Register::None) {
         failAt(r, m.column, kNoLabelsMessage);
         return r;
     }

@@ -1,16 +1,22 @@
 // 64-bit code's instruction boundaries against Zydis's: our decoder, walking the code as a
-// disassembler does, ends each instruction where Zydis ends it.
+// disassembler does, ends each instruction where Zydis ends it; and the listing of that code
+// assembles back to its very bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "compiled_corpus.h"
+#include "x86/assembler.h"
 #include "x86/decoder.h"
 #include "x86/formatter.h"
+#include "x86/listing.h"
+#include "x86/read_back_memo.h"
 #include "zydis_reference.h"
 
 namespace {
@@ -121,6 +127,39 @@ TEST(Boundaries64Oracle, SystemLibraries)
 {
     for (const char* library : {"/lib/x86_64-linux-gnu/libc.so.6", "/lib/x86_64-linux-gnu/libm.so.6"})
         expectSameBoundaries(textSectionOf(library));
+}
+
+// Every line of the listing, in both styles, assembled at its place in its style's dialect as
+// 64-bit code gives the very bytes it was listed from; data lines (bytes no text gives) are few.
+TEST(Boundaries64Oracle, ListingsAssembleBack)
+{
+    std::vector<CodeSection> code{compileVectorCode("sapphirerapids", "-mprefer-vector-width=512", 64),
+                                  compileVectorCode("bdver2", "", 64), textSectionOf("/lib/x86_64-linux-gnu/libc.so.6")};
+    for (const CodeSection& section : code) {
+        ASSERT_FALSE(section.bytes.empty()) << section.origin;
+        for (const x86::ListingStyle* style : {&x86::kBuiltinListing, &x86::kBeaListing}) {
+            const auto memo = std::make_unique<x86::ReadBackMemo>();
+            std::size_t lines = 0, data = 0, differ = 0;
+            for (std::size_t pos = 0; pos < section.bytes.size(); ++lines) {
+                x86::Instruction insn;
+                x86::decode(section.bytes.data() + pos, static_cast<std::uint32_t>(section.bytes.size() - pos),
+                            0x7FF000000000 + pos, insn, x86::Mode::Bits64);
+                char text[x86::kMaxListingLineText];
+                const std::uint32_t length = x86::formatListingLine(insn, *style, text, sizeof text, memo.get());
+                const x86::AssembleResult back = x86::assembleStatement({text, length}, insn.address, style->dialect, {},
+                                                                        x86::Mode::Bits64);
+                data += text[0] == 'D' || text[0] == 'd' ? (text[1] == 'B' || text[1] == 'b') : 0;
+                const bool same = back.ok && back.encoding.length == insn.length &&
+                                  std::equal(insn.bytes, insn.bytes + insn.length, back.encoding.bytes);
+                if (!same && ++differ < 10)
+                    ADD_FAILURE() << section.origin << ": " << text;
+                pos += insn.length;
+            }
+            std::printf("%s: %zu lines, %zu data lines\n", section.origin.c_str(), lines, data);
+            EXPECT_EQ(differ, 0u) << section.origin;
+            EXPECT_LT(data * 1000, lines) << section.origin; // under 0.1%
+        }
+    }
 }
 
 } // namespace

@@ -1,8 +1,11 @@
-// The codec's modes: the same table read as 64-bit code, where REX, RIP-relative addresses,
-// 64-bit operands and immediates, registers 8 to 31 and other instructions come in.
+// The codec's modes: the same table read and written as 64-bit code, where REX, RIP-relative
+// addresses, 64-bit operands and immediates, registers 8 to 31 and other instructions come in.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "test_bytes.h"
+#include "x86/assembler.h"
 #include "x86/decoder.h"
 #include "x86/formatter.h"
 
@@ -131,6 +134,88 @@ TEST(Modes, TargetsAreSixtyFourBits)
     EXPECT_STREQ(text, "CALL NEAR 7FFF00001005");
     x86::decode(b.data(), 5, 0xFFFFFFFE, insn, x86::Mode::Bits32); // 32-bit code wraps at 4 GiB
     EXPECT_EQ(insn.operands[0].imm, 3u);
+}
+
+} // namespace
+
+namespace {
+
+std::string assembled(const char* statement, x86::Mode mode, const x86::Dialect& dialect = x86::kMasmDialect)
+{
+    const x86::AssembleResult r =
+        x86::assembleStatement({statement, static_cast<std::uint32_t>(std::strlen(statement))}, 0x1000, dialect, {}, mode);
+    return r.ok ? hexOf(r.encoding.bytes, r.encoding.length) : std::string("error: ") + r.error.message;
+}
+
+// 64-bit statements give what GNU as --64 gives (objdump's reading in the comments).
+TEST(Modes, StatementsOf64BitCode)
+{
+    const struct {
+        const char* statement;
+        const char* bytes;
+    } cases[] = {
+        {"mov rax, rbx", "48 8B C3"},
+        {"push rbp", "55"},
+        {"pop r12", "41 5C"},
+        {"mov dil, sil", "40 8A FE"},
+        {"mov al, r8b", "41 8A C0"},
+        {"mov al, r8l", "41 8A C0"},                          // MASM's name of R8B
+        {"mov rax, qword ptr [rip+10h]", "48 8B 05 10 00 00 00"}, // the displacement as written
+        {"mov eax, [eip]", "67 8B 05 00 00 00 00"},
+        {"mov rax, 1122334455667788h", "48 B8 88 77 66 55 44 33 22 11"}, // movabs
+        {"mov rax, 0ffffffffh", "48 B8 FF FF FF FF 00 00 00 00"},     // no sign-extended imm32 holds it
+        {"mov rax, -1", "48 C7 C0 FF FF FF FF"},
+        {"mov eax, 1", "B8 01 00 00 00"},
+        {"add rax, -1", "48 83 C0 FF"},
+        {"movsxd rax, ecx", "48 63 C1"},
+        {"lea r8, [rip]", "4C 8D 05 00 00 00 00"},
+        {"mov eax, [r12+8]", "41 8B 44 24 08"}, // R12 needs SIB, R13 a displacement
+        {"mov eax, [r13]", "41 8B 45 00"},
+        {"mov rax, [rax+r12]", "4A 8B 04 20"},
+        {"mov eax, [esp]", "67 8B 04 24"},
+        {"mov eax, dword ptr [1000h]", "8B 04 25 00 10 00 00"},          // a number alone: SIB
+        {"mov rax, [1122334455667788h]", "48 A1 88 77 66 55 44 33 22 11"}, // only A1 holds it
+        {"call r11", "41 FF D3"},
+        {"push 1", "6A 01"},
+        {"cdqe", "48 98"},
+        {"rep stosq", "F3 48 AB"},
+        {"cmpxchg16b [rsi]", "48 0F C7 0E"},
+        {"movq xmm0, rax", "66 48 0F 6E C0"},
+        {"movq xmm1, qword ptr [r12+10h]", "F3 41 0F 7E 4C 24 10"},
+        {"cvtsi2sd xmm0, rax", "F2 48 0F 2A C0"},
+        {"mov rax, cr8", "44 0F 20 C0"},
+        {"mov cr3, rax", "0F 22 D8"},
+        {"inc eax", "FF C0"},
+        {"fld1", "D9 E8"},
+        {"endbr64", "F3 0F 1E FA"},
+        {"vmovdqa ymm8, ymm9", "C4 41 7D 6F C1"},
+        {"vaddps zmm16, zmm0, zmm1", "62 E1 7C 48 58 C1"},
+        {"vpxorq xmm16, xmm16, xmm16", "62 A1 FD 00 EF C0"},
+        {"andn rax, rax, rcx", "C4 E2 F8 F2 C1"},
+        {"vpextrq rax, xmm0, 1", "C4 E3 F9 16 C0 01"},
+        {"vmovdqa64 zmm25, [rsp+40h]", "62 61 FD 48 6F 4C 24 01"},
+        {"vpgatherdd zmm16{k1}, [rax+zmm29*4]", "62 A2 7D 41 90 04 A8"},
+        {"jmp $", "EB FE"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(assembled(c.statement, x86::Mode::Bits64), c.bytes) << c.statement;
+}
+
+// What 64-bit code has not, or has other than 32-bit code, is told; 32-bit code stays as it was.
+TEST(Modes, StatementsTheModeRefuses)
+{
+    EXPECT_EQ(assembled("push eax", x86::Mode::Bits64), "error: expected operands that suit this instruction");
+    EXPECT_EQ(assembled("mov ah, sil", x86::Mode::Bits64), "error: expected operands that suit this instruction");
+    EXPECT_EQ(assembled("vaddps ymm16, ymm0, ymm1", x86::Mode::Bits64), "62 E1 7C 28 58 C1");
+    EXPECT_EQ(assembled("vpaddd ymm16, ymm0, ymm1", x86::Mode::Bits64), "62 E1 7D 28 FE C1"); // EVEX only
+    EXPECT_EQ(assembled("aaa", x86::Mode::Bits64), "error: expected operands that suit this instruction");
+    EXPECT_EQ(assembled("mov rax, [rbx+100000000h]", x86::Mode::Bits64),
+              "error: expected operands that suit this instruction");
+    EXPECT_EQ(assembled("inc eax", x86::Mode::Bits32), "40");
+    EXPECT_EQ(assembled("aaa", x86::Mode::Bits32), "37");
+    EXPECT_EQ(assembled("mov rax, rbx", x86::Mode::Bits32),
+              "error: expected a 32-bit register: 64-bit registers do not exist in 32-bit code");
+    EXPECT_EQ(assembled("cdqe", x86::Mode::Bits32), "error: expected operands that suit this instruction");
 }
 
 } // namespace
