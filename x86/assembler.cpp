@@ -19,6 +19,9 @@ struct Layout {
     bool widens = false;           // a form whose 32-bit registers W makes 64-bit (CVTSI2SD)
     bool byteRex = false;          // SPL to DIL: a REX, even one without bits
     bool highByte = false;         // AH to BH: no REX
+    // 66 and 67: an operand or address size other than the mode's (16-bit code's are 16 bits).
+    bool operandPrefix() const { return mode == Mode::Bits16 ? operandBytes == 4 : operandBytes == 2; }
+    bool addressPrefix() const { return mode == Mode::Bits16 ? !addr16 : addr16 || addr32In64; }
     std::uint8_t vexL = 0;
     bool lSet = false;
     bool evex = false;                  // zmm registers only in EVEX forms
@@ -174,8 +177,11 @@ bool operandFits(const OperandKind& k, const ParsedOperand& o, Layout& l, bool b
             return false; // "call [eax]" is near, as MASM reads it: far asks for FAR or FWORD PTR
         if (o.farPointer && k.size != kSizeP)
             return false;
-        // 64-bit code's displacement is 32 bits, sign-extended (zero-extended in a 32-bit address).
+        // 64-bit code's displacement is 32 bits, sign-extended (zero-extended in a 32-bit address);
+        // a 16-bit address holds 16 bits.
         if (l.mode == Mode::Bits64 && !(l.addr32In64 ? fitsField(o.value, 4) : fitsSigned(o.value, 4)))
+            return false;
+        if (l.addr16 && !fitsField(o.value, 2))
             return false;
         return k.access != Access::RegOnly && k.access != Access::RegAnyMod && memoryFits(k, o, l);
     case Loc::Reg:
@@ -192,15 +198,19 @@ bool operandFits(const OperandKind& k, const ParsedOperand& o, Layout& l, bool b
     case Loc::Is4Low:
         return o.type == OperandType::Immediate && !o.pending && !o.relocatable && o.value >= 0 && o.value <= 15;
     case Loc::Rel:
-        if (l.opSize16 || (l.mode != Mode::Bits64 && !fitsField(o.value, 4)))
+        // A 66 that cuts the target to 16 bits is no statement's; 16-bit code's targets are 16 bits.
+        if (l.operandPrefix() ? l.mode != Mode::Bits16 : (l.opSize16 && !fitsField(o.value, 2)))
+            return false;
+        if (l.mode != Mode::Bits64 && !fitsField(o.value, 4))
             return false;
         if (o.type == OperandType::Memory)
             return o.directLabel && o.segment == Register::None;
         return o.type == OperandType::Immediate;
-    case Loc::Far: return o.type == OperandType::Far && !l.opSize16;
+    case Loc::Far: return o.type == OperandType::Far && (!l.opSize16 || l.mode == Mode::Bits16);
     case Loc::Moffs:
         return o.type == OperandType::Memory && o.base == Register::None && o.index == Register::None &&
-               !o.noIndexSib && memoryFits(k, o, l) && !l.addr16 && (!l.addr32In64 || fitsField(o.value, 4));
+               !o.noIndexSib && memoryFits(k, o, l) && (!l.addr16 || l.mode == Mode::Bits16) &&
+               (!l.addr32In64 || fitsField(o.value, 4));
     case Loc::StrSrc:
     case Loc::StrDst: return stringOperandFits(k, o, l);
     }
@@ -514,7 +524,7 @@ bool matchForm(const Form& f, Request& req, unsigned operandBytes, Match& m)
     l.mode = req.mode;
     l.operandBytes = static_cast<std::uint8_t>(operandBytes);
     l.opSize16 = operandBytes == 2;
-    l.addr16 = req.facts.addr16;
+    l.addr16 = req.mode == Mode::Bits16 ? !req.facts.addr32 : req.facts.addr16;
     l.addr32In64 = code64 && req.facts.addr32;
     l.widens = code64 && (f.modes & kModeWidens) != 0;
     // VEX.L follows any ymm register or 32-byte memory operand, wherever it stands; EVEX's
@@ -544,6 +554,8 @@ bool matchForm(const Form& f, Request& req, unsigned operandBytes, Match& m)
     } else {
         if (f.addrSize == 16 && !addressWritten)
             l.addr16 = true;
+        if (f.addrSize == 32 && !addressWritten && req.mode == Mode::Bits16)
+            l.addr16 = false; // JECXZ in 16-bit code
         if (f.addrSize != kAnyValue && (f.addrSize == 16) != l.addr16)
             return false;
     }
@@ -622,8 +634,8 @@ Placement place(const Form& f, const Match& m)
 {
     const std::uint8_t needed[] = {
         static_cast<std::uint8_t>(segment != Register::None ? segmentPrefix(segment) : 0),
-        static_cast<std::uint8_t>(l.opSize16 && f.prefix != MandatoryPrefix::P66 ? 0x66 : 0),
-        static_cast<std::uint8_t>(l.addr16 || l.addr32In64 ? 0x67 : 0)};
+        static_cast<std::uint8_t>(l.operandPrefix() && f.prefix != MandatoryPrefix::P66 ? 0x66 : 0),
+        static_cast<std::uint8_t>(l.addressPrefix() ? 0x67 : 0)};
     for (std::uint8_t prefix : needed) {
         bool spelled = prefix == 0;
         for (unsigned i = 0; i < s.prefixWordCount && !spelled; ++i)
@@ -649,9 +661,9 @@ Placement place(const Form& f, const Match& m)
         b.put(s.rep);
     if (segment != Register::None)
         b.put(static_cast<std::uint8_t>(segmentPrefix(segment)));
-    if (l.opSize16 && f.prefix != MandatoryPrefix::P66)
+    if (l.operandPrefix() && f.prefix != MandatoryPrefix::P66)
         b.put(0x66);
-    if (l.addr16 || l.addr32In64)
+    if (l.addressPrefix())
         b.put(0x67);
     return true;
 }
@@ -814,13 +826,13 @@ struct Fields {
             b.little(0, fields.relSize);
             break;
         case Loc::Far:
-            b.little(static_cast<std::uint32_t>(o.value), 4);
+            b.little(static_cast<std::uint64_t>(o.value), m.l.opSize16 ? 2 : 4);
             b.little(o.selector, 2);
             break;
         case Loc::Moffs:
             fields.moffsAt = static_cast<int>(b.length());
             fields.moffs = &o;
-            b.little(static_cast<std::uint64_t>(o.value), m.l.mode == Mode::Bits64 && !m.l.addr32In64 ? 8 : 4);
+            b.little(static_cast<std::uint64_t>(o.value), m.l.addr16 ? 2 : (m.l.mode == Mode::Bits64 && !m.l.addr32In64 ? 8 : 4));
             break;
         default: break;
         }
@@ -969,7 +981,7 @@ void nameStringForm(ParsedStatement& s)
 // What a statement writes that a 16-bit operand size could mean: a 16-bit register or word
 // memory, or doubleword memory, which 16-bit forms read as a 16:16 far pointer or a word pair;
 // and what a 64-bit one could: a 64-bit register or quadword memory.
-enum WordHints : unsigned { kWordOperand = 1, kDwordMemory = 2, kQwordOperand = 4 };
+enum WordHints : unsigned { kWordOperand = 1, kDwordMemory = 2, kQwordOperand = 4, kDwordOperand = 8 };
 
 unsigned wordHints(const ParsedStatement& s)
 {
@@ -984,6 +996,9 @@ unsigned wordHints(const ParsedStatement& s)
         if ((o.type == OperandType::Register && regClass(o.reg) == RegClass::Gpr64) ||
             (o.type == OperandType::Memory && o.size == 8))
             hints |= kQwordOperand;
+        if ((o.type == OperandType::Register && regClass(o.reg) == RegClass::Gpr32) ||
+            (o.type == OperandType::Memory && (o.size == 4 || o.size == 6)))
+            hints |= kDwordOperand;
     }
     return hints;
 }
@@ -1016,7 +1031,12 @@ OperandSizes operandSizesOf(const Form& f, const ParsedStatement& s, unsigned hi
 {
     OperandSizes sizes;
     const bool word = s.operandSize == 16 || (s.operandSize == 0 && triesWordSize(f, hints));
-    if (mode == Mode::Bits64 && (f.modes & kModeForced64) != 0) {
+    if (mode == Mode::Bits16) { // 16 bits, and 32 where the operands or the form may mean it
+        if (s.operandSize != 32)
+            sizes.add(2);
+        if (s.operandSize == 32 || (s.operandSize == 0 && (f.opSize == 32 || (hints & kDwordOperand) != 0)))
+            sizes.add(4);
+    } else if (mode == Mode::Bits64 && (f.modes & kModeForced64) != 0) {
         sizes.add(8);
     } else if (mode == Mode::Bits64 && (f.modes & kModeDefault64) != 0) {
         if (s.operandSize != 16)

@@ -201,6 +201,68 @@ TEST(Modes, StatementsOf64BitCode)
         EXPECT_EQ(assembled(c.statement, x86::Mode::Bits64), c.bytes) << c.statement;
 }
 
+// 16-bit statements give what GNU as gives after .code16: 66 and 67 ask for 32 bits.
+TEST(Modes, StatementsOf16BitCode)
+{
+    const struct {
+        const char* statement;
+        const char* bytes;
+    } cases[] = {
+        {"mov ax, 1234h", "B8 34 12"},
+        {"mov eax, 12345678h", "66 B8 78 56 34 12"},
+        {"mov ax, word ptr [bp+8]", "8B 46 08"},
+        {"mov ax, word ptr [ebp+8]", "67 8B 45 08"},
+        {"push bp", "55"},
+        {"push ebp", "66 55"},
+        {"mov ax, word ptr [1234h]", "A1 34 12"},
+        {"movzx ax, byte ptr [bx]", "0F B6 07"},
+        {"cbw", "98"},
+        {"cwde", "66 98"},
+        {"lodsw", "AD"},
+        {"lodsd", "66 AD"},
+        {"jmp word ptr [1234h]", "FF 26 34 12"},
+        {"int 21h", "CD 21"},
+        {"mov ds, ax", "8E D8"},
+        {"add ax, 1", "83 C0 01"},
+        {"add eax, 1", "66 83 C0 01"},
+        {"push 1234h", "68 34 12"},
+        {"lea si, [bx+di+2]", "8D 71 02"},
+        {"inc ax", "40"},
+        {"jmp $", "EB FE"},
+        {"call $+3", "E8 00 00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(assembled(c.statement, x86::Mode::Bits16), c.bytes) << c.statement;
+}
+
+// 16-bit code decodes with its own defaults: the same bytes as 32-bit code's other sizes.
+TEST(Modes, CodeOf16Bits)
+{
+    const struct {
+        const char* bytes;
+        const char* text;
+    } cases[] = {
+        {"B8 34 12", "mov ax, 1234h"},
+        {"66 B8 78 56 34 12", "mov eax, 12345678h"},
+        {"8B 46 08", "mov ax, word ptr [bp+08h]"},
+        {"67 8B 45 08", "mov ax, word ptr [ebp+08h]"},
+        {"66 55", "push ebp"},
+        {"A1 34 12", "mov ax, word ptr [1234h]"},
+        {"98", "cbw"},
+        {"66 AD", "lodsd"},
+        {"E8 00 00", "call 00000003h"},
+    };
+    for (const auto& c : cases) {
+        auto b = bytesOf(c.bytes);
+        x86::Instruction insn;
+        x86::decode(b.data(), static_cast<std::uint32_t>(b.size()), 0, insn, x86::Mode::Bits16);
+        EXPECT_EQ(insn.length, b.size()) << c.bytes;
+        char text[x86::kMaxInstructionText];
+        x86::formatInstruction(insn, x86::kBeaStyle, text, sizeof text);
+        EXPECT_STREQ(text, c.text) << c.bytes;
+    }
+}
+
 // What 64-bit code has not, or has other than 32-bit code, is told; 32-bit code stays as it was.
 TEST(Modes, StatementsTheModeRefuses)
 {
