@@ -661,9 +661,13 @@ Placement place(const Form& f, const Match& m)
         b.put(s.rep);
     if (segment != Register::None)
         b.put(static_cast<std::uint8_t>(segmentPrefix(segment)));
+    // 16-bit code's 32-bit operands in 32-bit addresses: 67 first, as GNU as and compilers write it.
+    const bool addressFirst = l.mode == Mode::Bits16 && l.addressPrefix();
+    if (addressFirst)
+        b.put(0x67);
     if (l.operandPrefix() && f.prefix != MandatoryPrefix::P66)
         b.put(0x66);
-    if (l.addressPrefix())
+    if (l.addressPrefix() && !addressFirst)
         b.put(0x67);
     return true;
 }

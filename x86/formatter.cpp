@@ -49,7 +49,7 @@ public:
             block<kNamePadding>(name, f.nameLength - cut);
     }
     // A number in hexadecimal with at least `digits` digits (upper-case digits in every style).
-    [[gnu::always_inline]] void hex(std::uint64_t v, unsigned digits)
+    void hex(std::uint64_t v, unsigned digits)
     {
         if ((v >> 32) != 0) {
             hexWide(v, digits);
@@ -57,7 +57,7 @@ public:
         }
         hex32(static_cast<std::uint32_t>(v), digits);
     }
-    [[gnu::always_inline]] void hex32(std::uint32_t v, unsigned digits)
+    void hex32(std::uint32_t v, unsigned digits)
     {
         unsigned needed = v == 0 ? 1 : (35 - static_cast<unsigned>(__builtin_clz(v))) / 4;
         unsigned n = needed > digits ? needed : (digits < 8 ? digits : 8);
@@ -217,7 +217,7 @@ Writer writeMemory(Writer w, const Operand& o)
     return w;
 }
 
-Writer writeOperand(Writer w, const Operand& o)
+[[gnu::always_inline]] inline Writer writeOperand(Writer w, const Operand& o)
 {
     switch (o.type) {
     case OperandType::Register: w.reg(o.reg); break;
@@ -403,7 +403,7 @@ bool saysNear(const Instruction& insn, const Form& form, const Operand& o, const
 }
 
 // The text of the instruction alone.
-std::uint32_t formatText(const Instruction& insn, const FormatStyle& style, char* out)
+[[gnu::always_inline]] inline std::uint32_t formatText(const Instruction& insn, const FormatStyle& style, char* out)
 {
     Writer w(out, style);
     if (insn.status != DecodeStatus::Ok || insn.form >= kFormCount)

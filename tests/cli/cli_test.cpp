@@ -132,7 +132,7 @@ TEST(Cli, Conventions)
         {"encode " + listing, "", 0, "55\tpush ebp\n8B EC\tmov ebp,esp\n", ""},
         {"decode --address 0x10", "90", 0, "00000010\t90\tNOP\n", ""},
         // the mode of the code: 64-bit code has other instructions and sixteen-digit offsets
-        {"decode --bits 64 --address 7FFF00001000", "48 89 E5", 0, "00007FFF00001000\t48 89 E5\tMOV RBP,RSP\n", ""},
+        {"decode --bits 64 --address 7FFF00001000", "48 8B EC", 0, "00007FFF00001000\t48 8B EC\tMOV RBP,RSP\n", ""},
         {"decode --bits 32", "48", 0, "00000000\t48\tDEC EAX\n", ""},
         {"encode --bits 64", "push rbp\nmov rbp,rsp", 0, "55\tpush rbp\n48 8B EC\tmov rbp,rsp\n", ""},
         {"encode --bits 64", "00000000000000A0\t48 8B 05 10 00 00 00\tMOV RAX,QWORD PTR [RIP+10] ; 000000B7", 0,

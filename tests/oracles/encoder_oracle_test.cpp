@@ -59,6 +59,7 @@ std::string registerOf(x86::RegSet set, unsigned n, bool word, unsigned length)
     case x86::RegSet::Gpr16: return kGpr16[n];
     case x86::RegSet::Gpr32: return kGpr32[n];
     case x86::RegSet::GprV: return word ? kGpr16[n] : kGpr32[n];
+    case x86::RegSet::GprY: return kGpr32[n]; // 32-bit code's
     case x86::RegSet::Seg: return kSeg[n % 6];
     case x86::RegSet::Cr: return "cr" + std::to_string(n % 2 == 0 ? 0 : 3);
     case x86::RegSet::Dr: return "dr" + std::to_string(n % 4);
@@ -197,6 +198,8 @@ std::vector<Statement> statementsOfTable()
     std::vector<Statement> out;
     for (std::uint32_t i = 0; i < x86::kFormCount; ++i) {
         const x86::Form& f = x86::kForms[i];
+        if ((f.modes & x86::kModeOnly64) != 0 || f.opSize == 64)
+            continue; // 64-bit code's own forms: the statements here are 32-bit code's
         std::string mnemonic = x86::mnemonicOf(f);
         for (char& c : mnemonic)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -212,6 +212,7 @@ TEST(Modes, StatementsOf16BitCode)
         {"mov eax, 12345678h", "66 B8 78 56 34 12"},
         {"mov ax, word ptr [bp+8]", "8B 46 08"},
         {"mov ax, word ptr [ebp+8]", "67 8B 45 08"},
+        {"mov edx, dword ptr [esp+18h]", "67 66 8B 54 24 18"},
         {"push bp", "55"},
         {"push ebp", "66 55"},
         {"mov ax, word ptr [1234h]", "A1 34 12"},
