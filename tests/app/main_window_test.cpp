@@ -1,4 +1,5 @@
 #include "about/about_window.h"
+#include "app/code_origin_choice.h"
 #include "app/long_text_edit.h"
 #include "app/main_window.h"
 #include "app/program_objects.h"
@@ -16,9 +17,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMessageBox>
@@ -317,8 +320,16 @@ TEST_F(MainWindowTest, TabFollowsTheReadingOrder)
     EXPECT_EQ(QApplication::focusWidget(), window.codeEditor);
     // the editor keeps Tab for its text; from the next control on:
     window.builtinDisasmCheck->setFocus();
-    const QWidget* expected[] = {window.decimalRadio, window.machineCodeBox, window.aboutButton, window.settingsButton,
-                                 window.assembleButton, window.disassembleButton, window.exitButton, window.masmCheck};
+    const QWidget* expected[] = {window.decimalRadio,
+                                 window.machineCodeBox,
+                                 window.aboutButton,
+                                 window.originControls->startAddressEdit,
+                                 window.settingsButton,
+                                 window.assembleButton,
+                                 window.disassembleButton,
+                                 window.exitButton,
+                                 window.originControls->modeChoice,
+                                 window.masmCheck};
     for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
