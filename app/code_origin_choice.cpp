@@ -71,7 +71,8 @@ OriginChoice readOriginChoice(x86::Mode mode, std::string_view addressText)
 
 QString startAddressText(std::uint64_t address)
 {
-    return QString::fromStdString(formatHexAddress(address));
+    // no zeros beyond eight digits: the field has room for eight
+    return QString::number(address, 16).toUpper().rightJustified(8, QLatin1Char('0'));
 }
 
 CodeOriginControls::CodeOriginControls(QWidget* parent) : QObject(parent)
@@ -80,7 +81,8 @@ CodeOriginControls::CodeOriginControls(QWidget* parent) : QObject(parent)
     for (const ModeEntry& entry : kModes)
         modeChoice->addItem(QString::fromUtf8(entry.caption), static_cast<int>(entry.mode));
     modeChoice->setToolTip(QStringLiteral("代码的模式：汇编、反汇编和左侧的地址都按它读写代码"));
-    startAddressLabel = new QLabel(QStringLiteral("起始地址"), parent);
+    startAddressLabel = new QLabel(QStringLiteral("地址"), parent);
+    startAddressLabel->setToolTip(QStringLiteral("起始地址：第一个字节的地址（十六进制）"));
     startAddressEdit = new QLineEdit(parent);
     startAddressLabel->setBuddy(startAddressEdit);
     setChoice(x86::Mode::Bits32, 0);

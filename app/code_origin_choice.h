@@ -32,7 +32,7 @@ std::optional<std::string> startAddressRefusal(x86::Mode mode, std::string_view 
 // refused; so is a mode the codec does not read and write yet.
 OriginChoice readOriginChoice(x86::Mode mode, std::string_view addressText);
 
-// The start address as the field shows it: eight digits, sixteen beyond 32 bits.
+// The start address as the field shows it: at least eight digits.
 QString startAddressText(std::uint64_t address);
 
 // The two controls, made children of `parent` for the window to place. The field keeps what the

@@ -153,11 +153,12 @@ void MainWindow::createControls()
     // with the program's font and is cut with the system's usual Latin font.
     masmCheck = place(new QCheckBox(QStringLiteral("使用MASM引擎"), this), 378, 8, 100, 16);
     // The mode beside the engine check box, in the room the number rule's caption leaves; the
-    // start address in the room between the about and settings buttons.
+    // start address in the room between the about and settings buttons, which holds its eight
+    // digits beside a caption of two characters.
     originControls = new CodeOriginControls(this);
-    place(originControls->modeChoice, 232, 6, 52, 20);
-    place(originControls->startAddressLabel, 76, 436, 46, 16);
-    place(originControls->startAddressEdit, 122, 433, 40, 22);
+    place(originControls->modeChoice, 230, 6, 56, 20);
+    place(originControls->startAddressLabel, 76, 436, 22, 16);
+    place(originControls->startAddressEdit, 99, 433, 64, 22);
     editorFrame = makeFrame(this, 8, 29, 466, 222);
     codeEditor = place(new CodeEditor(this), 9, 30, 464, 220);
     codeEditor->setFrameShape(QFrame::NoFrame);

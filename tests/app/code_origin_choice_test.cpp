@@ -103,7 +103,8 @@ TEST_F(OriginWindowTest, StartsAt32BitCodeAtZero)
     EXPECT_EQ(window.originControls->mode(), x86::Mode::Bits32);
     EXPECT_EQ(window.originControls->modeChoice->currentText(), QStringLiteral("32位"));
     EXPECT_EQ(window.originControls->startAddressEdit->text(), QStringLiteral("00000000"));
-    EXPECT_EQ(window.originControls->startAddressLabel->text(), QStringLiteral("起始地址"));
+    EXPECT_EQ(window.originControls->startAddressLabel->text(), QStringLiteral("地址"));
+    EXPECT_EQ(startAddressText(0x140001000), QStringLiteral("140001000"));
 }
 
 // Both commands place the code at the start address: the branches assembled and listed there.

@@ -272,6 +272,9 @@ TEST_F(MainWindowTest, ControlsFollowTheWindowsSize)
         {window.settingsButton, {165, 670, 48, 28}},
         {window.assembleButton, {641, 670, 88, 28}},
         {window.exitButton, {831, 670, 65, 28}},
+        {window.originControls->modeChoice, {650, 6, 56, 20}},
+        {window.originControls->startAddressLabel, {76, 676, 22, 16}},
+        {window.originControls->startAddressEdit, {99, 673, 64, 22}},
     };
     for (const auto& [control, place] : places)
         EXPECT_EQ(control->geometry(), place) << control->metaObject()->className() << " " << control->objectName().toStdString();
