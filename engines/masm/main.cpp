@@ -56,7 +56,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char* argv[])
             assembleOnly = true;
         } else if (optionForm && masm::equalsIgnoringCase(option, "coff")) {
             coff = true;
-        } else if (optionForm && option.size() > 5 && masm::equalsIgnoringCase(option.substr(0, 5), "base:")) {
+        } else if (optionForm && option.size() >= 5 && masm::equalsIgnoringCase(option.substr(0, 5), "base:")) {
             const auto base = baseAddress(option.substr(5));
             if (!base)
                 return std::nullopt;
@@ -121,13 +121,16 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const masm::AssemblyResult result = masm::assembleSource(source.text(), commandLine->base);
+    masm::AssemblyResult result = masm::assembleSource(source.text(), commandLine->base);
     if (!result.errors.empty()) {
         for (size_t i = 0; i < result.errors.size() && i < kMaxPrintedErrors; ++i)
             printError(sourceFile, result.errors[i].line, result.errors[i].code, result.errors[i].message);
         return 1;
     }
 
+    // Code placed at a base holds its final addresses: no relocation is left for a linker to add.
+    if (commandLine->base != 0)
+        result.code.relocations.clear();
     const std::filesystem::path objectFile = std::filesystem::path(sourceFile).replace_extension(".obj");
     const std::string fileName = std::filesystem::path(sourceFile).filename().string();
     if (const auto failure = createObjectFile(objectFile, masm::coffObject(result.code, fileName))) {
