@@ -145,9 +145,10 @@ MainWindow::MainWindow(ProgramObjects& objects) : objects_(objects)
 void MainWindow::createControls()
 {
     statementsLabel = place(new QLabel(QStringLiteral("汇编语句"), this), 8, 10, 80, 16);
-    lineCountLabel = place(new QLabel(QStringLiteral("汇编语句行数:[Null]"), this), 80, 10, 152, 16);
-    // in the room between the line counter and the check box, beside the check box it explains
-    numberRuleLabel = place(new QLabel(this), 286, 10, 90, 16);
+    // narrower than the design's 152 pixels, for the mode choice: ten million lines still show whole
+    lineCountLabel = place(new QLabel(QStringLiteral("汇编语句行数:[Null]"), this), 80, 10, 142, 16);
+    // in the room between the mode choice and the check box, beside the check box it explains
+    numberRuleLabel = place(new QLabel(this), 278, 10, 100, 16);
     numberRuleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Wider than the design's 91 pixels, to the left: there its caption has one pixel to spare
     // with the program's font and is cut with the system's usual Latin font.
@@ -156,7 +157,7 @@ void MainWindow::createControls()
     // start address in the room between the about and settings buttons, which holds its eight
     // digits beside a caption of two characters.
     originControls = new CodeOriginControls(this);
-    place(originControls->modeChoice, 230, 6, 56, 20);
+    place(originControls->modeChoice, 222, 6, 54, 20);
     place(originControls->startAddressLabel, 76, 436, 22, 16);
     place(originControls->startAddressEdit, 99, 433, 64, 22);
     editorFrame = makeFrame(this, 8, 29, 466, 222);

@@ -272,7 +272,7 @@ TEST_F(MainWindowTest, ControlsFollowTheWindowsSize)
         {window.settingsButton, {165, 670, 48, 28}},
         {window.assembleButton, {641, 670, 88, 28}},
         {window.exitButton, {831, 670, 65, 28}},
-        {window.originControls->modeChoice, {650, 6, 56, 20}},
+        {window.originControls->modeChoice, {642, 6, 54, 20}},
         {window.originControls->startAddressLabel, {76, 676, 22, 16}},
         {window.originControls->startAddressEdit, {99, 673, 64, 22}},
     };
