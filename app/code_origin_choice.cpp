@@ -37,7 +37,7 @@ std::optional<std::string> modeNotYetRead(x86::Mode mode)
     if (mode == x86::Mode::Bits32)
         return std::nullopt;
     return std::string("Kodrel 还不能汇编或反汇编") + entryOf(mode).name +
-           "代码，目前只读写 32 位代码：请在模式中选“32位”。编辑框和机器码都没有改动。";
+           "代码，目前只读写 32 位代码：请在模式中选“32位”。";
 }
 
 } // namespace
@@ -80,7 +80,6 @@ CodeOriginControls::CodeOriginControls(QWidget* parent) : QObject(parent)
     modeChoice = new QComboBox(parent);
     for (const ModeEntry& entry : kModes)
         modeChoice->addItem(QString::fromUtf8(entry.caption), static_cast<int>(entry.mode));
-    modeChoice->setToolTip(QStringLiteral("代码的模式：汇编、反汇编和左侧的地址都按它读写代码"));
     startAddressLabel = new QLabel(QStringLiteral("地址"), parent);
     startAddressLabel->setToolTip(QStringLiteral("起始地址：第一个字节的地址（十六进制）"));
     startAddressEdit = new QLineEdit(parent);
@@ -119,5 +118,9 @@ void CodeOriginControls::onChanged()
     startAddressEdit->setStyleSheet(refusal ? QStringLiteral("QLineEdit { color: #D00000; }") : QString());
     startAddressEdit->setToolTip(refusal ? QString::fromStdString(*refusal)
                                          : QStringLiteral("起始地址：第一个字节的地址（十六进制）"));
+    // A mode not read yet says so where it is chosen, beside the margin it leaves empty.
+    const std::optional<std::string> modeRefusal = modeNotYetRead(mode());
+    modeChoice->setToolTip(modeRefusal ? QString::fromStdString(*modeRefusal)
+                                       : QStringLiteral("代码的模式：汇编、反汇编和左侧的地址都按它读写代码"));
     emit changed();
 }

@@ -155,6 +155,7 @@ TEST_F(OriginWindowTest, ARefusedChoiceLosesNothing)
     EXPECT_EQ(window.originControls->startAddressEdit->styleSheet(), QString());
     window.originControls->modeChoice->setCurrentIndex(2);
     EXPECT_EQ(window.originControls->mode(), x86::Mode::Bits64);
+    EXPECT_TRUE(window.originControls->modeChoice->toolTip().contains(QStringLiteral("64 位")));
     EXPECT_TRUE(messageOf([&] { window.assembleButton->click(); }).contains(QStringLiteral("64 位")));
     EXPECT_TRUE(messageOf([&] { window.disassembleButton->click(); }).contains(QStringLiteral("64 位")));
     EXPECT_EQ(box(), "{85}");
