@@ -102,8 +102,12 @@ void StatementMargin::fitToWidth()
     const int statements = textWidth(Sci::STYLE_DEFAULT, std::string(kStatementColumns, '0'));
     const int textMargins = static_cast<int>(editor_.SendScintilla(Sci::SCI_GETMARGINLEFT)) +
                             static_cast<int>(editor_.SendScintilla(Sci::SCI_GETMARGINRIGHT));
+    int otherMargins = 0;
+    for (int margin = 0, count = static_cast<int>(editor_.SendScintilla(Sci::SCI_GETMARGINS)); margin < count; ++margin)
+        if (margin != kMargin)
+            otherMargins += static_cast<int>(editor_.SendScintilla(Sci::SCI_GETMARGINWIDTHN, margin));
     const int chrome = 2 * editor_.frameWidth() + editor_.verticalScrollBar()->sizeHint().width() + statements +
-                       textMargins + 1;
+                       textMargins + otherMargins + 1;
     const int designedRoom = kDesignedEditorWidth - chrome;
     const int room = std::max(designedRoom, editor_.width() - chrome);
     size_t longest = 0;
@@ -154,15 +158,36 @@ void StatementMargin::setShown(bool shown)
         onUpdated();
         return;
     }
+    if (!listingWanted_)
+        dropListing();
+    forgetDrawn();
+}
+
+void StatementMargin::setListingWanted(bool wanted)
+{
+    if (wanted == listingWanted_)
+        return;
+    listingWanted_ = wanted;
+    if (shown_)
+        return;
+    if (wanted) {
+        dirty_ = true;
+        onUpdated();
+    } else {
+        dropListing();
+    }
+}
+
+void StatementMargin::dropListing()
+{
     pause_.stop();
     ++generation_; // a listing on its way is not wanted any more
     lines_.clear();
-    forgetDrawn();
 }
 
 void StatementMargin::showMachineCode(const ByteList& bytes)
 {
-    if (!shown_)
+    if (!listing())
         return;
     pause_.stop();
     dirty_ = false;
@@ -181,7 +206,7 @@ void StatementMargin::onTextChanged()
 
 void StatementMargin::onUpdated()
 {
-    if (!shown_)
+    if (!listing())
         return;
     const long caret = caretLine();
     if (typingLine_ >= 0 && caret != typingLine_) {
@@ -208,7 +233,7 @@ void StatementMargin::listNow()
 
 void StatementMargin::listInBackground()
 {
-    if (running_ || !shown_)
+    if (running_ || !listing())
         return; // the listing on its way looks at dirty_ when it is done
     dirty_ = false;
     running_ = true;
@@ -238,6 +263,7 @@ void StatementMargin::takeLines(std::vector<ListedLine> lines)
     forgetDrawn();
     fitToWidth();
     drawVisibleLines();
+    emit listed();
 }
 
 void StatementMargin::setBadBytes(const BadBytes& bad)
@@ -381,6 +407,7 @@ void StatementMargin::showContextMenu(const QPoint& global)
         setShown(shown);
         rememberStatementMarginShown(shown);
     });
+    menu->addActions(menuEntries_);
     // the window's own entries, such as opening and saving files
     if (!editor_.actions().isEmpty()) {
         menu->addSeparator();

@@ -25,6 +25,16 @@ public:
 
     bool shown() const { return shown_; }
     void setShown(bool shown);
+    // Keeps the lines listed for another column beside the editor, also while the margin is hidden.
+    void setListingWanted(bool wanted);
+
+    // Entries of another column for the editor's context menu, after the margin's own.
+    void addMenuEntries(const QList<QAction*>& entries) { menuEntries_ += entries; }
+
+    // The margin as wide as the editor's width allows beside its statements and the other margins,
+    // up to every byte of the longest line; lines drawn again when that changes how many bytes
+    // they show.
+    void fitToWidth();
 
     // After a disassemble: each listed line's offset and bytes, straight from the bytes.
     void showMachineCode(const ByteList& bytes);
@@ -45,7 +55,11 @@ public:
     // The lines as last listed (tests).
     const std::vector<ListedLine>& lines() const { return lines_; }
     // True while a listing outside the window's thread is on its way (tests, benchmarks).
-    bool pending() const { return shown_ && (running_ || dirty_ || pause_.isActive() || soon_.isActive()); }
+    bool pending() const { return listing() && (running_ || dirty_ || pause_.isActive() || soon_.isActive()); }
+
+signals:
+    // lines() holds a new listing.
+    void listed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,9 +73,9 @@ private:
     };
 
     void setUpLook();
-    // The margin as wide as the editor's width allows beside its statements, up to every byte of
-    // the longest line; lines drawn again when that changes how many bytes they show.
-    void fitToWidth();
+    bool listing() const { return shown_ || listingWanted_; }
+    // No listing kept any more, and none on its way.
+    void dropListing();
     int textWidth(int style, const std::string& text) const;
     void onTextChanged();
     void onUpdated();
@@ -79,6 +93,8 @@ private:
     CodeEditor& editor_;
     QCheckBox& masmCheck_;
     bool shown_ = true;
+    bool listingWanted_ = false;
+    QList<QAction*> menuEntries_;
     int marginWidth_ = 0;
     unsigned bytesShown_ = 0;
     BadBytes bad_;
