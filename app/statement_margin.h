@@ -12,6 +12,7 @@
 #include <vector>
 
 class CodeEditor;
+class QAction;
 class QCheckBox;
 
 class StatementMargin : public QObject {

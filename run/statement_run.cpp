@@ -453,10 +453,24 @@ std::string lineRunText(const LineRun& run)
     return text;
 }
 
+std::vector<NamedValue> registerValues(const RunRegisters& registers)
+{
+    std::vector<NamedValue> values;
+    for (std::size_t i = 0; i < RunRegisters::kGeneral; ++i)
+        values.push_back({kGeneralNames[i], hex8(registers.general[i])});
+    values.push_back({"EIP", hex8(registers.eip)});
+    values.push_back({"EFLAGS", hex8(registers.eflags)});
+    for (const Flag& flag : kFlags)
+        values.push_back({flag.name, std::to_string((registers.eflags >> flag.bit) & 1)});
+    return values;
+}
+
 std::string registersText(const RunRegisters& registers)
 {
+    // the registers without the flags, which EFLAGS holds
+    const std::vector<NamedValue> values = registerValues(registers);
     std::string text;
-    for (std::size_t i = 0; i < RunRegisters::kGeneral; ++i)
-        text += std::string(kGeneralNames[i]) + "=" + hex8(registers.general[i]) + " ";
-    return text + "EIP=" + hex8(registers.eip) + " EFLAGS=" + hex8(registers.eflags);
+    for (std::size_t i = 0; i < RunRegisters::kGeneral + 2; ++i)
+        text += (i ? " " : "") + values[i].name + "=" + values[i].value;
+    return text;
 }

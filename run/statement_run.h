@@ -74,3 +74,11 @@ std::string registerChanges(const RunRegisters& before, const RunRegisters& afte
 std::string lineRunText(const LineRun& run);
 // "EAX=… ECX=… … EDI=… EIP=… EFLAGS=…".
 std::string registersText(const RunRegisters& registers);
+
+// Every register and flag by name with its value: EAX … EDI, EIP and EFLAGS as eight hexadecimal
+// digits, then CF PF AF ZF SF DF OF as 0 or 1.
+struct NamedValue {
+    std::string name;
+    std::string value;
+};
+std::vector<NamedValue> registerValues(const RunRegisters& registers);
