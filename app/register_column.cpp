@@ -2,13 +2,15 @@
 
 #include "app/statement_margin.h"
 #include "editor/code_editor.h"
-#include "platform/code_page.h"
 #include "settings/window_settings.h"
 
 #include <QAction>
+
 #include <QApplication>
 #include <QHelpEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
@@ -83,6 +85,7 @@ void RegisterColumn::fitToWidth()
     if (width == width_ && editor_.SendScintilla(Sci::SCI_GETMARGINWIDTHN, kColumnMargin) == shownWidth)
         return;
     width_ = width;
+    laidOut_.clear();
     editor_.SendScintilla(Sci::SCI_SETMARGINWIDTHN, kColumnMargin, shownWidth);
     margin_.fitToWidth();
     place();
@@ -124,6 +127,7 @@ void RegisterColumn::setShown(bool shown)
     dirty_ = false;
     outcome_ = {};
     lines_.clear();
+    laidOut_.clear();
 }
 
 void RegisterColumn::setSystemCalls(SystemCalls systemCalls)
@@ -153,17 +157,14 @@ void RegisterColumn::rerun()
     running_ = true;
     const unsigned generation = ++generation_;
     cancel_ = std::make_shared<std::atomic<bool>>(false);
-    auto listing = std::make_shared<const std::vector<ListedLine>>(margin_.lines());
-    const EditorControl& control = editor_.control();
-    QThreadPool::globalInstance()->start([self = QPointer(this), listing, text = control.getText(control.getLength()),
-                                          cancel = cancel_, systemCalls = systemCalls_, generation] {
-        // the editor's lines name the system functions that lines call
-        const std::string cp936 = utf8ToCp936(text);
+    QThreadPool::globalInstance()->start([self = QPointer(this), listing = margin_.listing(), cancel = cancel_,
+                                          systemCalls = systemCalls_, generation] {
         RunLimits limits;
         limits.cancel = cancel.get();
         auto ran = std::make_shared<Ran>();
-        ran->outcome = runStatements(*listing, editorLines(cp936), 0, limits, systemCalls);
-        ran->lines = registerColumnLines(*listing, ran->outcome);
+        // the editor's lines name the system functions that lines call
+        ran->outcome = runStatements(listing->lines, editorLines(listing->text), 0, limits, systemCalls);
+        ran->lines = registerColumnLines(listing->lines, ran->outcome);
         QMetaObject::invokeMethod(
             qApp,
             [self, ran, generation] {
@@ -184,32 +185,43 @@ void RegisterColumn::take(Ran ran)
 {
     outcome_ = std::move(ran.outcome);
     lines_ = std::move(ran.lines);
+    laidOut_.clear();
     update();
 }
 
-// Only the lines in view are drawn: a long text costs no more than a short one.
-void RegisterColumn::paintEvent(QPaintEvent*)
+// Only the lines in the part to be drawn: a long text costs no more than a short one, and a key
+// that repaints its line draws one line of the column.
+void RegisterColumn::paintEvent(QPaintEvent* event)
 {
+    const QRect area = event->rect();
     QPainter painter(this);
-    painter.fillRect(rect(), kBack);
+    painter.fillRect(area, kBack);
     painter.setPen(kEdge);
-    painter.drawLine(0, 0, 0, height());
+    painter.drawLine(0, area.top(), 0, area.bottom());
     const QFontMetrics metrics(font());
     const EditorControl& control = editor_.control();
+    // every line is as high as the first: the editor wraps no line and shows nothing between them
     const long first = control.getFirstVisibleLine();
-    const long end = std::min({control.getLineCount(), first + control.linesOnScreen() + 1,
+    const int top = static_cast<int>(
+        editor_.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, control.positionFromLine(first)));
+    const int height = std::max(1, static_cast<int>(editor_.SendScintilla(Sci::SCI_TEXTHEIGHT, 0UL)));
+    const long begin = first + std::max(0, area.top() - top) / height;
+    const long end = std::min({control.getLineCount(), first + (area.bottom() - top) / height + 1,
                                static_cast<long>(lines_.size())});
-    for (long line = first; line < end; ++line) {
+    for (long line = begin; line < end; ++line) {
         const ColumnLine& shown = lines_[static_cast<size_t>(line)];
         if (shown.text.empty())
             continue;
-        const long position = control.positionFromLine(line);
-        const int y = static_cast<int>(editor_.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, position));
-        const int height = static_cast<int>(editor_.SendScintilla(Sci::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
-        const QRect room(kPadding, y, width() - 2 * kPadding, height);
+        const QRect room(kPadding, top + static_cast<int>(line - first) * height, width() - 2 * kPadding, height);
+        auto laidOut = laidOut_.find(line);
+        if (laidOut == laidOut_.end()) {
+            QStaticText text(metrics.elidedText(QString::fromStdString(shown.text), Qt::ElideRight, room.width()));
+            text.setTextFormat(Qt::PlainText);
+            text.prepare(QTransform(), font());
+            laidOut = laidOut_.emplace(line, std::move(text)).first;
+        }
         painter.setPen(shown.stopped ? kStoppedFore : kFore);
-        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
-                         metrics.elidedText(QString::fromStdString(shown.text), Qt::ElideRight, room.width()));
+        painter.drawStaticText(room.left(), room.top() + (room.height() - metrics.height()) / 2, laidOut->second);
     }
 }
 

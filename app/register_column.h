@@ -5,10 +5,12 @@
 // the lines the margin lists, outside the window's thread, after each new listing.
 #include "app/register_column_text.h"
 
+#include <QStaticText>
 #include <QWidget>
 
 #include <atomic>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CodeEditor;
@@ -59,6 +61,8 @@ private:
     int width_ = 0;
     RunOutcome outcome_;
     std::vector<ColumnLine> lines_;
+    // The lines drawn so far, laid out once: the editor repaints the column with every change.
+    std::unordered_map<long, QStaticText> laidOut_;
     bool dirty_ = false;   // the listing changed since the run on its way began
     bool running_ = false; // a run outside the window's thread is on its way
     unsigned generation_ = 0;

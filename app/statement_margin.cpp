@@ -111,7 +111,7 @@ void StatementMargin::fitToWidth()
     const int designedRoom = kDesignedEditorWidth - chrome;
     const int room = std::max(designedRoom, editor_.width() - chrome);
     size_t longest = 0;
-    for (const ListedLine& line : lines_)
+    for (const ListedLine& line : lines())
         longest = std::max(longest, line.bytes.size());
     ListedLine sample{ListedLine::Kind::Placed, 0x1A, {}, {}};
     const auto fits = [&](unsigned shown, int width) {
@@ -182,18 +182,20 @@ void StatementMargin::dropListing()
 {
     pause_.stop();
     ++generation_; // a listing on its way is not wanted any more
-    lines_.clear();
+    listing_ = std::make_shared<const MarginListing>();
 }
 
 void StatementMargin::showMachineCode(const ByteList& bytes)
 {
-    if (!listing())
+    if (!listingKept())
         return;
     pause_.stop();
     dirty_ = false;
     ++generation_;
     typingLine_ = -1;
-    takeLines(decodedLines(bytes, static_cast<size_t>(editor_.control().getLineCount())));
+    const EditorControl& control = editor_.control();
+    takeListing(std::make_shared<const MarginListing>(MarginListing{
+        utf8ToCp936(control.getText(control.getLength())), decodedLines(bytes, static_cast<size_t>(control.getLineCount()))}));
 }
 
 void StatementMargin::onTextChanged()
@@ -206,7 +208,7 @@ void StatementMargin::onTextChanged()
 
 void StatementMargin::onUpdated()
 {
-    if (!listing())
+    if (!listingKept())
         return;
     const long caret = caretLine();
     if (typingLine_ >= 0 && caret != typingLine_) {
@@ -228,28 +230,33 @@ void StatementMargin::listNow()
     dirty_ = false;
     ++generation_;
     const EditorControl& control = editor_.control();
-    takeLines(listEditorText(utf8ToCp936(control.getText(control.getLength())), engine()));
+    auto listing = std::make_shared<MarginListing>();
+    listing->text = utf8ToCp936(control.getText(control.getLength()));
+    listing->lines = listEditorText(listing->text, engine());
+    takeListing(std::move(listing));
 }
 
 void StatementMargin::listInBackground()
 {
-    if (running_ || !listing())
+    if (running_ || !listingKept())
         return; // the listing on its way looks at dirty_ when it is done
     dirty_ = false;
     running_ = true;
     const unsigned generation = ++generation_;
     const EditorControl& control = editor_.control();
     std::string text = utf8ToCp936(control.getText(control.getLength()));
-    QThreadPool::globalInstance()->start([self = QPointer(this), text = std::move(text), engine = engine(), generation] {
-        auto lines = std::make_shared<std::vector<ListedLine>>(listEditorText(text, engine));
+    QThreadPool::globalInstance()->start([self = QPointer(this), text = std::move(text), engine = engine(), generation]() mutable {
+        auto listing = std::make_shared<MarginListing>();
+        listing->lines = listEditorText(text, engine);
+        listing->text = std::move(text);
         QMetaObject::invokeMethod(
             qApp,
-            [self, lines, generation] {
+            [self, listing = std::shared_ptr<const MarginListing>(std::move(listing)), generation] {
                 if (!self)
                     return;
                 self->running_ = false;
                 if (generation == self->generation_)
-                    self->takeLines(std::move(*lines));
+                    self->takeListing(listing);
                 if (self->dirty_)
                     self->pause_.start();
             },
@@ -257,9 +264,9 @@ void StatementMargin::listInBackground()
     });
 }
 
-void StatementMargin::takeLines(std::vector<ListedLine> lines)
+void StatementMargin::takeListing(std::shared_ptr<const MarginListing> listing)
 {
-    lines_ = std::move(lines);
+    listing_ = std::move(listing);
     forgetDrawn();
     fitToWidth();
     drawVisibleLines();
@@ -285,7 +292,7 @@ std::string StatementMargin::listingText() const
             text.pop_back();
         texts.push_back(std::move(text));
     }
-    return ::listingText(lines_, texts);
+    return ::listingText(lines(), texts);
 }
 
 void StatementMargin::forgetDrawn()
@@ -310,7 +317,7 @@ void StatementMargin::drawVisibleLines()
     drawn_.resize(static_cast<size_t>(lineCount));
     static const ListedLine kBlank;
     for (long line = first; line < end; ++line) {
-        const ListedLine& listed = static_cast<size_t>(line) < lines_.size() ? lines_[line] : kBlank;
+        const ListedLine& listed = static_cast<size_t>(line) < lines().size() ? lines()[line] : kBlank;
         const bool rejected = listed.kind == ListedLine::Kind::Rejected && marked(line);
         std::string text = marginText(listed, bytesShown_, marked(line));
         std::string styles = marginStyles(listed, bytesShown_, marked(line), bad_, static_cast<char>(kMarginStyle),
@@ -370,9 +377,9 @@ std::string StatementMargin::tooltipAt(const QPoint& at) const
     const long position = editor_.SendScintilla(Sci::SCI_POSITIONFROMPOINT, static_cast<unsigned long>(std::max(at.x(), marginWidth_)),
                                                 static_cast<long>(at.y()));
     const long line = editor_.control().lineFromPosition(position);
-    if (line < 0 || static_cast<size_t>(line) >= lines_.size())
+    if (line < 0 || static_cast<size_t>(line) >= lines().size())
         return {};
-    const ListedLine& listed = lines_[line];
+    const ListedLine& listed = lines()[line];
     if (at.x() < marginWidth_)
         return listed.kind == ListedLine::Kind::Blank ? std::string() : marginTooltip(listed);
     if (listed.kind != ListedLine::Kind::Rejected || !marked(line))

@@ -9,11 +9,19 @@
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 class CodeEditor;
 class QAction;
 class QCheckBox;
+
+// A listing and the editor's text it lists (code page 936).
+struct MarginListing {
+    std::string text;
+    std::vector<ListedLine> lines;
+};
 
 class StatementMargin : public QObject {
     Q_OBJECT
@@ -54,9 +62,11 @@ public:
     std::string tooltipAt(const QPoint& at) const;
 
     // The lines as last listed (tests).
-    const std::vector<ListedLine>& lines() const { return lines_; }
+    const std::vector<ListedLine>& lines() const { return listing_->lines; }
+    // The listing as last made, to be read on any thread: a new one replaces it, never changes it.
+    std::shared_ptr<const MarginListing> listing() const { return listing_; }
     // True while a listing outside the window's thread is on its way (tests, benchmarks).
-    bool pending() const { return listing() && (running_ || dirty_ || pause_.isActive() || soon_.isActive()); }
+    bool pending() const { return listingKept() && (running_ || dirty_ || pause_.isActive() || soon_.isActive()); }
 
 signals:
     // lines() holds a new listing.
@@ -74,7 +84,7 @@ private:
     };
 
     void setUpLook();
-    bool listing() const { return shown_ || listingWanted_; }
+    bool listingKept() const { return shown_ || listingWanted_; }
     // No listing kept any more, and none on its way.
     void dropListing();
     int textWidth(int style, const std::string& text) const;
@@ -82,7 +92,7 @@ private:
     void onUpdated();
     void listNow();
     void listInBackground();
-    void takeLines(std::vector<ListedLine> lines);
+    void takeListing(std::shared_ptr<const MarginListing> listing);
     void drawVisibleLines();
     void forgetDrawn();
     StatementFlavour engine() const;
@@ -99,7 +109,7 @@ private:
     int marginWidth_ = 0;
     unsigned bytesShown_ = 0;
     BadBytes bad_;
-    std::vector<ListedLine> lines_;
+    std::shared_ptr<const MarginListing> listing_ = std::make_shared<const MarginListing>();
     std::vector<Drawn> drawn_;
     bool typing_ = false;  // a key is being taken
     long typingLine_ = -1; // the line being typed: its rejection is not marked yet
