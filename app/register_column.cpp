@@ -2,6 +2,7 @@
 
 #include "app/statement_margin.h"
 #include "editor/code_editor.h"
+#include "platform/background_priority.h"
 #include "settings/window_settings.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@ namespace {
 constexpr int kColumnMargin = 3; // right of the margin of offsets and bytes (2)
 constexpr int kPointSize = 8;    // the margin's
 constexpr int kPadding = 4;
+constexpr std::size_t kLaidOutKept = 1000; // lines, a few screens
 const QColor kBack(0xF7, 0xF7, 0xF2);
 const QColor kEdge(0xD8, 0xD8, 0xD0);
 const QColor kFore(0x1F, 0x4E, 0x96);
@@ -43,12 +45,19 @@ const char* const kSkipCaption = "跳过系统调用，EAX=0";
 RegisterColumn::RegisterColumn(CodeEditor& editor, StatementMargin& margin)
     : QWidget(editor.viewport()), editor_(editor), margin_(margin)
 {
+    // One run at a time, on a thread of the column's own that gives way to the window's.
+    runs_.setMaxThreadCount(1);
     // The editor takes the mouse: a click selects the line, as in the other margin.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(&margin_, &StatementMargin::listed, this, &RegisterColumn::rerun);
+    // The editor repaints what a change touches, the column over it included; a scroll moves every line.
     connect(&editor_, &CodeEditor::updated, this, [this] {
         place();
-        update();
+        const long first = editor_.control().getFirstVisibleLine();
+        if (first != firstShown_) {
+            firstShown_ = first;
+            update();
+        }
     });
     editor_.installEventFilter(this);
     editor_.viewport()->installEventFilter(this);
@@ -157,8 +166,9 @@ void RegisterColumn::rerun()
     running_ = true;
     const unsigned generation = ++generation_;
     cancel_ = std::make_shared<std::atomic<bool>>(false);
-    QThreadPool::globalInstance()->start([self = QPointer(this), listing = margin_.listing(), cancel = cancel_,
-                                          systemCalls = systemCalls_, generation] {
+    runs_.start([self = QPointer(this), listing = margin_.listing(), cancel = cancel_, systemCalls = systemCalls_,
+                 generation] {
+        giveWayToTheWindow();
         RunLimits limits;
         limits.cancel = cancel.get();
         auto ran = std::make_shared<Ran>();
@@ -185,7 +195,9 @@ void RegisterColumn::take(Ran ran)
 {
     outcome_ = std::move(ran.outcome);
     lines_ = std::move(ran.lines);
-    laidOut_.clear();
+    // what was laid out stays for the lines whose text is the same; the rest of a long text goes
+    if (laidOut_.size() > kLaidOutKept)
+        laidOut_.clear();
     update();
 }
 
@@ -213,15 +225,15 @@ void RegisterColumn::paintEvent(QPaintEvent* event)
         if (shown.text.empty())
             continue;
         const QRect room(kPadding, top + static_cast<int>(line - first) * height, width() - 2 * kPadding, height);
-        auto laidOut = laidOut_.find(line);
-        if (laidOut == laidOut_.end()) {
-            QStaticText text(metrics.elidedText(QString::fromStdString(shown.text), Qt::ElideRight, room.width()));
-            text.setTextFormat(Qt::PlainText);
-            text.prepare(QTransform(), font());
-            laidOut = laidOut_.emplace(line, std::move(text)).first;
+        LaidOut& laidOut = laidOut_[line];
+        if (laidOut.text != shown.text) {
+            laidOut.text = shown.text;
+            laidOut.shown.setText(metrics.elidedText(QString::fromStdString(shown.text), Qt::ElideRight, room.width()));
+            laidOut.shown.setTextFormat(Qt::PlainText);
+            laidOut.shown.prepare(QTransform(), font());
         }
         painter.setPen(shown.stopped ? kStoppedFore : kFore);
-        painter.drawStaticText(room.left(), room.top() + (room.height() - metrics.height()) / 2, laidOut->second);
+        painter.drawStaticText(room.left(), room.top() + (room.height() - metrics.height()) / 2, laidOut.shown);
     }
 }
 

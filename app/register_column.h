@@ -6,6 +6,7 @@
 #include "app/register_column_text.h"
 
 #include <QStaticText>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <atomic>
@@ -59,14 +60,21 @@ private:
     bool shown_ = false;
     SystemCalls systemCalls_ = SystemCalls::Stop;
     int width_ = 0;
+    long firstShown_ = 0; // the first line in view when the column was last drawn whole
     RunOutcome outcome_;
     std::vector<ColumnLine> lines_;
-    // The lines drawn so far, laid out once: the editor repaints the column with every change.
-    std::unordered_map<long, QStaticText> laidOut_;
+    // The lines drawn so far, laid out once for their text: the editor repaints the column with
+    // every change.
+    struct LaidOut {
+        std::string text;
+        QStaticText shown;
+    };
+    std::unordered_map<long, LaidOut> laidOut_;
     bool dirty_ = false;   // the listing changed since the run on its way began
     bool running_ = false; // a run outside the window's thread is on its way
     unsigned generation_ = 0;
     std::shared_ptr<std::atomic<bool>> cancel_; // of the run on its way
+    QThreadPool runs_;
 };
 
 // Puts the column beside `editor`, right of `margin`, on or off as the settings say, with its
