@@ -2,7 +2,6 @@
 // The time another program took: on a machine others are using, its processor time is the
 // steadier figure beside the wall time.
 #include <sys/resource.h>
-#include <time.h>
 
 // Wall and processor time of one run, in milliseconds.
 struct RunTimes {
@@ -10,23 +9,17 @@ struct RunTimes {
     double processorMs;
 };
 
-// Processor time of the children waited for so far, in milliseconds.
-inline double childProcessorMilliseconds()
+// Processor time so far of `who` (RUSAGE_CHILDREN: the children waited for; RUSAGE_THREAD: the
+// calling thread), in milliseconds.
+inline double processorMilliseconds(int who)
 {
     rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
+    getrusage(who, &usage);
     const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// Processor time of the calling thread so far, in milliseconds: what a piece of work costs the
-// window's thread, whatever else the machine runs meanwhile.
-inline double threadProcessorMilliseconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
+inline double childProcessorMilliseconds() { return processorMilliseconds(RUSAGE_CHILDREN); }
 
 // The least wall time and the least processor time of two measurements.
 inline RunTimes leastOf(const RunTimes& a, const RunTimes& b)

@@ -87,13 +87,13 @@ void registerColumnKeys(MainWindow& window, const char* name, const std::string&
             for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Backspace}) {
                 QElapsedTimer timer;
                 timer.start();
-                const double processorBefore = threadProcessorMilliseconds();
+                const double processorBefore = processorMilliseconds(RUSAGE_THREAD);
                 keys.push_back(millisecondsOf([&] {
                     QTest::keyClick(window.codeEditor, key);
                     while (marginOf(window).pending())
                         QApplication::processEvents();
                 }));
-                processor.push_back(threadProcessorMilliseconds() - processorBefore);
+                processor.push_back(processorMilliseconds(RUSAGE_THREAD) - processorBefore);
                 while (column.pending()) {
                     QElapsedTimer pass;
                     pass.start();
