@@ -6,14 +6,11 @@
 #include "settings/window_settings.h"
 
 #include <QAction>
-
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStaticText>
 #include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 #include <QToolTip>
 
