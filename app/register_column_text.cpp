@@ -36,7 +36,7 @@ std::string table(const RunRegisters& before, const RunRegisters* after)
 {
     const std::vector<NamedValue> was = registerValues(before);
     const std::vector<NamedValue> is = after ? registerValues(*after) : std::vector<NamedValue>();
-    std::string text = "<table cellspacing=\"0\" cellpadding=\"1\" style=\"font-family: monospace\">";
+    std::string text = "<table cellspacing=\"0\" cellpadding=\"2\" style=\"font-family: monospace\">";
     text += after ? "<tr><td></td><td>之前</td><td>之后</td></tr>" : "";
     for (std::size_t i = 0; i < was.size(); ++i)
         text += row(was[i], after ? &is[i] : nullptr);

@@ -13,12 +13,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +200,7 @@ TEST(WindowScreen, RegistersBesideAShortProgramAsALineIsEdited)
     QRect column;
     long bytesWidth = -1, textLeft = -1, xOffset = -1;
     int drawnBesideLoop = 0, drawnBesideEmpty = 0, drawnAfterEdit = 0;
+    QString tooltip;
     const auto lineArea = [](MainWindow& window, const QRect& column, long line) {
         const long position = window.codeEditor->control().positionFromLine(line);
         const int y = static_cast<int>(window.codeEditor->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position));
@@ -230,6 +233,14 @@ TEST(WindowScreen, RegistersBesideAShortProgramAsALineIsEdited)
             drawnBesideEmpty = columnTextPixels(image, lineArea(*window, column, 5));
             saveScreen("registers");
             saveWindow(window, "registers_alone");
+            const QPoint beside = lineArea(*window, column, 3).center();
+            QHelpEvent hover(QEvent::ToolTip, beside, window->codeEditor->viewport()->mapToGlobal(beside));
+            QApplication::sendEvent(window->codeEditor->viewport(), &hover);
+        },
+        [&] {
+            tooltip = QToolTip::isVisible() ? QToolTip::text() : QString();
+            saveScreen("registers_tooltip");
+            QToolTip::hideText();
         },
         [] {
             // the loop runs five times instead of ten, typed as a user types it
@@ -265,6 +276,8 @@ TEST(WindowScreen, RegistersBesideAShortProgramAsALineIsEdited)
     EXPECT_EQ(column.x(), bytesWidth) << "right of the bytes, over none of them";
     EXPECT_GE(textLeft, column.right()) << "the statements right of the column";
     EXPECT_EQ(xOffset, 0) << "the short lines in view, not scrolled out of it";
+    EXPECT_TRUE(tooltip.contains(QStringLiteral("运行了 10 次"))) << tooltip.toStdString();
+    EXPECT_TRUE(tooltip.contains(QStringLiteral("<b>00000037</b>"))) << tooltip.toStdString();
 }
 
 } // namespace
