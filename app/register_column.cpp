@@ -35,6 +35,7 @@ const char* const kDesignedSample = "EAX=00000037 ZF=1 ×10";
 const char* const kWidestSample = "EAX=00000037 EBX=00000022 PF=0 AF=0 ×10";
 
 const char* const kShowCaption = "显示寄存器";
+const char* const kOnly32Bits = "只运行 32 位代码";
 const char* const kSkipCaption = "跳过系统调用，EAX=0";
 
 } // namespace
@@ -169,8 +170,13 @@ void RegisterColumn::rerun()
         RunLimits limits;
         limits.cancel = cancel.get();
         auto ran = std::make_shared<Ran>();
-        // the editor's lines name the system functions that lines call
-        ran->outcome = runStatements(listing->lines, editorLines(listing->text), 0, limits, systemCalls);
+        if (listing->origin.mode == x86::Mode::Bits32) {
+            // the editor's lines name the system functions that lines call
+            ran->outcome = runStatements(listing->lines, editorLines(listing->text),
+                                         static_cast<std::uint32_t>(listing->origin.address), limits, systemCalls);
+        } else {
+            ran->outcome.message = kOnly32Bits;
+        }
         ran->lines = registerColumnLines(listing->lines, ran->outcome);
         QMetaObject::invokeMethod(
             qApp,

@@ -116,7 +116,7 @@ void StatementMargin::fitToWidth()
     ListedLine sample{ListedLine::Kind::Placed, 0x1A, {}, {}};
     const auto fits = [&](unsigned shown, int width) {
         sample.bytes.assign(shown + 1, 0x8B);
-        return textWidth(kMarginStyle, marginText(sample, shown + 1, true)) + kMarginPadding <= width;
+        return textWidth(kMarginStyle, marginText(sample, shown + 1, true, addresses_)) + kMarginPadding <= width;
     };
     unsigned shown = 1;
     while (fits(shown, designedRoom))
@@ -124,7 +124,7 @@ void StatementMargin::fitToWidth()
     while (shown < longest && fits(shown, room))
         ++shown;
     sample.bytes.assign(shown, 0x8B);
-    const int width = textWidth(kMarginStyle, marginText(sample, shown, true)) + kMarginPadding;
+    const int width = textWidth(kMarginStyle, marginText(sample, shown, true, addresses_)) + kMarginPadding;
     if (shown == bytesShown_ && width == marginWidth_)
         return;
     bytesShown_ = shown;
@@ -193,9 +193,21 @@ void StatementMargin::showMachineCode(const ByteList& bytes)
     dirty_ = false;
     ++generation_;
     typingLine_ = -1;
+    if (!origin_)
+        return;
     const EditorControl& control = editor_.control();
-    takeListing(std::make_shared<const MarginListing>(MarginListing{
-        utf8ToCp936(control.getText(control.getLength())), decodedLines(bytes, static_cast<size_t>(control.getLineCount()))}));
+    takeListing(std::make_shared<const MarginListing>(
+        MarginListing{utf8ToCp936(control.getText(control.getLength())),
+                      decodedLines(bytes, static_cast<size_t>(control.getLineCount()), *origin_), *origin_}));
+}
+
+void StatementMargin::setOrigin(const std::optional<x86::CodeOrigin>& origin)
+{
+    if (origin == origin_)
+        return;
+    origin_ = origin;
+    dirty_ = true;
+    onUpdated();
 }
 
 void StatementMargin::onTextChanged()
@@ -232,7 +244,9 @@ void StatementMargin::listNow()
     const EditorControl& control = editor_.control();
     auto listing = std::make_shared<MarginListing>();
     listing->text = utf8ToCp936(control.getText(control.getLength()));
-    listing->lines = listEditorText(listing->text, engine());
+    listing->origin = origin_.value_or(x86::CodeOrigin{});
+    if (origin_)
+        listing->lines = listEditorText(listing->text, engine(), *origin_);
     takeListing(std::move(listing));
 }
 
@@ -240,15 +254,19 @@ void StatementMargin::listInBackground()
 {
     if (running_ || !listingKept())
         return; // the listing on its way looks at dirty_ when it is done
+    if (!origin_)
+        return listNow();
     dirty_ = false;
     running_ = true;
     const unsigned generation = ++generation_;
     const EditorControl& control = editor_.control();
     std::string text = utf8ToCp936(control.getText(control.getLength()));
-    QThreadPool::globalInstance()->start([self = QPointer(this), text = std::move(text), engine = engine(), generation]() mutable {
+    QThreadPool::globalInstance()->start([self = QPointer(this), text = std::move(text), engine = engine(),
+                                          origin = *origin_, generation]() mutable {
         auto listing = std::make_shared<MarginListing>();
-        listing->lines = listEditorText(text, engine);
+        listing->lines = listEditorText(text, engine, origin);
         listing->text = std::move(text);
+        listing->origin = origin;
         QMetaObject::invokeMethod(
             qApp,
             [self, listing = std::shared_ptr<const MarginListing>(std::move(listing)), generation] {
@@ -267,6 +285,7 @@ void StatementMargin::listInBackground()
 void StatementMargin::takeListing(std::shared_ptr<const MarginListing> listing)
 {
     listing_ = std::move(listing);
+    addresses_ = marginAddresses(listing_->origin, lines());
     forgetDrawn();
     fitToWidth();
     drawVisibleLines();
@@ -292,7 +311,7 @@ std::string StatementMargin::listingText() const
             text.pop_back();
         texts.push_back(std::move(text));
     }
-    return ::listingText(lines(), texts);
+    return ::listingText(lines(), texts, addresses_);
 }
 
 void StatementMargin::forgetDrawn()
@@ -319,9 +338,9 @@ void StatementMargin::drawVisibleLines()
     for (long line = first; line < end; ++line) {
         const ListedLine& listed = static_cast<size_t>(line) < lines().size() ? lines()[line] : kBlank;
         const bool rejected = listed.kind == ListedLine::Kind::Rejected && marked(line);
-        std::string text = marginText(listed, bytesShown_, marked(line));
+        std::string text = marginText(listed, bytesShown_, marked(line), addresses_);
         std::string styles = marginStyles(listed, bytesShown_, marked(line), bad_, static_cast<char>(kMarginStyle),
-                                          static_cast<char>(kBadByteStyle));
+                                          static_cast<char>(kBadByteStyle), addresses_);
         Drawn& drawn = drawn_[line];
         if (!drawn.known || drawn.text != text || drawn.styles != styles) {
             editor_.SendScintilla(Sci::SCI_MARGINSETTEXT, static_cast<unsigned long>(line), text.c_str());
@@ -381,7 +400,7 @@ std::string StatementMargin::tooltipAt(const QPoint& at) const
         return {};
     const ListedLine& listed = lines()[line];
     if (at.x() < marginWidth_)
-        return listed.kind == ListedLine::Kind::Blank ? std::string() : marginTooltip(listed);
+        return listed.kind == ListedLine::Kind::Blank ? std::string() : marginTooltip(listed, addresses_);
     if (listed.kind != ListedLine::Kind::Rejected || !marked(line))
         return {};
     const long close = editor_.SendScintilla(Sci::SCI_POSITIONFROMPOINTCLOSE, static_cast<unsigned long>(at.x()),
