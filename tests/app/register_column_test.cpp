@@ -166,6 +166,18 @@ TEST_F(ColumnTest, SystemCallsStopOrAreSkipped)
     EXPECT_EQ(lineText(2), "EAX=00000001");
 }
 
+TEST_F(ColumnTest, RunsAtTheStartAddressIn32BitsOnly)
+{
+    margin->setOrigin(x86::CodeOrigin{x86::Mode::Bits32, 0x401000});
+    setText("call next\r\nnext: pop eax");
+    EXPECT_EQ(lineText(1), "EAX=00401005 ESP=7FEFFFFC") << "the return address the call pushed, where the code lies";
+    margin->setOrigin(x86::CodeOrigin{x86::Mode::Bits16, 0x100});
+    settle();
+    ASSERT_FALSE(column->lines().empty());
+    EXPECT_TRUE(column->lines()[0].stopped);
+    EXPECT_EQ(lineText(0), "只运行 32 位代码");
+}
+
 TEST_F(ColumnTest, RunsWithTheMarginHiddenAndKeepsTheStatementsRoom)
 {
     const long columns = editor.SendScintilla(Sci::SCI_TEXTWIDTH, static_cast<unsigned long>(Sci::STYLE_DEFAULT),
