@@ -281,7 +281,9 @@ IRETD             | o32 CF                    |                 | 386
 AAM               | D4                        | Ib10            | 386
 AAD               | D5                        | Ib10            | 386
 SALC              | D6                        |                 | 386
+# XLAT reads its table at DS:[EBX]: listed bare, and read also with the table written out.
 XLAT              | D7                        |                 | 386
+XLAT              | D7                        | Xbx             | 386
 LOOPNE            | E0                        | Jb              | 386
 LOOPE             | E1                        | Jb              | 386
 LOOP              | E2                        | Jb              | 386
@@ -554,6 +556,10 @@ WRUSSD            | 66 0F 38 F5 /r            | Md,Gd           | 386
 MOVDIRI           | NP 0F 38 F9 /r            | Md,Gd           | 386
 MOVDIR64B         | a32 66 0F 38 F8 /r        | Gd,M            | 386
 MOVDIR64B         | a16 66 0F 38 F8 /r        | Gw,M            | 386
+AADD              | NP 0F 38 FC /r            | Md,Gd           | 386
+AAND              | 66 0F 38 FC /r            | Md,Gd           | 386
+AOR               | F2 0F 38 FC /r            | Md,Gd           | 386
+AXOR              | F3 0F 38 FC /r            | Md,Gd           | 386
 HRESET            | F3 0F 3A F0 C0            | Ib              | 386
 
 # x87
@@ -1443,6 +1449,10 @@ VPDPBUSD          | VEX.Lx.66.0F38.W0 50 /r   | Vx,Hx,Wx        | AVX2
 VPDPBUSDS         | VEX.Lx.66.0F38.W0 51 /r   | Vx,Hx,Wx        | AVX2
 VPDPWSSD          | VEX.Lx.66.0F38.W0 52 /r   | Vx,Hx,Wx        | AVX2
 VPDPWSSDS         | VEX.Lx.66.0F38.W0 53 /r   | Vx,Hx,Wx        | AVX2
+
+# AVX-IFMA
+VPMADD52LUQ       | VEX.Lx.66.0F38.W1 B4 /r   | Vx,Hx,Wx        | AVX2
+VPMADD52HUQ       | VEX.Lx.66.0F38.W1 B5 /r   | Vx,Hx,Wx        | AVX2
 
 # AVX-VNNI-INT8: signed and unsigned bytes by the prefix
 VPDPBSSD          | VEX.Lx.F2.0F38.W0 50 /r   | Vx,Hx,Wx        | AVXVNNIINT8

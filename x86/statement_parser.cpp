@@ -435,9 +435,13 @@ bool parseEncodingWord(Lexer& lex, ParsedStatement& out, Widths& widths, ParseRe
         out.vex = VexChoice::Evex;
     else if (wordIs(w, "VEXW1"))
         out.vexW1 = true;
+    else if (wordIs(w, "VEXL1"))
+        out.ignoredLength = 1;
+    else if (wordIs(w, "VEXL2"))
+        out.ignoredLength = 2;
     else
         return failAt(r, column, "expected {load}, {store}, {disp8}, {disp16}, {disp32}, {imm16}, {imm32}, {vex2}, {vex3}, "
-                                 "{evex} or {vexw1} before the instruction");
+                                 "{evex}, {vexw1}, {vexl1} or {vexl2} before the instruction");
     return true;
 }
 
