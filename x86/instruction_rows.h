@@ -556,10 +556,11 @@ WRUSSD            | 66 0F 38 F5 /r            | Md,Gd           | 386
 MOVDIRI           | NP 0F 38 F9 /r            | Md,Gd           | 386
 MOVDIR64B         | a32 66 0F 38 F8 /r        | Gd,M            | 386
 MOVDIR64B         | a16 66 0F 38 F8 /r        | Gw,M            | 386
-AADD              | NP 0F 38 FC /r            | Md,Gd           | 386
-AAND              | 66 0F 38 FC /r            | Md,Gd           | 386
-AOR               | F2 0F 38 FC /r            | Md,Gd           | 386
-AXOR              | F3 0F 38 FC /r            | Md,Gd           | 386
+# RAO-INT: atomic read-modify-writes to memory, without a result
+AADD              | NP 0F 38 FC /r            | Md,Gd           | RAOINT
+AAND              | 66 0F 38 FC /r            | Md,Gd           | RAOINT
+AOR               | F2 0F 38 FC /r            | Md,Gd           | RAOINT
+AXOR              | F3 0F 38 FC /r            | Md,Gd           | RAOINT
 HRESET            | F3 0F 3A F0 C0            | Ib              | 386
 
 # x87
@@ -1450,9 +1451,9 @@ VPDPBUSDS         | VEX.Lx.66.0F38.W0 51 /r   | Vx,Hx,Wx        | AVX2
 VPDPWSSD          | VEX.Lx.66.0F38.W0 52 /r   | Vx,Hx,Wx        | AVX2
 VPDPWSSDS         | VEX.Lx.66.0F38.W0 53 /r   | Vx,Hx,Wx        | AVX2
 
-# AVX-IFMA
-VPMADD52LUQ       | VEX.Lx.66.0F38.W1 B4 /r   | Vx,Hx,Wx        | AVX2
-VPMADD52HUQ       | VEX.Lx.66.0F38.W1 B5 /r   | Vx,Hx,Wx        | AVX2
+# AVX-IFMA: the VEX forms of AVX512IFMA's multiply-adds
+VPMADD52LUQ       | VEX.Lx.66.0F38.W1 B4 /r   | Vx,Hx,Wx        | AVXIFMA
+VPMADD52HUQ       | VEX.Lx.66.0F38.W1 B5 /r   | Vx,Hx,Wx        | AVXIFMA
 
 # AVX-VNNI-INT8: signed and unsigned bytes by the prefix
 VPDPBSSD          | VEX.Lx.F2.0F38.W0 50 /r   | Vx,Hx,Wx        | AVXVNNIINT8

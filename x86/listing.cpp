@@ -128,6 +128,7 @@ char* writePrefixWords(const Instruction& insn, char* next, bool upper)
     const bool branch = (form.flags & kFormRel) != 0 || nameIs(form, "CALL") || nameIs(form, "JMP") || nameIs(form, "RET");
     const bool elided = (insn.prefixes & kPrefixLock) != 0 || (nameIs(form, "XCHG") && hasMemoryDestination(insn));
     const bool released = elided || (nameIs(form, "MOV") && hasMemoryDestination(insn));
+    const bool indirect = (nameIs(form, "CALL") || nameIs(form, "JMP")) && form.modrm != ModrmUse::None;
     for (unsigned i = 0; i < run.count; ++i) {
         const std::uint8_t b = insn.bytes[i];
         if (static_cast<int>(i) == run.mandatoryAt)
@@ -141,7 +142,7 @@ char* writePrefixWords(const Instruction& insn, char* next, bool upper)
         case 0x26: put(next, "es ", upper); break;
         case 0x2E: put(next, "cs ", upper); break;
         case 0x36: put(next, "ss ", upper); break;
-        case 0x3E: put(next, "ds ", upper); break;
+        case 0x3E: put(next, indirect ? "notrack " : "ds ", upper); break;
         case 0x64: put(next, "fs ", upper); break;
         case 0x65: put(next, "gs ", upper); break;
         case 0x66: put(next, "data16 ", upper); break;

@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         // lock elision before the locked instructions of the 0F map
         WrittenCase{"F2 F0 0F C0 28", "XACQUIRE LOCK XADD BYTE PTR [EAX],CH", "xacquire lock xadd byte ptr [eax], ch"},
         WrittenCase{"F3 F0 0F B3 08", "XRELEASE LOCK BTR DWORD PTR [EAX],ECX", "xrelease lock btr dword ptr [eax], ecx"},
+        // 3E before an indirect branch: no tracking of its target
+        WrittenCase{"3E FF D0", "NOTRACK CALL EAX", "notrack call eax"},
         // a length or W that the form ignores, set
         WrittenCase{"C5 E7 2A F1", "{VEXL1} VCVTSI2SD XMM6,XMM3,ECX", "{vexl1} vcvtsi2sd xmm6, xmm3, ecx"},
         WrittenCase{"C4 E1 EE 59 C1", "{VEXW1} {VEXL1} VMULSS XMM0,XMM2,XMM1", "{vexw1} {vexl1} vmulss xmm0, xmm2, xmm1"},
@@ -166,6 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"jmpw 0x1234", "66 E9 30 12"}, ReadCase{"data16 jmp 0x1234", "66 E9 30 12"},
         ReadCase{"callw 0x1234", "66 E8 30 12"}, ReadCase{"data16 jb 0x1234", "66 0F 82 2F 12"},
         ReadCase{"data16 jb 0x10", "66 72 0D"}, ReadCase{"jmpw far 1234h:5678h", "66 EA 78 56 34 12"},
+        // NOTRACK; DS: on a number alone is the absolute address disassemblers print, no prefix
+        ReadCase{"notrack jmp eax", "3E FF E0"}, ReadCase{"notrack jmp DWORD PTR ds:0x1000", "3E FF 25 00 10 00 00"},
+        ReadCase{"mov eax,ds:0x658e500c", "A1 0C 50 8E 65"},
+        ReadCase{"call DWORD PTR ds:0x658f14b0", "FF 15 B0 14 8F 65"},
         // the words for a length or W that the form ignores
         ReadCase{"{vexl1} vcvtsi2sd xmm6,xmm3,ecx", "C5 E7 2A F1"},
         ReadCase{"{vexl2} vmulss xmm0,xmm0,xmm1", "62 F1 7E 48 59 C1"},
