@@ -355,13 +355,20 @@ MCOMMIT           | F3 0F 01 FA               |                 | 386
 SERIALIZE         | NP 0F 01 E8               |                 | 386
 RDPKRU            | NP 0F 01 EE               |                 | 386
 WRPKRU            | NP 0F 01 EF               |                 | 386
+# The registers these read are implied; they are listed bare, and read also written out as
+# Intel's manual and MASM write them (MONITOR EAX,ECX,EDX), AX with a 16-bit address.
 CLZERO            | NP 0F 01 FC               |                 | 386
+CLZERO            | a32 NP 0F 01 FC           | EAX             | 386
+CLZERO            | a16 NP 0F 01 FC           | AX              | 386
 VMCALL            | 0F 01 C1                  |                 | 386
 VMLAUNCH          | 0F 01 C2                  |                 | 386
 VMRESUME          | 0F 01 C3                  |                 | 386
 VMXOFF            | 0F 01 C4                  |                 | 386
 MONITOR           | 0F 01 C8                  |                 | 386
+MONITOR           | a32 0F 01 C8              | EAX,ECX,EDX     | 386
+MONITOR           | a16 0F 01 C8              | AX,ECX,EDX      | 386
 MWAIT             | 0F 01 C9                  |                 | 386
+MWAIT             | 0F 01 C9                  | EAX,ECX         | 386
 CLAC              | 0F 01 CA                  |                 | 386
 STAC              | 0F 01 CB                  |                 | 386
 XGETBV            | 0F 01 D0                  |                 | 386
@@ -382,7 +389,10 @@ SKINIT            | 0F 01 DE                  | EAX             | 386
 INVLPGA           | a32 0F 01 DF              | EAX,ECX         | 386
 INVLPGA           | a16 0F 01 DF              | AX,ECX          | 386
 MONITORX          | NP 0F 01 FA               |                 | 386
+MONITORX          | a32 NP 0F 01 FA           | EAX,ECX,EDX     | 386
+MONITORX          | a16 NP 0F 01 FA           | AX,ECX,EDX      | 386
 MWAITX            | NP 0F 01 FB               |                 | 386
+MWAITX            | NP 0F 01 FB               | EAX,ECX,EBX     | 386
 RDPRU             | 0F 01 FD                  |                 | 386
 TLBSYNC           | NP 0F 01 FF               |                 | 386
 SGDT              | 0F 01 /0                  | Ms              | 386

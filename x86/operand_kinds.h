@@ -116,6 +116,8 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"AX", Loc::Fixed, RegSet::Gpr16, Access::RegOnly, 2, 0},
     {"EAX", Loc::Fixed, RegSet::Gpr32, Access::RegOnly, 4, 0},
     {"ECX", Loc::Fixed, RegSet::Gpr32, Access::RegOnly, 4, 1},
+    {"EDX", Loc::Fixed, RegSet::Gpr32, Access::RegOnly, 4, 2},
+    {"EBX", Loc::Fixed, RegSet::Gpr32, Access::RegOnly, 4, 3},
     {"DX", Loc::Fixed, RegSet::Gpr16, Access::RegOnly, 2, 2},
     {"eAX", Loc::Fixed, RegSet::GprV, Access::RegOnly, kSizeV, 0},
     {"ES", Loc::Fixed, RegSet::Seg, Access::RegOnly, 2, 0},

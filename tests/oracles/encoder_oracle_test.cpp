@@ -227,11 +227,11 @@ std::vector<Statement> statementsOfTable()
                     // NASM writes the one-byte INT 3 as INT3 (its INT 3 is CD 03).
                     if (mnemonic == "int" && f.opcode == 0xCC)
                         s.nasm = "int3";
-                    // NASM writes ENQCMD(S) with a 16-bit address, PTWRITE without its F3,
+                    // NASM writes ENQCMD(S) with a 16-bit address, MONITORX AX without its 67, PTWRITE without its F3,
                     // VCVTNEPS2BF16 and VRCPPH with a register in EVEX.vvvv, VREDUCESH with its
                     // sources swapped and these FP16 forms with other opcodes (Zydis reads its
                     // bytes as other instructions or none): no comparison there.
-                    for (const char* m : {"enqcmd", "enqcmds", "ptwrite", "vcvtneps2bf16", "vrcpph", "vreducesh",
+                    for (const char* m : {"enqcmd", "enqcmds", "monitorx", "ptwrite", "vcvtneps2bf16", "vrcpph", "vreducesh",
                                           "vgetmantph", "vfmadd132ph", "vfmadd213ph", "vfmadd231ph",
                                           "vfmsub132ph", "vfmsub213ph", "vfmsub231ph"})
                         ok = ok && mnemonic != m;
@@ -393,11 +393,11 @@ TEST(EncoderOracle, EveryTableFormAgainstNasm)
     EXPECT_EQ(differ, 0u);
     EXPECT_EQ(oursRejects, 0u);
     // Pinned: a change to an encoding choice changes these here.
-    EXPECT_EQ(statements.size(), 10993u);
-    EXPECT_EQ(same, 10188u);
+    EXPECT_EQ(statements.size(), 10998u);
+    EXPECT_EQ(same, 10191u);
     EXPECT_EQ(equallyShort, 68u);
     EXPECT_EQ(oursShorter, 163u);
-    EXPECT_EQ(nasmRejects, 568u);
+    EXPECT_EQ(nasmRejects, 570u);
 }
 
 } // namespace

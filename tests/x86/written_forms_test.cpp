@@ -156,6 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"jmp dword ptr ds:[400h]", "3E FF 25 00 04 00 00", "FF 25 00 04 00 00"},
         // 0x numbers: a wide field only with leading zeros, so disp8*N compresses 0x1a80
         ReadCase{"vpmaxub zmm2,zmm0,ZMMWORD PTR [ecx+0x1a80]", "62 F1 7D 48 DE 51 6A"},
+        // the implied registers written out, as Intel's manual and MASM write them
+        ReadCase{"monitor eax,ecx,edx", "0F 01 C8"}, ReadCase{"mwait eax,ecx", "0F 01 C9"},
+        ReadCase{"clzero ax", "67 0F 01 FC"}, ReadCase{"mwaitx eax,ecx,ebx", "0F 01 FB"},
         // XLAT with its table written out
         ReadCase{"xlat byte ptr [ebx]", "D7"}, ReadCase{"xlat BYTE PTR gs:[ebx]", "65 D7"},
         ReadCase{"xlat byte ptr [bx]", "67 D7"}, ReadCase{"xlatb", "D7"},
