@@ -121,7 +121,7 @@ inline constexpr std::string_view extensionKeywords =
     "k0 k1 k2 k3 k4 k5 k6 k7 "
     "iretw popaw popfw pushaw pushfw pushw popw retw retfw enterw leavew lgdtw lgdtd sgdtw sgdtd "
     "lidtw lidtd sidtw sidtd bndcl bndcn bndcu bndldx bndmk bndmov bndstx bnd0 bnd1 bnd2 bnd3 "
-    "wbnoinvd aadd aand aor axor jmpw callw";
+    "wbnoinvd aadd aand aor axor jmpw callw fnstenvw fldenvw fnsavew frstorw";
 
 // The words a listing line puts before an instruction to name its very encoding: the prefix words
 // and EIZ, which the codec reads as a prefix and an index (tests/x86 checks them with the list

@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenCase{"66 06", "PUSHW ES", "pushw es"}, WrittenCase{"66 07", "POPW ES", "popw es"},
         WrittenCase{"66 C3", "RETW", "retw"}, WrittenCase{"66 9C", "PUSHFW", "pushfw"}, WrittenCase{"66 CA 10 00", "RETFW 10", "retfw 0010h"},
         WrittenCase{"66 0F 01 13", "LGDTW FWORD PTR [EBX]", "lgdtw fword ptr [ebx]"},
+        WrittenCase{"66 D9 30", "FNSTENVW [EAX]", "fnstenvw [eax]"}, WrittenCase{"66 DD 20", "FRSTORW [EAX]", "frstorw [eax]"},
         // branches with a 16-bit operand size, whose target is a 16-bit instruction pointer
         WrittenCase{"66 E9 18 B4", "JMPW 0000B41C", "jmpw 0000B41Ch"},
         WrittenCase{"66 E8 18 B4", "CALLW NEAR 0000B41C", "callw 0000B41Ch"},
