@@ -512,10 +512,17 @@ void MainWindow::copyMachineCodeAs(CopyForm form)
 
 void MainWindow::convertMachineCode(ByteListForm form)
 {
+    // A count still waiting for a pause in typing would read the whole text a second time from
+    // inside this reading's passes of pending events. The converted text is counted afresh when
+    // it is set; a refused one keeps its count waiting.
+    const bool countWaiting = countPause_.isActive();
+    countPause_.stop();
     const std::string text = machineCodeText();
     const PendingEvents pending = windowPendingEvents();
     const ByteListReading reading = parseByteListText(text, pending);
     if (!reading.ok()) {
+        if (countWaiting)
+            countPause_.start();
         showForm(shownForm_);
         showMessageBox(QString::fromStdString(misfitMessage(text, *reading.misfit)));
         return;
