@@ -126,6 +126,6 @@ inline constexpr std::string_view extensionKeywords =
 // The words a listing line puts before an instruction to name its very encoding: the prefix words
 // and EIZ, which the codec reads as a prefix and an index (tests/x86 checks them with the list
 // above), and the words in braces ({store}, {disp32} ...), coloured inside their braces.
-inline constexpr std::string_view encodingKeywords = "addr16 bnd data16 eiz xacquire xrelease";
+inline constexpr std::string_view encodingKeywords = "addr16 bnd data16 eiz notrack xacquire xrelease";
 inline constexpr std::string_view bracedEncodingKeywords =
     "load store disp8 disp16 disp32 imm16 imm32 vex vex2 vex3 evex vexw1 vexl1 vexl2";

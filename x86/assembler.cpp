@@ -981,7 +981,7 @@ bool isMnemonic(Text word)
     if (!canonicalMnemonic(word, name))
         return false;
     static constexpr const char* kPrefixWords[] = {"LOCK",   "REP",   "REPE",  "REPZ",     "REPNE",    "REPNZ",
-                                                   "BND",    "DATA16", "ADDR16", "XACQUIRE", "XRELEASE", "FINIT",
+                                                   "BND",    "DATA16", "ADDR16", "XACQUIRE", "XRELEASE", "NOTRACK", "FINIT",
                                                    "FCLEX",  "FSTSW", "FSTCW", "FSTENV",   "FSAVE"};
     for (const char* p : kPrefixWords) {
         unsigned i = 0;

@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenCase{"66 D9 30", "FNSTENVW [EAX]", "fnstenvw [eax]"}, WrittenCase{"66 DD 20", "FRSTORW [EAX]", "frstorw [eax]"},
         // branches with a 16-bit operand size, whose target is a 16-bit instruction pointer
         WrittenCase{"66 E9 18 B4", "JMPW 0000B41C", "jmpw 0000B41Ch"},
+        WrittenCase{"66 E9 F8 FF", "JMPW NEAR 0000FFFC", "jmpw near 0000FFFCh"}, // 3 bytes back, past 0
+        WrittenCase{"66 F2 0F 80 00 00", "DATA16 BND JO NEAR 00000006", "data16 bnd jo near 00000006h"},
         WrittenCase{"66 E8 18 B4", "CALLW NEAR 0000B41C", "callw 0000B41Ch"},
         WrittenCase{"66 0F 82 5B EC", "DATA16 JB 0000EC60", "data16 jb 0000EC60h"},
         WrittenCase{"66 74 10", "DATA16 JE 00000013", "data16 je 00000013h"},
