@@ -153,7 +153,7 @@ bool stringOperandFits(const OperandKind& k, const ParsedOperand& o, Layout& l)
         return false;
     if (o.size != 0 && o.size != resolveSize(k.size, l))
         return false;
-    unsigned want = k.loc == Loc::StrSrc ? 6 : 7;
+    const unsigned want = k.fixed;
     if (l.mode == Mode::Bits64)
         return regNumber(o.base) == want && regClass(o.base) == (l.addr32In64 ? RegClass::Gpr32 : RegClass::Gpr64) &&
                (k.loc != Loc::StrDst || o.segment == Register::None || o.segment == makeRegister(RegClass::Segment, 0));
@@ -198,15 +198,13 @@ bool operandFits(const OperandKind& k, const ParsedOperand& o, Layout& l, bool b
     case Loc::Is4Low:
         return o.type == OperandType::Immediate && !o.pending && !o.relocatable && o.value >= 0 && o.value <= 15;
     case Loc::Rel:
-        // A 66 that cuts the target to 16 bits is no statement's; 16-bit code's targets are 16 bits.
-        if (l.operandPrefix() ? l.mode != Mode::Bits16 : (l.opSize16 && !fitsField(o.value, 2)))
-            return false;
-        if (l.mode != Mode::Bits64 && !fitsField(o.value, 4))
+        // With a 16-bit operand size the branch leaves the instruction pointer's high half 0.
+        if (l.opSize16 ? o.value < 0 || o.value > 0xFFFF : l.mode != Mode::Bits64 && !fitsField(o.value, 4))
             return false;
         if (o.type == OperandType::Memory)
             return o.directLabel && o.segment == Register::None;
         return o.type == OperandType::Immediate;
-    case Loc::Far: return o.type == OperandType::Far && (!l.opSize16 || l.mode == Mode::Bits16);
+    case Loc::Far: return o.type == OperandType::Far && (!l.opSize16 || (o.value >= 0 && o.value <= 0xFFFF));
     case Loc::Moffs:
         return o.type == OperandType::Memory && o.base == Register::None && o.index == Register::None &&
                !o.noIndexSib && memoryFits(k, o, l) && (!l.addr16 || l.mode == Mode::Bits16) &&
@@ -512,6 +510,11 @@ bool matchForm(const Form& f, Request& req, unsigned operandBytes, Match& m)
         return false;
     if (s.vex != VexChoice::Any && (s.vex == VexChoice::Evex) != isEvexMap(f.map))
         return false;
+    // {vexl1} {vexl2}: a length field that the form ignores, and that no rounding mode holds.
+    if (s.ignoredLength != 0 &&
+        (f.vexL != kAnyValue || (isEvexMap(f.map) ? s.decorations.rounding != Rounding::None
+                                                  : (f.flags & kFormVex) == 0 || s.ignoredLength != 1)))
+        return false;
     // The forms of the mode's code, at the operand size tried.
     const bool code64 = req.mode == Mode::Bits64;
     if ((f.modes & (code64 ? kModeNot64 : kModeOnly64)) != 0 || (f.opSize == 64 && !code64) ||
@@ -580,10 +583,11 @@ bool matchForm(const Form& f, Request& req, unsigned operandBytes, Match& m)
             return false;
     }
     // REP, BND, XACQUIRE and XRELEASE before another instruction are its prefix where the byte
-    // cannot make another instruction of it: one-byte opcodes and near branches.
+    // cannot make another instruction of it: one-byte opcodes, near branches and (the lock taken
+    // above) locked ones.
     return s.rep == 0 || isStringForm(f) ||
            (f.prefix == MandatoryPrefix::Any && (f.flags & (kFormVex | kFormEvex)) == 0 &&
-            (f.map == kMapOne || (f.flags & kFormRel) != 0));
+            (f.map == kMapOne || (f.flags & kFormRel) != 0 || s.lock));
 }
 
 // Where the written operands go: ModRM.rm and .reg, the opcode's low bits, VEX.vvvv, an is4 byte.
@@ -627,34 +631,36 @@ Placement place(const Form& f, const Match& m)
     return p;
 }
 
-// The prefixes as the prefix words spell them, in their order: false when the instruction needs
-// one that they leave out.
-[[gnu::noinline]] bool emitSpelledPrefixes(Bytes& b, const ParsedStatement& s, const Form& f, const Layout& l,
+// The prefixes as the prefix words spell them, in their order, after those the operands need and
+// the words leave out (the segment, 67, 66: the order disassemblers' texts come from, where the
+// operands show these and the words the rest).
+[[gnu::noinline]] void emitSpelledPrefixes(Bytes& b, const ParsedStatement& s, const Form& f, const Layout& l,
                                            Register segment)
 {
     const std::uint8_t needed[] = {
         static_cast<std::uint8_t>(segment != Register::None ? segmentPrefix(segment) : 0),
-        static_cast<std::uint8_t>(l.operandPrefix() && f.prefix != MandatoryPrefix::P66 ? 0x66 : 0),
-        static_cast<std::uint8_t>(l.addressPrefix() ? 0x67 : 0)};
+        static_cast<std::uint8_t>(l.addressPrefix() ? 0x67 : 0),
+        static_cast<std::uint8_t>(l.operandPrefix() && f.prefix != MandatoryPrefix::P66 ? 0x66 : 0)};
     for (std::uint8_t prefix : needed) {
         bool spelled = prefix == 0;
         for (unsigned i = 0; i < s.prefixWordCount && !spelled; ++i)
             spelled = s.prefixWords[i] == prefix;
         if (!spelled)
-            return false;
+            b.put(prefix);
     }
     for (unsigned i = 0; i < s.prefixWordCount; ++i)
         b.put(s.prefixWords[i]);
-    return true;
 }
 
-[[gnu::always_inline]] inline bool emitPrefixes(Bytes& b, const ParsedStatement& s, const Form& f,
+[[gnu::always_inline]] inline void emitPrefixes(Bytes& b, const ParsedStatement& s, const Form& f,
                                                 const Layout& l, Register segment)
 {
     if (s.waitPrefix)
         b.put(0x9B);
-    if (s.prefixesSpelled)
-        return emitSpelledPrefixes(b, s, f, l, segment);
+    if (s.prefixesSpelled) {
+        emitSpelledPrefixes(b, s, f, l, segment);
+        return;
+    }
     if (s.lock)
         b.put(0xF0);
     if (s.rep != 0)
@@ -669,7 +675,6 @@ Placement place(const Form& f, const Match& m)
         b.put(0x66);
     if (l.addressPrefix() && !addressFirst)
         b.put(0x67);
-    return true;
 }
 
 // The register numbers' bits beyond three, as REX, VEX and EVEX carry them: R (and EVEX's R') of
@@ -726,7 +731,7 @@ unsigned vexW(const Form& f, const Layout& l, const ParsedStatement& s)
 {
     if ((f.flags & kFormVex) != 0) {
         unsigned pp = vexPp(f);
-        unsigned lBit = f.vexL == 1 ? 1 : (f.vexL == kVexLBoth ? l.vexL : 0);
+        unsigned lBit = f.vexL == 1 ? 1 : f.vexL == kVexLBoth ? l.vexL : f.vexL == kAnyValue ? s.ignoredLength : 0;
         unsigned w = vexW(f, l, s);
         unsigned notV = (~p.vvvv) & 0xF;
         const Extension e = extensionOf(p);
@@ -767,16 +772,17 @@ unsigned vexW(const Form& f, const Layout& l, const ParsedStatement& s)
 }
 
 // The EVEX prefix and the opcode. With registers, a rounding mode takes L'L and sets b.
-void emitEvexOpcode(Bytes& b, const Form& f, const Layout& l, const Placement& p, const Decorations& d)
+void emitEvexOpcode(Bytes& b, const Form& f, const Layout& l, const Placement& p, const ParsedStatement& s)
 {
+    const Decorations& d = s.decorations;
     unsigned pp = vexPp(f);
-    unsigned length = f.vexL == kVexLBoth || f.vexL <= 2 ? l.vexL : 0;
+    unsigned length = f.vexL == kVexLBoth || f.vexL <= 2 ? l.vexL : s.ignoredLength;
     bool bBit = d.broadcast != 0;
     if (d.rounding != Rounding::None) {
         length = d.rounding == Rounding::SaeOnly ? 0 : static_cast<unsigned>(d.rounding) - 1;
         bBit = true;
     }
-    unsigned w = f.vexW == 1 || (f.vexW == kAnyValue && l.widens && l.operandBytes == 8) ? 1 : 0;
+    unsigned w = vexW(f, l, s);
     const Extension e = extensionOf(p);
     const unsigned notRxbr = (~(e.r << 3 | e.x << 2 | e.b << 1 | e.rHigh) & 15u) << 4;
     b.put(0x62);
@@ -807,6 +813,7 @@ struct Fields {
     int immAt[kMaxOperands] = {-1, -1, -1, -1, -1};
     int relAt = -1;
     unsigned relSize = 0;
+    bool relWraps16 = false; // a 16-bit operand size: the target is a 16-bit instruction pointer
     std::int64_t target = 0;
     int moffsAt = -1;
     const ParsedOperand* moffs = nullptr;
@@ -825,6 +832,7 @@ struct Fields {
             break;
         case Loc::Rel:
             fields.relSize = fieldSizeFor(k.size, m.l.operandBytes);
+            fields.relWraps16 = m.l.opSize16;
             fields.relAt = static_cast<int>(b.length());
             fields.target = o.value;
             b.little(0, fields.relSize);
@@ -850,10 +858,11 @@ struct Fields {
 // short branch cannot reach it. A target still to come leaves a short one's distance 0.
 bool patchRelative(Bytes& b, const Fields& fields, std::uint64_t address, bool pending, Mode mode)
 {
-    // 32-bit code's addresses wrap at 32 bits: the displacement is the distance modulo 2^32.
-    // 64-bit code's reach 2 GiB either way.
-    std::int64_t rel = static_cast<std::int32_t>(static_cast<std::uint32_t>(fields.target) -
-                                                 static_cast<std::uint32_t>(address + b.length()));
+    // Addresses wrap at 32 bits, or at 16 with a 16-bit operand size: the displacement is the
+    // distance modulo 2^32 or 2^16. 64-bit code's reach 2 GiB either way.
+    const std::uint32_t distance = static_cast<std::uint32_t>(fields.target) - static_cast<std::uint32_t>(address + b.length());
+    std::int64_t rel = fields.relWraps16 ? static_cast<std::int16_t>(static_cast<std::uint16_t>(distance))
+                                         : static_cast<std::int32_t>(distance);
     if (mode == Mode::Bits64) {
         rel = static_cast<std::int64_t>(static_cast<std::uint64_t>(fields.target) - (address + b.length()));
         if (!pending && !fitsSigned(rel, 4))
@@ -911,11 +920,10 @@ bool layOut(const Form& f, Request& req, unsigned operandBytes, Candidate& out)
         return false;
     Encoding& e = out.encoding;
     Bytes b(e.bytes);
-    if (!emitPrefixes(b, req.statement, f, m.l, p.segment))
-        return false;
+    emitPrefixes(b, req.statement, f, m.l, p.segment);
     int dispAt;
     if (m.l.evex) {
-        emitEvexOpcode(b, f, m.l, p, req.statement.decorations);
+        emitEvexOpcode(b, f, m.l, p, req.statement);
         // disp8*N: N is the memory operand's size, or one element where the form or a broadcast
         // says so.
         unsigned n = (f.flags & kFormElementDisp8) != 0 ? f.evex & kEvexElementSize : m.l.broadcastElement;
@@ -942,7 +950,7 @@ bool layOut(const Form& f, Request& req, unsigned operandBytes, Candidate& out)
     out.direction = p.rm == nullptr || p.rm->type != OperandType::Register ? Direction::Any
                     : p.rm == m.ops[0]                                   ? Direction::Store
                                                                          : Direction::Load;
-    out.vexW1 = (f.flags & kFormVex) != 0 && vexW(f, m.l, req.statement) == 1;
+    out.vexW1 = (f.flags & (kFormVex | kFormEvex)) != 0 && vexW(f, m.l, req.statement) == 1;
     e.length = static_cast<std::uint8_t>(b.length());
     e.provisional = pending;
     e.relative = fields.relAt >= 0;
@@ -1162,7 +1170,7 @@ bool isMnemonic(Text word)
     if (!canonicalMnemonic(word, name))
         return false;
     static constexpr const char* kPrefixWords[] = {"LOCK",   "REP",   "REPE",  "REPZ",     "REPNE",    "REPNZ",
-                                                   "BND",    "DATA16", "ADDR16", "XACQUIRE", "XRELEASE", "FINIT",
+                                                   "BND",    "DATA16", "ADDR16", "XACQUIRE", "XRELEASE", "NOTRACK", "FINIT",
                                                    "FCLEX",  "FSTSW", "FSTCW", "FSTENV",   "FSAVE"};
     for (const char* p : kPrefixWords) {
         unsigned i = 0;
@@ -1234,11 +1242,19 @@ AssembleResult assembleStatement(Text statement, std::uint64_t address, const Di
     bool ambiguous = false;
     std::uint8_t seenMemorySize = 0;
     unsigned hints = wordHints(s);
+    bool data16 = false;
+    for (unsigned i = 0; i < s.prefixWordCount && s.prefixesSpelled; ++i)
+        data16 = data16 || s.prefixWords[i] == 0x66;
     for (std::uint32_t i = 0; i < forms.count; ++i) {
         const Form& f = kForms[forms.first[i]];
-        // A size suffix (PUSHW) settles the operand size; else a form tries the sizes the operands
-        // may mean.
-        const OperandSizes sizes = operandSizesOf(f, s, hints, mode);
+        // A size suffix (PUSHW) or DATA16 (where 66 is no part of the opcode) settles the operand
+        // size; else a form tries the sizes the operands may mean.
+        const bool wordSpelled = data16 && f.prefix != MandatoryPrefix::P66 && (f.flags & (kFormVex | kFormEvex)) == 0;
+        OperandSizes sizes = operandSizesOf(f, s, hints, mode);
+        if (wordSpelled && mode != Mode::Bits16) {
+            sizes = {};
+            sizes.add(2);
+        }
         for (unsigned size = 0; size < sizes.count; ++size) {
             if (!layOut(f, req, sizes.bytes[size], c))
                 continue;
@@ -1276,9 +1292,6 @@ AssembleResult assembleStatement(Text statement, std::uint64_t address, const Di
             return fail(e.column, e.message);
         if (shortWritten)
             return fail(operandColumn, "expected a target within reach of a short jump");
-        if (s.prefixesSpelled)
-            return fail(s.mnemonicColumn, "expected prefix words that name every prefix the operands need "
-                                          "(a segment, DATA16 for 16-bit operands, ADDR16 for 16-bit addresses)");
         return fail(operandColumn, "expected operands that suit this instruction");
     }
     if (ambiguous)

@@ -339,7 +339,15 @@ bool saysNear(const Instruction& insn, const Form& form, const Operand& o, const
 {
     if ((form.flags & kFormShortTwin) == 0)
         return style.nearCalls && (form.flags & kFormCall) != 0;
-    auto shortDistance = static_cast<std::int64_t>(o.imm - (insn.address + 2));
+    // The short form keeps the prefixes; with a 16-bit operand size its target wraps at 16 bits
+    // (66 flips 16-bit code's size and counts for nothing before 64-bit code's branches).
+    const bool opSizePrefix = (insn.prefixes & kPrefixOpSize) != 0;
+    const bool word = insn.mode == Mode::Bits16 ? !opSizePrefix : insn.mode == Mode::Bits32 && opSizePrefix;
+    const unsigned nearBytes = (form.map == kMapOne ? 1u : 2u) + (word ? 2u : 4u);
+    const std::uint64_t distance = o.imm - (insn.address + insn.length - nearBytes + 2);
+    const std::int64_t shortDistance = word ? static_cast<std::int16_t>(distance)
+                                       : insn.mode == Mode::Bits64 ? static_cast<std::int64_t>(distance)
+                                                                   : static_cast<std::int32_t>(distance);
     return shortDistance >= -128 && shortDistance <= 127;
 }
 
