@@ -48,7 +48,7 @@ bool CommandProgress::cancelled() const
 
 bool CommandProgress::runAside(const std::function<void(const Progress&)>& work, const std::function<void()>& stop)
 {
-    ::runAside(work, callable(), stop, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    ::runAside(work, callable(), stop);
     return cancelled();
 }
 

@@ -25,9 +25,9 @@ public:
     // Whether the user cancelled the command.
     bool cancelled() const;
     // Runs `work` off the window's thread with this progress (runAside), so that no call it makes
-    // can hold the window: the window repaints meanwhile, and a cancel calls `stop` at once (to
-    // end a running call). Keys and clicks wait for the command's end, so that no second command
-    // starts inside the first. True when the user cancelled.
+    // can hold the window: once the dialog shows, the window handles its events as the dialog
+    // does, also while a call runs, and a cancel calls `stop` at once (to end a running call).
+    // True when the user cancelled.
     bool runAside(const std::function<void(const Progress&)>& work, const std::function<void()>& stop);
 
     // Shown after this long, in milliseconds.

@@ -3,7 +3,7 @@
 // nothing, is named with what it did, and the built-in listings stay right; one that loops with
 // stores is stopped by its time budget, in the window (where 取消 ends it at once) and in
 // kodrel-cli. A built-in engine whose calls loop holds neither button: the window goes on
-// handling its events, 取消 ends the running call, and the budget ends it when nobody cancels.
+// handling its events (its dialog shows), 取消 ends the running call, and the budget ends it when nobody cancels.
 #include "app/long_text_edit.h"
 #include "app/main_window.h"
 #include "app/program_objects.h"
@@ -59,11 +59,7 @@ struct CommandWatch {
                 shown->accept();
             }
             auto* progress = window.findChild<QProgressDialog*>();
-            if (!progress || !progress->isVisible()) {
-                ++ticksBeforeDialog;
-                return;
-            }
-            if (cancel && !progress->wasCanceled()) {
+            if (cancel && progress && progress->isVisible() && !progress->wasCanceled()) {
                 cancelledAt.start();
                 progress->cancel();
             }
@@ -73,8 +69,6 @@ struct CommandWatch {
 
     QTimer timer;
     std::string message;
-    // The window's events were handled while the command ran, before its dialog showed.
-    int ticksBeforeDialog = 0;
     QElapsedTimer cancelledAt;
 };
 
@@ -206,8 +200,8 @@ TEST_F(LoopingBuiltinEngine, CancelEndsARunningCallOfEitherKeysCommandAndTheWind
         focused->setFocus();
         const CommandWatch watch(window, true);
         QTest::keyClick(focused, key.key(), key.keyboardModifiers());
+        // The window handled its events while the call ran: its dialog showed and was cancelled.
         ASSERT_TRUE(watch.cancelledAt.isValid()) << "the command ran no call that needed cancelling";
-        EXPECT_GT(watch.ticksBeforeDialog, 0);
         // The call ended by the cancel, long before its budget would have ended it.
         EXPECT_LT(watch.cancelledAt.elapsed(), kLongBudget.count() / 2);
         EXPECT_EQ(watch.message, "");
