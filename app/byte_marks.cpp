@@ -17,10 +17,11 @@ int hexValue(QChar c)
     return c <= u'9' ? c.unicode() - u'0' : (c.toLower().unicode() - u'a' + 10);
 }
 
-// The items of a list in braces: each run of digits with its sign, or a 0x number.
-std::vector<ByteSpan> decimalItems(const QString& text)
+// Each item of a list in braces, in order, to `visit` until it answers false: each run of digits
+// with its sign, or a 0x number. False when the visit stopped early.
+template <typename Visit>
+bool visitDecimalItems(const QString& text, Visit visit)
 {
-    std::vector<ByteSpan> items;
     for (qsizetype i = 0; i < text.size();) {
         const bool sign = (text[i] == u'-' || text[i] == u'+') && i + 1 < text.size() && text[i + 1].isDigit();
         if (!sign && !text[i].isDigit()) {
@@ -42,16 +43,17 @@ std::vector<ByteSpan> decimalItems(const QString& text)
             if (negative)
                 value = (256 - value) & 0xFF;
         }
-        items.push_back({{start, i - start}, static_cast<std::uint8_t>(value)});
+        if (!visit(ByteSpan{{start, i - start}, static_cast<std::uint8_t>(value)}))
+            return false;
     }
-    return items;
+    return true;
 }
 
-// The hexadecimal items: "\x" or "0x" and one or two digits, else pairs of digits in a run (a
-// lone digit is a byte).
-std::vector<ByteSpan> hexItems(const QString& text)
+// The same for the hexadecimal items: "\x" or "0x" and one or two digits, else pairs of digits in
+// a run (a lone digit is a byte).
+template <typename Visit>
+bool visitHexItems(const QString& text, Visit visit)
 {
-    std::vector<ByteSpan> items;
     for (qsizetype i = 0; i < text.size();) {
         const bool prefixed = i + 2 < text.size() && (text[i] == u'\\' || text[i] == u'0')
                               && (text[i + 1] == u'x' || text[i + 1] == u'X') && isHexDigit(text[i + 2]);
@@ -61,7 +63,8 @@ std::vector<ByteSpan> hexItems(const QString& text)
             int value = 0;
             for (int digits = 0; digits < 2 && i < text.size() && isHexDigit(text[i]); ++digits, ++i)
                 value = value * 16 + hexValue(text[i]);
-            items.push_back({{start, i - start}, static_cast<std::uint8_t>(value)});
+            if (!visit(ByteSpan{{start, i - start}, static_cast<std::uint8_t>(value)}))
+                return false;
             continue;
         }
         if (!isHexDigit(text[i])) {
@@ -74,10 +77,11 @@ std::vector<ByteSpan> hexItems(const QString& text)
         for (; i < end; i += 2) {
             const qsizetype length = std::min<qsizetype>(2, end - i);
             const int value = length == 2 ? hexValue(text[i]) * 16 + hexValue(text[i + 1]) : hexValue(text[i]);
-            items.push_back({{i, length}, static_cast<std::uint8_t>(value)});
+            if (!visit(ByteSpan{{i, length}, static_cast<std::uint8_t>(value)}))
+                return false;
         }
     }
-    return items;
+    return true;
 }
 
 } // namespace
@@ -86,16 +90,21 @@ std::vector<TextSpan> badByteSpans(const QString& text, const ByteList& read, co
 {
     if (bad.none() || read.empty())
         return {};
-    const bool braces = text.trimmed().startsWith(u'{');
-    const std::vector<ByteSpan> items = braces ? decimalItems(text) : hexItems(text);
-    if (items.size() != read.size())
-        return {};
+    // The items are compared with the bytes as they come, so a text in another form (a dump, whose
+    // first item is an address) stops at once instead of being split into items to the end.
     std::vector<TextSpan> spans;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].value != read[i])
-            return {};
-        if (bad.test(items[i].value))
-            spans.push_back(items[i].span);
-    }
+    size_t matched = 0;
+    const auto mark = [&](const ByteSpan& item) {
+        if (matched == read.size() || item.value != read[matched])
+            return false;
+        if (bad.test(item.value))
+            spans.push_back(item.span);
+        ++matched;
+        return true;
+    };
+    const bool braces = text.trimmed().startsWith(u'{');
+    const bool whole = braces ? visitDecimalItems(text, mark) : visitHexItems(text, mark);
+    if (!whole || matched != read.size())
+        return {};
     return spans;
 }

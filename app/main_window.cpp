@@ -5,6 +5,7 @@
 #include "app/dropped_file.h"
 #include "app/file_drop.h"
 #include "app/byte_marks.h"
+#include "app/code_origin_choice.h"
 #include "app/listing_undo.h"
 #include "app/long_text_edit.h"
 #include "app/window_files.h"
@@ -37,10 +38,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -143,13 +146,21 @@ MainWindow::MainWindow(ProgramObjects& objects) : objects_(objects)
 void MainWindow::createControls()
 {
     statementsLabel = place(new QLabel(QStringLiteral("汇编语句"), this), 8, 10, 80, 16);
-    lineCountLabel = place(new QLabel(QStringLiteral("汇编语句行数:[Null]"), this), 80, 10, 152, 16);
-    // in the room between the line counter and the check box, beside the check box it explains
-    numberRuleLabel = place(new QLabel(this), 232, 10, 144, 16);
+    // narrower than the design's 152 pixels, for the mode choice: ten million lines still show whole
+    lineCountLabel = place(new QLabel(QStringLiteral("汇编语句行数:[Null]"), this), 80, 10, 142, 16);
+    // in the room between the mode choice and the check box, beside the check box it explains
+    numberRuleLabel = place(new QLabel(this), 278, 10, 100, 16);
     numberRuleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Wider than the design's 91 pixels, to the left: there its caption has one pixel to spare
     // with the program's font and is cut with the system's usual Latin font.
     masmCheck = place(new QCheckBox(QStringLiteral("使用MASM引擎"), this), 378, 8, 100, 16);
+    // The mode beside the engine check box, in the room the number rule's caption leaves; the
+    // start address in the room between the about and settings buttons, which holds its eight
+    // digits beside a caption of two characters.
+    originControls = new CodeOriginControls(this);
+    place(originControls->modeChoice, 222, 6, 54, 20);
+    place(originControls->startAddressLabel, 76, 436, 22, 16);
+    place(originControls->startAddressEdit, 99, 433, 64, 22);
     editorFrame = makeFrame(this, 8, 29, 466, 222);
     codeEditor = place(new CodeEditor(this), 9, 30, 464, 220);
     codeEditor->setFrameShape(QFrame::NoFrame);
@@ -178,6 +189,9 @@ void MainWindow::followResizes()
     const std::pair<QWidget*, Stretch> controls[] = {
         {numberRuleLabel, {1, 0, 0, 0}},
         {masmCheck, {1, 0, 0, 0}},
+        {originControls->modeChoice, {1, 0, 0, 0}},
+        {originControls->startAddressLabel, {0, 1, 0, 0}},
+        {originControls->startAddressEdit, {0, 1, 0, 0}},
         {editorFrame, {0, 0, 1, kEditor}},
         {codeEditor, {0, 0, 1, kEditor}},
         {machineCodeLabel, {0, kEditor, 0, 0}},
@@ -211,8 +225,9 @@ void MainWindow::addKeys()
         button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), QKeySequence(key).toString(QKeySequence::NativeText)));
     }
     // Reading order; inside the editor Tab indents.
-    QWidget* const order[] = {masmCheck, codeEditor, builtinDisasmCheck, decimalRadio, hexRadio, machineCodeBox,
-                              aboutButton, settingsButton, assembleButton, disassembleButton, exitButton};
+    QWidget* const order[] = {originControls->modeChoice, masmCheck, codeEditor, builtinDisasmCheck, decimalRadio,
+                              hexRadio, machineCodeBox, aboutButton, originControls->startAddressEdit, settingsButton,
+                              assembleButton, disassembleButton, exitButton};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -267,8 +282,15 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 WindowSettings MainWindow::windowSettings() const
 {
     const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : QRect(pos(), size());
-    return WindowSettings{normal.x(), normal.y(), normal.width(), normal.height(),
-                          masmCheck->isChecked(), builtinDisasmCheck->isChecked(), shownForm_ == ByteListForm::Hex};
+    return WindowSettings{normal.x(),
+                          normal.y(),
+                          normal.width(),
+                          normal.height(),
+                          masmCheck->isChecked(),
+                          builtinDisasmCheck->isChecked(),
+                          shownForm_ == ByteListForm::Hex,
+                          originControls->mode(),
+                          originControls->startAddress()};
 }
 
 void MainWindow::applyWindowSettings(const WindowSettings& settings)
@@ -279,6 +301,7 @@ void MainWindow::applyWindowSettings(const WindowSettings& settings)
     masmCheck->setChecked(settings.masmEngine);
     builtinDisasmCheck->setChecked(settings.builtinDisasm);
     showForm(settings.hexForm ? ByteListForm::Hex : ByteListForm::Decimal);
+    originControls->setChoice(settings.mode, settings.startAddress);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -469,6 +492,11 @@ void MainWindow::connectEvents()
     connect(assembleButton, &QPushButton::clicked, this, &MainWindow::assembleCommand);
     connect(disassembleButton, &QPushButton::clicked, this, &MainWindow::disassembleCommand);
     connect(masmCheck, &QCheckBox::toggled, this, &MainWindow::showNumberRule);
+    connect(originControls, &CodeOriginControls::changed, this, [this] {
+        // While the field holds no address the margin keeps the last one: the user is typing.
+        if (margin_ && !startAddressRefusal(originControls->mode(), originControls->startAddressEdit->text().toStdString()))
+            margin_->setOrigin(originControls->choice().origin);
+    });
     connect(codeEditor, &QsciScintilla::modificationChanged, this, &MainWindow::showTitle);
 }
 
@@ -481,6 +509,7 @@ void MainWindow::onCreated()
     colours = loadSettings(codeEditor->control());
     setUpHighlighter(objects_.highlighter(), codeEditor->control(), colours, settingsFileExists());
     margin_ = &attachStatementMargin(*codeEditor, *masmCheck);
+    margin_->setOrigin(originControls->choice().origin);
     listingUndo_ = new ListingUndo(*codeEditor, *masmCheck);
     showNumberRule();
     // The set-up emptied the editor: no change of the user's to save.
@@ -513,10 +542,17 @@ void MainWindow::copyMachineCodeAs(CopyForm form)
 
 void MainWindow::convertMachineCode(ByteListForm form)
 {
+    // A count still waiting for a pause in typing would read the whole text a second time from
+    // inside this reading's passes of pending events. The converted text is counted afresh when
+    // it is set; a refused one keeps its count waiting.
+    const bool countWaiting = countPause_.isActive();
+    countPause_.stop();
     const std::string text = machineCodeText();
     const PendingEvents pending = windowPendingEvents();
     const ByteListReading reading = parseByteListText(text, pending);
     if (!reading.ok()) {
+        if (countWaiting)
+            countPause_.start();
         showForm(shownForm_);
         showMessageBox(QString::fromStdString(misfitMessage(text, *reading.misfit)));
         return;
@@ -591,19 +627,30 @@ void MainWindow::onAboutClicked()
     (new AboutWindow(objects_.pictureObject(), objects_.aboutPictureCopy()))->show();
 }
 
+std::optional<x86::CodeOrigin> MainWindow::commandOrigin()
+{
+    const OriginChoice choice = originControls->choice();
+    if (!choice.origin)
+        showMessageBox(QString::fromStdString(choice.refusal));
+    return choice.origin;
+}
+
 void MainWindow::assembleCommand()
 {
+    const std::optional<x86::CodeOrigin> origin = commandOrigin();
+    if (!origin)
+        return; // the box keeps what it held
     // The document is UTF-8; the engines read code page 936.
     EditorControl& editor = codeEditor->control();
     const std::string text = utf8ToCp936(editor.getText(editor.getLength()));
     CommandProgress progress(this, assembleButton->text(), QStringLiteral("行"));
     AssembleOutcome outcome;
     if (masmCheck->isChecked()) {
-        outcome = assembleEditorText(text, progress.callable());
+        outcome = assembleEditorText(text, progress.callable(), *origin);
     } else {
         // Off the window's thread: 取消 stops the engine's sandbox, which ends a running call.
         BuiltinEngine& engine = objects_.builtinEngine();
-        progress.runAside([&](const Progress& aside) { outcome = assembleEditorText(text, engine, aside); },
+        progress.runAside([&](const Progress& aside) { outcome = assembleEditorText(text, engine, aside, *origin); },
                           [&engine] { engine.sandbox().stop(); });
     }
     // A call that the cancel ended fails, but the cancel is what the user asked for.
@@ -631,6 +678,9 @@ void MainWindow::showRejectedLine(std::uint32_t line)
 
 void MainWindow::disassembleCommand()
 {
+    const std::optional<x86::CodeOrigin> origin = commandOrigin();
+    if (!origin)
+        return; // the editor keeps what it held
     const BytesToList box = bytesToList(machineCodeText(), windowPendingEvents());
     if (!box.ok()) {
         showMessageBox(QString::fromStdString(box.refusal));
@@ -645,7 +695,7 @@ void MainWindow::disassembleCommand()
         disassembleButton->setEnabled(false);
         CommandProgress progress(this, disassembleButton->text(), QStringLiteral("字节"));
         editor.beginUndoAction();
-        const auto message = beaListingIntoEditor(box.bytes, beaTexts, editor, progress.callable());
+        const auto message = beaListingIntoEditor(box.bytes, beaTexts, editor, progress.callable(), *origin);
         // The listing is in the MASM engine's syntax: the check box goes with it, in the same step.
         if (!message && !progress.cancelled())
             listingUndo_->recordCheck(masmCheck->isChecked(), true);
@@ -665,8 +715,9 @@ void MainWindow::disassembleCommand()
     CommandProgress progress(this, disassembleButton->text(), QStringLiteral("字节"));
     BuiltinEngine& engine = objects_.builtinEngine();
     Listing listing;
-    progress.runAside([&](const Progress& aside) { listing = builtinDisassemblyListing(box.bytes, engine, aside); },
-                      [&engine] { engine.sandbox().stop(); });
+    progress.runAside(
+        [&](const Progress& aside) { listing = builtinDisassemblyListing(box.bytes, engine, aside, *origin); },
+        [&engine] { engine.sandbox().stop(); });
     if (listing.cancelled || progress.cancelled())
         return; // the editor keeps what it showed
     if (!listing.ok()) {

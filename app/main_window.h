@@ -6,15 +6,18 @@
 #include "editor/colour_settings.h"
 #include "platform/control_place.h"
 #include "settings/window_settings.h"
+#include "x86/code_origin.h"
 
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 class CodeEditor;
+class CodeOriginControls;
 class ListingUndo;
 class ProgramObjects;
 class StatementMargin;
@@ -36,6 +39,8 @@ public:
     // How the checked engine reads a bare number: hexadecimal (built-in) or decimal (MASM).
     QLabel* numberRuleLabel;
     QCheckBox* masmCheck;
+    // The code's mode and start address, for both commands and the margin.
+    CodeOriginControls* originControls;
     QFrame* editorFrame;
     CodeEditor* codeEditor;
     QLabel* machineCodeLabel;
@@ -103,6 +108,8 @@ private:
     void onSaveClicked();
     void showTitle();
     void showNumberRule();
+    // The chosen origin for a command; nullopt after telling the user why there is none.
+    std::optional<x86::CodeOrigin> commandOrigin();
     void markBadBytes(const ByteListReading& reading);
     void followResizes();
     void addKeys();

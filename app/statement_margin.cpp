@@ -112,7 +112,7 @@ void StatementMargin::fitToWidth()
     ListedLine sample{ListedLine::Kind::Placed, 0x1A, {}, {}};
     const auto fits = [&](unsigned shown, int width) {
         sample.bytes.assign(shown + 1, 0x8B);
-        return textWidth(kMarginStyle, marginText(sample, shown + 1, true)) + kMarginPadding <= width;
+        return textWidth(kMarginStyle, marginText(sample, shown + 1, true, addresses_)) + kMarginPadding <= width;
     };
     unsigned shown = 1;
     while (fits(shown, designedRoom))
@@ -120,7 +120,7 @@ void StatementMargin::fitToWidth()
     while (shown < longest && fits(shown, room))
         ++shown;
     sample.bytes.assign(shown, 0x8B);
-    const int width = textWidth(kMarginStyle, marginText(sample, shown, true)) + kMarginPadding;
+    const int width = textWidth(kMarginStyle, marginText(sample, shown, true, addresses_)) + kMarginPadding;
     if (shown == bytesShown_ && width == marginWidth_)
         return;
     bytesShown_ = shown;
@@ -168,7 +168,17 @@ void StatementMargin::showMachineCode(const ByteList& bytes)
     dirty_ = false;
     ++generation_;
     typingLine_ = -1;
-    takeLines(decodedLines(bytes, static_cast<size_t>(editor_.control().getLineCount())));
+    if (origin_)
+        takeLines(decodedLines(bytes, static_cast<size_t>(editor_.control().getLineCount()), *origin_));
+}
+
+void StatementMargin::setOrigin(const std::optional<x86::CodeOrigin>& origin)
+{
+    if (origin == origin_)
+        return;
+    origin_ = origin;
+    dirty_ = true;
+    onUpdated();
 }
 
 void StatementMargin::onTextChanged()
@@ -203,20 +213,24 @@ void StatementMargin::listNow()
     dirty_ = false;
     ++generation_;
     const EditorControl& control = editor_.control();
-    takeLines(listEditorText(utf8ToCp936(control.getText(control.getLength())), engine()));
+    takeLines(origin_ ? listEditorText(utf8ToCp936(control.getText(control.getLength())), engine(), *origin_)
+                      : std::vector<ListedLine>());
 }
 
 void StatementMargin::listInBackground()
 {
     if (running_ || !shown_)
         return; // the listing on its way looks at dirty_ when it is done
+    if (!origin_)
+        return listNow();
     dirty_ = false;
     running_ = true;
     const unsigned generation = ++generation_;
     const EditorControl& control = editor_.control();
     std::string text = utf8ToCp936(control.getText(control.getLength()));
-    QThreadPool::globalInstance()->start([self = QPointer(this), text = std::move(text), engine = engine(), generation] {
-        auto lines = std::make_shared<std::vector<ListedLine>>(listEditorText(text, engine));
+    QThreadPool::globalInstance()->start([self = QPointer(this), text = std::move(text), engine = engine(),
+                                          origin = *origin_, generation] {
+        auto lines = std::make_shared<std::vector<ListedLine>>(listEditorText(text, engine, origin));
         QMetaObject::invokeMethod(
             qApp,
             [self, lines, generation] {
@@ -235,6 +249,7 @@ void StatementMargin::listInBackground()
 void StatementMargin::takeLines(std::vector<ListedLine> lines)
 {
     lines_ = std::move(lines);
+    addresses_ = marginAddresses(origin_.value_or(x86::CodeOrigin{}), lines_);
     forgetDrawn();
     fitToWidth();
     drawVisibleLines();
@@ -259,7 +274,7 @@ std::string StatementMargin::listingText() const
             text.pop_back();
         texts.push_back(std::move(text));
     }
-    return ::listingText(lines_, texts);
+    return ::listingText(lines_, texts, addresses_);
 }
 
 void StatementMargin::forgetDrawn()
@@ -286,9 +301,9 @@ void StatementMargin::drawVisibleLines()
     for (long line = first; line < end; ++line) {
         const ListedLine& listed = static_cast<size_t>(line) < lines_.size() ? lines_[line] : kBlank;
         const bool rejected = listed.kind == ListedLine::Kind::Rejected && marked(line);
-        std::string text = marginText(listed, bytesShown_, marked(line));
+        std::string text = marginText(listed, bytesShown_, marked(line), addresses_);
         std::string styles = marginStyles(listed, bytesShown_, marked(line), bad_, static_cast<char>(kMarginStyle),
-                                          static_cast<char>(kBadByteStyle));
+                                          static_cast<char>(kBadByteStyle), addresses_);
         Drawn& drawn = drawn_[line];
         if (!drawn.known || drawn.text != text || drawn.styles != styles) {
             editor_.SendScintilla(Sci::SCI_MARGINSETTEXT, static_cast<unsigned long>(line), text.c_str());
@@ -348,7 +363,7 @@ std::string StatementMargin::tooltipAt(const QPoint& at) const
         return {};
     const ListedLine& listed = lines_[line];
     if (at.x() < marginWidth_)
-        return listed.kind == ListedLine::Kind::Blank ? std::string() : marginTooltip(listed);
+        return listed.kind == ListedLine::Kind::Blank ? std::string() : marginTooltip(listed, addresses_);
     if (listed.kind != ListedLine::Kind::Rejected || !marked(line))
         return {};
     const long close = editor_.SendScintilla(Sci::SCI_POSITIONFROMPOINTCLOSE, static_cast<unsigned long>(at.x()),

@@ -3,12 +3,15 @@
 // checked engine, kept up to date as the user types; rejected statements underlined, with their
 // reason on hover. Texts of up to kSynchronousLines lines are listed at once after each change;
 // longer ones after a pause in the typing, outside the window's thread.
+#include "app/margin_text.h"
 #include "assemble/statement_listing.h"
 #include "bytelist/bad_bytes.h"
+#include "x86/code_origin.h"
 
 #include <QObject>
 #include <QTimer>
 
+#include <optional>
 #include <vector>
 
 class CodeEditor;
@@ -31,6 +34,10 @@ public:
 
     // Bytes shown in red where a line holds them.
     void setBadBytes(const BadBytes& bad);
+
+    // Where the code is placed and in which mode it is read; nullopt lists nothing (a mode the
+    // program does not read yet).
+    void setOrigin(const std::optional<x86::CodeOrigin>& origin);
 
     // Every line with its offset and all its bytes, as the context menu copies it (UTF-8).
     std::string listingText() const;
@@ -82,7 +89,9 @@ private:
     int marginWidth_ = 0;
     unsigned bytesShown_ = 0;
     BadBytes bad_;
+    std::optional<x86::CodeOrigin> origin_ = x86::CodeOrigin{};
     std::vector<ListedLine> lines_;
+    MarginAddresses addresses_; // of lines_
     std::vector<Drawn> drawn_;
     bool typing_ = false;  // a key is being taken
     long typingLine_ = -1; // the line being typed: its rejection is not marked yet

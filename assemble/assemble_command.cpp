@@ -229,13 +229,14 @@ std::string unfoundFunctionText(const AssembleOutcome& outcome)
 } // namespace
 
 AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources, const ApiLookup& findApi,
-                               const MasmEngineSetup& masm, const Progress& progress)
+                               const MasmEngineSetup& masm, const Progress& progress, const x86::CodeOrigin& origin)
 {
     const PreparedSource prepared = prepareSource(editorText, StatementFlavour::Masm, sources, findApi);
     KeepRunning keepRunning;
     if (progress)
         keepRunning = [&] { return progress(kDoneUnknown, prepared.statements.size()); };
-    MasmRun run = runMasmEngine(sources.masmSource, masm.engineImage, keepRunning);
+    MasmRun run = runMasmEngine(sources.masmSource, masm.engineImage, keepRunning,
+                                static_cast<std::uint32_t>(origin.address));
     AssembleOutcome outcome;
     switch (run.status) {
     case MasmRun::Status::Assembled:
@@ -256,10 +257,10 @@ AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources
 }
 
 AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources, const ApiLookup& findApi,
-                               BuiltinEngine& builtin, const Progress& progress)
+                               BuiltinEngine& builtin, const Progress& progress, const x86::CodeOrigin& origin)
 {
     const PreparedSource prepared = prepareSource(editorText, StatementFlavour::Builtin, sources, findApi);
-    BuiltinRun run = runBuiltinAssembler(sources.builtinSource, builtin, progress);
+    BuiltinRun run = runBuiltinAssembler(sources.builtinSource, builtin, progress, static_cast<std::uint32_t>(origin.address));
     AssembleOutcome outcome;
     outcome.engine = StatementFlavour::Builtin;
     switch (run.status) {

@@ -5,6 +5,7 @@
 #include "bytelist/byte_list.h"
 #include "loader/builtin_engine.h"
 #include "platform/progress.h"
+#include "x86/code_origin.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -40,12 +41,15 @@ struct AssembleOutcome {
 // `editorText` and every text of the outcome are code page 936. `sources` are reset and then
 // hold the prepared statements, as the engine read them. `progress`, when given, is asked while
 // the engine runs, with kDoneUnknown of the statements: the engine's run does not tell how far it
-// has come.
+// has come. The code is placed at `origin`: relative branches to numbers and "$" count from its
+// address.
 AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources, const ApiLookup& findApi,
-                               const MasmEngineSetup& masm, const Progress& progress = {});
+                               const MasmEngineSetup& masm, const Progress& progress = {},
+                               const x86::CodeOrigin& origin = {});
 // The same with the built-in engine, telling `progress` the statements done.
 AssembleOutcome assembleSource(std::string_view editorText, SourceTexts& sources, const ApiLookup& findApi,
-                               BuiltinEngine& builtin, const Progress& progress = {});
+                               BuiltinEngine& builtin, const Progress& progress = {},
+                               const x86::CodeOrigin& origin = {});
 
 // What the user is told about an outcome that is not Assembled (nothing when cancelled), in UTF-8:
 // the line and column, "错误语句：" and the statement, then the reason on a line of its own; or

@@ -88,7 +88,8 @@ void applyShortMovFixups(ByteList& code, std::string_view statement, std::uint32
     code = std::move(fixed);
 }
 
-BuiltinRun runBuiltinAssembler(std::string_view source, BuiltinEngine& engine, const Progress& progress)
+BuiltinRun runBuiltinAssembler(std::string_view source, BuiltinEngine& engine, const Progress& progress,
+                               std::uint32_t startAddress)
 {
     const std::vector<std::string_view> statements = splitStatements(source);
     size_t longest = 0;
@@ -120,7 +121,7 @@ BuiltinRun runBuiltinAssembler(std::string_view source, BuiltinEngine& engine, c
             return run;
         }
         const std::string_view statement = statements[done];
-        const auto address = static_cast<std::uint32_t>(run.code.size());
+        const auto address = startAddress + static_cast<std::uint32_t>(run.code.size());
         zeroTerminated.assign(statement);
         zeroTerminated.push_back('\0');
         sandbox.write(output, kZeros);

@@ -25,8 +25,10 @@ struct BuiltinRun {
     std::string message;
 };
 
-// `progress`, when given, is told the statements done before each statement.
-BuiltinRun runBuiltinAssembler(std::string_view source, BuiltinEngine& engine, const Progress& progress = {});
+// `progress`, when given, is told the statements done before each statement. The first statement
+// is placed at `startAddress`, each of the others where the bytes before it end.
+BuiltinRun runBuiltinAssembler(std::string_view source, BuiltinEngine& engine, const Progress& progress = {},
+                               std::uint32_t startAddress = 0);
 
 // Rewrites MOV r32,imm32 from its ModRM form (C7 C0+r) into its one-byte-opcode form (B8+r, one
 // byte shorter) where one of the instructions of a statement's code starts with it; the code of

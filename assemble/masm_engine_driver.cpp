@@ -1,6 +1,7 @@
 #include "masm_engine_driver.h"
 
 #include "assemble/masm_source.h"
+#include "bytelist/hex_number.h"
 #include "platform/process.h"
 #include "platform/stop_signals.h"
 #include "platform/user_folders.h"
@@ -71,7 +72,8 @@ MasmRun failed(std::string message)
 
 // The run in `folder`, a folder of its own: nothing else is in it and no one else can write it.
 MasmRun runInFolder(std::string_view masmSource, const std::filesystem::path& folder,
-                    std::span<const std::uint8_t> engineImage, const KeepRunning& keepRunning)
+                    std::span<const std::uint8_t> engineImage, std::uint32_t startAddress,
+                    const KeepRunning& keepRunning)
 {
     std::array<std::span<const std::uint8_t>, 3> sourceParts;
     std::ranges::transform(masmSourceFileParts(masmSource), sourceParts.begin(), [](std::string_view part) {
@@ -82,7 +84,11 @@ MasmRun runInFolder(std::string_view masmSource, const std::filesystem::path& fo
         return failed("无法在文件夹“" + folder.string() + "”中写入源文件");
     if (!createNewFile(enginePath, std::span(&engineImage, 1), NewFileMode::Executable))
         return failed("无法在文件夹“" + folder.string() + "”中写入引擎");
-    const auto process = runProcess(enginePath, {"/c", "/coff", std::string(kSourceName)}, folder, keepRunning);
+    // The command line as it has always been for code at 0.
+    std::vector<std::string> arguments{"/c", "/coff", std::string(kSourceName)};
+    if (startAddress != 0)
+        arguments.insert(arguments.end() - 1, "/base:" + formatHex8(startAddress));
+    const auto process = runProcess(enginePath, arguments, folder, keepRunning);
     if (!process)
         return failed("无法启动引擎“" + enginePath.string() + "”");
     MasmRun run;
@@ -113,7 +119,7 @@ ByteList firstSectionBytes(std::span<const std::uint8_t> object)
 }
 
 MasmRun runMasmEngine(std::string_view masmSource, std::span<const std::uint8_t> engineImage,
-                      const KeepRunning& keepRunning)
+                      const KeepRunning& keepRunning, std::uint32_t startAddress)
 {
     // Declared first, so that a signal that came ends the program only once the folder is gone.
     const StopSignals signals;
@@ -121,7 +127,7 @@ MasmRun runMasmEngine(std::string_view masmSource, std::span<const std::uint8_t>
     if (!folder)
         return failed("无法建立存放引擎文件的私有文件夹（在 $XDG_RUNTIME_DIR 或临时文件夹中）");
     const KeepRunning goOn = [&keepRunning] { return !stopSignalCame() && (!keepRunning || keepRunning()); };
-    MasmRun run = runInFolder(masmSource, *folder, engineImage, goOn);
+    MasmRun run = runInFolder(masmSource, *folder, engineImage, startAddress, goOn);
     // The folder is this run's alone: whatever the engine left in it goes too.
     std::error_code ignored;
     std::filesystem::remove_all(*folder, ignored);

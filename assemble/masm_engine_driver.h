@@ -29,9 +29,10 @@ struct MasmRun {
 // that no one else can see, swap or redirect them; the folder goes with the run, whatever its end.
 // `keepRunning`, when given, is asked every few milliseconds while the engine runs. A SIGINT,
 // SIGTERM or SIGHUP during the run stops the engine too and, once the folder is gone, ends the
-// program as it would have.
+// program as it would have. `startAddress` is the address of the code's first byte, which
+// relative branches to numbers and "$" count from (the engine's "/base:", left out for 0).
 MasmRun runMasmEngine(std::string_view masmSource, std::span<const std::uint8_t> engineImage,
-                      const KeepRunning& keepRunning = {});
+                      const KeepRunning& keepRunning = {}, std::uint32_t startAddress = 0);
 
 // The code bytes of a COFF object as the program has always taken them: SizeOfRawData and
 // PointerToRawData of the first section header (file offsets 36 and 40, signed), cut to the file.

@@ -59,7 +59,7 @@ ListedLine masmEntry(const masm::AssemblyResult& result, const std::vector<const
     return entry;
 }
 
-std::vector<ListedLine> listByMasm(std::string_view editorText, const ApiLookup& findApi)
+std::vector<ListedLine> listByMasm(std::string_view editorText, const ApiLookup& findApi, std::uint32_t startAddress)
 {
     struct Prepared {
         std::uint32_t editorLine, editorLines, firstSourceLine, endSourceLine;
@@ -76,7 +76,7 @@ std::vector<ListedLine> listByMasm(std::string_view editorText, const ApiLookup&
         prepared.push_back({line, lineBreaks(statement) + 1, first, nextSourceLine});
     });
 
-    const masm::AssemblyResult result = masm::assembleSource(composeMasmSourceFile(sources.masmSource));
+    const masm::AssemblyResult result = masm::assembleSource(composeMasmSourceFile(sources.masmSource), startAddress);
     std::vector<const masm::Diagnostic*> errorOfLine(result.lines.size(), nullptr);
     for (const masm::Diagnostic& error : result.errors)
         if (error.line >= 1 && error.line <= errorOfLine.size() && !errorOfLine[error.line - 1])
@@ -130,14 +130,15 @@ private:
 
 thread_local PlacelessCodes placelessCodes;
 
-ListedLine builtinEntry(std::string_view statement, std::uint32_t offset, const ApiLookup& findApi)
+ListedLine builtinEntry(std::string_view statement, std::uint32_t offset, const ApiLookup& findApi,
+                        std::uint32_t startAddress)
 {
     SourceTexts sources;
     prepareStatement(sources, statement, StatementFlavour::Builtin, true, findApi);
     ListedLine entry{ListedLine::Kind::Blank, offset, {}, {}};
     for (std::string_view line : splitStatements(sources.builtinSource)) {
         line = line.substr(0, line.find('\0')); // the engine reads a zero-terminated text
-        const std::uint32_t address = offset + static_cast<std::uint32_t>(entry.bytes.size());
+        const std::uint32_t address = startAddress + offset + static_cast<std::uint32_t>(entry.bytes.size());
         if (const ByteList* known = placelessCodes.find(line)) {
             entry.bytes.insert(entry.bytes.end(), known->begin(), known->end());
             continue;
@@ -158,12 +159,12 @@ ListedLine builtinEntry(std::string_view statement, std::uint32_t offset, const 
     return entry;
 }
 
-std::vector<ListedLine> listByBuiltin(std::string_view editorText, const ApiLookup& findApi)
+std::vector<ListedLine> listByBuiltin(std::string_view editorText, const ApiLookup& findApi, std::uint32_t startAddress)
 {
     std::vector<std::pair<std::uint32_t, ListedLine>> entries;
     std::uint32_t offset = 0;
     const std::uint32_t editorLines = forEachStatement(editorText, [&](std::string_view statement, std::uint32_t line) {
-        ListedLine entry = builtinEntry(statement, offset, findApi);
+        ListedLine entry = builtinEntry(statement, offset, findApi, startAddress);
         offset += static_cast<std::uint32_t>(entry.bytes.size());
         entries.emplace_back(line, std::move(entry));
     });
@@ -175,9 +176,12 @@ std::vector<ListedLine> listByBuiltin(std::string_view editorText, const ApiLook
 
 } // namespace
 
-std::vector<ListedLine> listStatements(std::string_view editorText, StatementFlavour engine, const ApiLookup& findApi)
+std::vector<ListedLine> listStatements(std::string_view editorText, StatementFlavour engine, const ApiLookup& findApi,
+                                       const x86::CodeOrigin& origin)
 {
-    return engine == StatementFlavour::Masm ? listByMasm(editorText, findApi) : listByBuiltin(editorText, findApi);
+    const auto startAddress = static_cast<std::uint32_t>(origin.address);
+    return engine == StatementFlavour::Masm ? listByMasm(editorText, findApi, startAddress)
+                                            : listByBuiltin(editorText, findApi, startAddress);
 }
 
 bool anyRejected(const std::vector<ListedLine>& lines)

@@ -4,6 +4,7 @@
 // program's own process on the codec, so it can follow the typing.
 #include "assemble/statement_preparation.h"
 #include "bytelist/byte_list.h"
+#include "x86/code_origin.h"
 
 #include <cstdint>
 #include <string>
@@ -17,7 +18,7 @@ struct ListedLine {
         Rejected, // the engine rejects it: it takes no bytes, reason says why
     };
     Kind kind = Kind::Blank;
-    std::uint32_t offset = 0; // from 0 at the first byte
+    std::uint32_t offset = 0; // from 0 at the first byte, which is at the listing's origin
     ByteList bytes;
     std::string reason; // Rejected: the engine's reason, code page 936
 };
@@ -27,8 +28,9 @@ struct ListedLine {
 // references); with the built-in engine statement by statement, each at its offset. A "call
 // NAME" of a system function is listed as the two statements it is rewritten to. A rejected
 // line takes no bytes: the lines after it go on from its offset. `editorText` is code page 936.
+// The code is placed at `origin`, as the assemble command places it.
 std::vector<ListedLine> listStatements(std::string_view editorText, StatementFlavour engine,
-                                       const ApiLookup& findApi);
+                                       const ApiLookup& findApi, const x86::CodeOrigin& origin = {});
 
 // True when some line is rejected.
 bool anyRejected(const std::vector<ListedLine>& lines);

@@ -128,10 +128,14 @@ int main(int argc, char* argv[])
         window.setMachineCodeText(form.text);
         window.decimalRadio->setChecked(true);
         QApplication::processEvents();
+        const double processorBefore = processorMilliseconds(RUSAGE_THREAD);
         const double click = millisecondsOf([&] { window.hexRadio->click(); });
+        const double processor = processorMilliseconds(RUSAGE_THREAD) - processorBefore;
         const bool exact = parseByteListText(window.machineCodeText()).bytes == mebibyte;
-        std::printf("1 MiB as %-16s %5.1f MB of text: the click to hexadecimal %4.0f ms (target 300 ms)%s\n", form.name,
-                    static_cast<double>(form.text.size()) / 1e6, click, exact ? "" : "  WRONG BYTES");
+        std::printf("1 MiB as %-16s %5.1f MB of text: the click to hexadecimal %4.0f ms, processor time %4.0f ms "
+                    "(target 300 ms)%s\n",
+                    form.name, static_cast<double>(form.text.size()) / 1e6, click, processor,
+                    exact ? "" : "  WRONG BYTES");
     }
 
     // A key typed at the start of a dump the box counts at once: the count runs with every key.

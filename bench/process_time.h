@@ -9,14 +9,17 @@ struct RunTimes {
     double processorMs;
 };
 
-// Processor time of the children waited for so far, in milliseconds.
-inline double childProcessorMilliseconds()
+// Processor time so far of `who` (RUSAGE_CHILDREN: the children waited for; RUSAGE_THREAD: the
+// calling thread), in milliseconds.
+inline double processorMilliseconds(int who)
 {
     rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
+    getrusage(who, &usage);
     const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
+
+inline double childProcessorMilliseconds() { return processorMilliseconds(RUSAGE_CHILDREN); }
 
 // The least wall time and the least processor time of two measurements.
 inline RunTimes leastOf(const RunTimes& a, const RunTimes& b)

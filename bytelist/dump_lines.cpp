@@ -217,6 +217,9 @@ private:
     void classify()
     {
         bool prefixedNumbers = false;
+        // Counted first: a megabyte's dump has a few hundred thousand lines, and growing the list
+        // as they come copied it over and over.
+        lines_.reserve(static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1);
         for (size_t begin = 0; begin <= text_.size();) {
             size_t end = text_.find('\n', begin);
             if (end == std::string_view::npos)

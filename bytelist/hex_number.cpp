@@ -12,6 +12,15 @@ int hexDigitValue(char c)
     return position == std::string_view::npos ? -2 : static_cast<int>(position);
 }
 
+// `value` in upper-case digits, at least `width` of them.
+std::string hexDigits(std::uint64_t value, int width)
+{
+    std::string text;
+    for (; value != 0 || static_cast<int>(text.size()) < width; value >>= 4)
+        text.insert(text.begin(), kHexDigits[value & 0xF]);
+    return text;
+}
+
 } // namespace
 
 std::uint32_t parseHexNumber(std::string_view text)
@@ -25,8 +34,33 @@ std::uint32_t parseHexNumber(std::string_view text)
 
 std::string formatHex8(std::uint32_t value)
 {
-    std::string text(8, '0');
-    for (int i = 7; i >= 0; --i, value >>= 4)
-        text[i] = kHexDigits[value & 0xF];
-    return text;
+    return hexDigits(value, 8);
+}
+
+std::string formatHexAddress(std::uint64_t value)
+{
+    return hexDigits(value, value > 0xFFFFFFFFu ? 16 : 8);
+}
+
+std::optional<std::uint64_t> readAddressText(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (text.starts_with("0x") || text.starts_with("0X"))
+        text.remove_prefix(2);
+    else if (text.ends_with('h') || text.ends_with('H'))
+        text.remove_suffix(1);
+    if (text.empty())
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        const int digit = hexDigitValue(c);
+        if (digit < 0 || value >> 60 != 0)
+            return std::nullopt;
+        value = value * 16 + static_cast<std::uint64_t>(digit);
+    }
+    return value;
 }

@@ -79,7 +79,8 @@ std::string listedLine(const x86::Instruction& insn, x86::ReadBackMemo& memo)
 } // namespace
 
 std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t disasm, const ByteList& bytes,
-                                            const BeaListingReport& report, const Progress& progress)
+                                            const BeaListingReport& report, const Progress& progress,
+                                            const x86::CodeOrigin& origin)
 {
     if (bytes.empty())
         return std::nullopt;
@@ -116,7 +117,7 @@ std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t di
             x86::decode(bytes.data() + offset, available, eip, insn);
             const std::string text = engineText(sandbox, record.address());
             if (isCodecText(insn, line.length, text)) {
-                x86::decode(bytes.data() + offset, available, offset, insn);
+                x86::decode(bytes.data() + offset, available, static_cast<std::uint32_t>(origin.at(offset)), insn);
                 line.text = listedLine(insn, *memo);
             } else {
                 // An engine that reads the bytes otherwise: its text as it stands, or the bytes as

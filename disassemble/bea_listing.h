@@ -6,6 +6,7 @@
 #include "bytelist/byte_list.h"
 #include "platform/progress.h"
 #include "platform/sandbox32.h"
+#include "x86/code_origin.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,9 +30,11 @@ using BeaListingReport = std::function<void(const BeaListedLine& line)>;
 // last byte, are listed as one data byte ("db 0E8h") and the listing goes on at the next byte.
 // nullopt when the listing reached the last byte; otherwise why it stopped early: the engine
 // returned 0 (at which byte), the call failed, or the sandbox is full. `progress`, when given, is told the bytes listed before
-// each instruction; when it returns false the listing ends there, as at the last byte.
+// each instruction; when it returns false the listing ends there, as at the last byte. The lines
+// number the bytes from `origin`, the address of the first.
 std::optional<std::string> beaEngineListing(Sandbox32& sandbox, std::uint32_t disasm, const ByteList& bytes,
-                                            const BeaListingReport& report, const Progress& progress = {});
+                                            const BeaListingReport& report, const Progress& progress = {},
+                                            const x86::CodeOrigin& origin = {});
 
 // What the listing builds across its reports. The program keeps one for its whole run and the
 // disassemble command empties it before every listing, so a listing never continues another.

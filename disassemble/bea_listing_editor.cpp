@@ -29,7 +29,7 @@ private:
 } // namespace
 
 std::optional<std::string> beaListingIntoEditor(const ByteList& bytes, BeaListingTexts& texts, EditorControl& editor,
-                                                const Progress& progress)
+                                                const Progress& progress, const x86::CodeOrigin& origin)
 {
     const QuietEditor quiet(editor);
     // The listing runs off the window's thread, so that no call of the engine holds the window.
@@ -61,7 +61,7 @@ std::optional<std::string> beaListingIntoEditor(const ByteList& bytes, BeaListin
             stopped = runBeaListing(bytes, texts, [&](const std::string& line) {
                 const std::lock_guard lock(madeLock);
                 made += line;
-            }, aside);
+            }, aside, origin);
         },
         progress, stopBeaListing, pending);
     show();

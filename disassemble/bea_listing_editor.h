@@ -16,4 +16,4 @@ class EditorControl;
 // listed before a failure stay, as do those before `progress` stopped the listing (nullopt then):
 // the caller that makes the listing one undo step gives the editor back its text by undoing it.
 std::optional<std::string> beaListingIntoEditor(const ByteList& bytes, BeaListingTexts& texts, EditorControl& editor,
-                                                const Progress& progress = {});
+                                                const Progress& progress = {}, const x86::CodeOrigin& origin = {});

@@ -22,7 +22,8 @@ Listing failed(std::string failure)
 
 } // namespace
 
-Listing builtinDisassemblyListing(const ByteList& bytes, BuiltinEngine& engine, const Progress& progress)
+Listing builtinDisassemblyListing(const ByteList& bytes, BuiltinEngine& engine, const Progress& progress,
+                                  const x86::CodeOrigin& origin)
 {
     // One call per byte at most, and the engine's mapping.
     engine.sandbox().beginCommand(bytes.size() + 1);
@@ -54,14 +55,15 @@ Listing builtinDisassemblyListing(const ByteList& bytes, BuiltinEngine& engine, 
             return {{}, {}, true};
         sandbox.write(record, kZeros);
         const std::uint32_t available = std::min(size - position, kBytesPerCall);
+        const auto address = static_cast<std::uint32_t>(origin.at(position));
         const EngineCall call =
-            engine.call(BuiltinExport::Disasm, {code + position, available, position, record, kBuiltinDisasmTextMode});
+            engine.call(BuiltinExport::Disasm, {code + position, available, address, record, kBuiltinDisasmTextMode});
         if (!call.ok())
             return failed(call.failure);
         sandbox.read(record + offsetof(BuiltinDisasmRecord, text), text);
         const auto textLength = static_cast<std::uint32_t>(std::find(text.begin(), text.end(), 0) - text.begin());
         x86::Instruction insn;
-        x86::decode(bytes.data() + position, available, position, insn);
+        x86::decode(bytes.data() + position, available, address, insn);
         const char* engineText = reinterpret_cast<const char*>(text.data());
         char line[std::max<std::size_t>(sizeof text + 1, x86::kMaxListingLineText)];
         listing.text.append(line, x86::formatEngineListingLine(insn, call.value, engineText, textLength,

@@ -1,10 +1,11 @@
 #pragma once
 // The built-in engine's listing of machine code: one Disasm call per instruction, each line the
-// engine's text of that instruction ended by CR LF, branch targets numbered from 0 at the first
-// byte.
+// engine's text of that instruction ended by CR LF, branch targets numbered from the address of the
+// first byte (0 unless the caller places the bytes elsewhere).
 #include "bytelist/byte_list.h"
 #include "loader/builtin_engine.h"
 #include "platform/progress.h"
+#include "x86/code_origin.h"
 
 #include <string>
 
@@ -15,5 +16,7 @@ struct Listing {
     bool ok() const { return failure.empty(); }
 };
 
-// `progress`, when given, is told the bytes listed before each instruction.
-Listing builtinDisassemblyListing(const ByteList& bytes, BuiltinEngine& engine, const Progress& progress = {});
+// `progress`, when given, is told the bytes listed before each instruction. The first byte is at
+// `origin`.
+Listing builtinDisassemblyListing(const ByteList& bytes, BuiltinEngine& engine, const Progress& progress = {},
+                                  const x86::CodeOrigin& origin = {});

@@ -49,7 +49,7 @@ BeaListingTexts& beaListingTexts()
 
 std::optional<std::string> runBeaListing(const ByteList& bytes, BeaListingTexts& texts,
                                          const std::function<void(const std::string& line)>& onLine,
-                                         const Progress& progress)
+                                         const Progress& progress, const x86::CodeOrigin& origin)
 {
     const std::filesystem::path folder = systemFolder();
     BeaSandbox& held = heldBeaSandbox();
@@ -65,7 +65,7 @@ std::optional<std::string> runBeaListing(const ByteList& bytes, BeaListingTexts&
             if (onLine)
                 onLine(line);
         },
-        progress);
+        progress, origin);
     if (stopped)
         return failed((folder / kBeaEngineFileName).string() + ": " + *stopped);
     return std::nullopt;

@@ -16,7 +16,7 @@ BeaListingTexts& beaListingTexts();
 // the file and the reason; the engine is then mapped afresh for the next listing.
 std::optional<std::string> runBeaListing(const ByteList& bytes, BeaListingTexts& texts,
                                          const std::function<void(const std::string& line)>& onLine = {},
-                                         const Progress& progress = {});
+                                         const Progress& progress = {}, const x86::CodeOrigin& origin = {});
 
 // From any thread: ends the call of the running listing at once, which then fails ("was stopped").
 void stopBeaListing();

@@ -128,3 +128,19 @@ inline constexpr std::string_view extensionKeywords =
 inline constexpr std::string_view encodingKeywords = "addr16 bnd data16 eiz xacquire xrelease";
 inline constexpr std::string_view bracedEncodingKeywords =
     "load store disp8 disp16 disp32 imm16 imm32 vex vex2 vex3 evex vexw1";
+
+// The registers of 64-bit code. Its general registers of 64 and 32 bits and RIP take the register
+// colour, as EAX and EIP do; the narrower ones and the vector registers take the instruction
+// colour, as AX, AL and MM0 of the keyword table do (with XMM0-7 and YMM0-7, which 32-bit code has
+// too, so that one family is coloured alike).
+inline constexpr std::string_view longModeRegisterNames =
+    "rax rcx rdx rbx rsp rbp rsi rdi r8 r9 r10 r11 r12 r13 r14 r15 r8d r9d r10d r11d r12d "
+    "r13d r14d r15d rip";
+inline constexpr std::string_view vectorAndNarrowRegisterNames =
+    "r8w r9w r10w r11w r12w r13w r14w r15w r8b r9b r10b r11b r12b r13b r14b r15b spl bpl sil "
+    "dil xmm0 xmm1 xmm2 xmm3 xmm4 xmm5 xmm6 xmm7 xmm8 xmm9 xmm10 xmm11 xmm12 xmm13 xmm14 "
+    "xmm15 xmm16 xmm17 xmm18 xmm19 xmm20 xmm21 xmm22 xmm23 xmm24 xmm25 xmm26 xmm27 xmm28 "
+    "xmm29 xmm30 xmm31 ymm0 ymm1 ymm2 ymm3 ymm4 ymm5 ymm6 ymm7 ymm8 ymm9 ymm10 ymm11 ymm12 "
+    "ymm13 ymm14 ymm15 ymm16 ymm17 ymm18 ymm19 ymm20 ymm21 ymm22 ymm23 ymm24 ymm25 ymm26 "
+    "ymm27 ymm28 ymm29 ymm30 ymm31 zmm8 zmm9 zmm10 zmm11 zmm12 zmm13 zmm14 zmm15 zmm16 zmm17 "
+    "zmm18 zmm19 zmm20 zmm21 zmm22 zmm23 zmm24 zmm25 zmm26 zmm27 zmm28 zmm29 zmm30 zmm31";

@@ -28,10 +28,12 @@ void setUpHighlighter(Highlighter& highlighter, EditorControl& editor, ColourSet
     highlighter.attach(editor);
     applyStyleColours(highlighter, colours);
     highlighter.addKeywords(registerNames, kRegisterStyle);
+    highlighter.addKeywords(longModeRegisterNames, kRegisterStyle);
     highlighter.addKeywords(lowerAscii(joinKeywordTable()), kInstructionStyle);
     highlighter.addKeywords(extensionKeywords, kInstructionStyle);
     highlighter.addKeywords(encodingKeywords, kInstructionStyle);
     highlighter.addKeywords(bracedEncodingKeywords, kInstructionStyle);
+    highlighter.addKeywords(vectorAndNarrowRegisterNames, kInstructionStyle);
     editor.gotoPos(editor.getLength());
     editor.clearAll();
 }

@@ -1,6 +1,7 @@
 #include "window_settings.h"
 
 #include "bytelist/bad_bytes.h"
+#include "bytelist/hex_number.h"
 #include "platform/code_page.h"
 #include "platform/profile.h"
 #include "platform/text_number.h"
@@ -14,6 +15,19 @@ namespace {
 constexpr const char* kSection = "Window";
 constexpr const char* kMarginKey = "StatementMargin";
 constexpr const char* kBadBytesKey = "BadBytes";
+constexpr const char* kModeKey = "Bits";
+constexpr const char* kStartAddressKey = "StartAddress";
+
+struct ModeEntry {
+    x86::Mode mode;
+    const char* text;
+};
+
+constexpr ModeEntry kModes[] = {
+    {x86::Mode::Bits16, "16"},
+    {x86::Mode::Bits32, "32"},
+    {x86::Mode::Bits64, "64"},
+};
 
 struct NumberEntry {
     const char* key;
@@ -57,6 +71,12 @@ WindowSettings readWindowSettings()
         if (text == entry.on || text == entry.off)
             settings.*entry.value = text == entry.on;
     }
+    const std::string mode = readProfileString(file, kSection, kModeKey);
+    for (const ModeEntry& entry : kModes)
+        if (mode == entry.text)
+            settings.mode = entry.mode;
+    if (const auto address = readAddressText(readProfileString(file, kSection, kStartAddressKey)))
+        settings.startAddress = *address;
     return settings;
 }
 
@@ -69,7 +89,10 @@ bool writeWindowSettings(const WindowSettings& settings)
     for (const SwitchEntry& entry : kSwitchEntries)
         if (!writeProfileString(file, kSection, entry.key, settings.*entry.value ? entry.on : entry.off))
             return false;
-    return true;
+    for (const ModeEntry& entry : kModes)
+        if (entry.mode == settings.mode && !writeProfileString(file, kSection, kModeKey, entry.text))
+            return false;
+    return writeProfileString(file, kSection, kStartAddressKey, formatHexAddress(settings.startAddress));
 }
 
 bool statementMarginShown()

@@ -1,6 +1,8 @@
 #pragma once
 // The main window's place and choices, kept between runs in the settings file's section "Window",
 // beside the colours. A missing section or key gives the designed value.
+#include "x86/mode.h"
+
 #include <cstdint>
 #include <string>
 
@@ -13,6 +15,9 @@ struct WindowSettings {
     bool masmEngine = true;    // "使用MASM引擎"
     bool builtinDisasm = true; // "CE引擎"
     bool hexForm = false;      // "显示十六进制" rather than "显示十进制"
+    // The code's mode and the address of its first byte, for both commands and the margin.
+    x86::Mode mode = x86::Mode::Bits32;
+    std::uint64_t startAddress = 0;
 
     bool operator==(const WindowSettings&) const = default;
 };

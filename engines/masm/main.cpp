@@ -1,5 +1,6 @@
 // The MASM engine: "asm.exe /c /coff FILE.asm" (or "-c -coff") assembles FILE.asm, read as code
-// page 936, into the i386 COFF object FILE.obj next to it, which must not exist yet. Errors are
+// page 936, into the i386 COFF object FILE.obj next to it, which must not exist yet. "/base:HEX"
+// places the code at that address (0 without it), as a linker would place the section. Errors are
 // printed on standard output as "FILE(LINE) : error Annnn: message"; then no object is written and
 // the exit status is 1.
 #include "coff_object.h"
@@ -25,7 +26,23 @@ constexpr size_t kMaxPrintedErrors = 100;
 
 struct CommandLine {
     std::string sourceFile;
+    std::uint32_t base = 0;
 };
+
+// The digits of "/base:HEX", 1 to 8 of them.
+std::optional<std::uint32_t> baseAddress(std::string_view digits)
+{
+    if (digits.empty() || digits.size() > 8)
+        return std::nullopt;
+    std::uint32_t value = 0;
+    for (const char c : digits) {
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 16 + static_cast<std::uint32_t>(digit);
+    }
+    return value;
+}
 
 std::optional<CommandLine> parseCommandLine(int argc, char* argv[])
 {
@@ -39,6 +56,11 @@ std::optional<CommandLine> parseCommandLine(int argc, char* argv[])
             assembleOnly = true;
         } else if (optionForm && masm::equalsIgnoringCase(option, "coff")) {
             coff = true;
+        } else if (optionForm && option.size() >= 5 && masm::equalsIgnoringCase(option.substr(0, 5), "base:")) {
+            const auto base = baseAddress(option.substr(5));
+            if (!base)
+                return std::nullopt;
+            line.base = *base;
         } else if (argument.starts_with('-')) {
             return std::nullopt;
         } else if (line.sourceFile.empty()) { // "/home/..." is an absolute path here, not an option
@@ -89,7 +111,7 @@ int main(int argc, char* argv[])
 {
     const auto commandLine = parseCommandLine(argc, argv);
     if (!commandLine) {
-        std::printf("%s\n", masm::formatError(masm::ErrorCode::BadCommandLine, "usage: asm.exe /c /coff FILE.asm").c_str());
+        std::printf("%s\n", masm::formatError(masm::ErrorCode::BadCommandLine, "usage: asm.exe /c /coff [/base:HEX] FILE.asm").c_str());
         return 1;
     }
     const std::string& sourceFile = commandLine->sourceFile;
@@ -99,13 +121,16 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const masm::AssemblyResult result = masm::assembleSource(source.text());
+    masm::AssemblyResult result = masm::assembleSource(source.text(), commandLine->base);
     if (!result.errors.empty()) {
         for (size_t i = 0; i < result.errors.size() && i < kMaxPrintedErrors; ++i)
             printError(sourceFile, result.errors[i].line, result.errors[i].code, result.errors[i].message);
         return 1;
     }
 
+    // Code placed at a base holds its final addresses: no relocation is left for a linker to add.
+    if (commandLine->base != 0)
+        result.code.relocations.clear();
     const std::filesystem::path objectFile = std::filesystem::path(sourceFile).replace_extension(".obj");
     const std::string fileName = std::filesystem::path(sourceFile).filename().string();
     if (const auto failure = createObjectFile(objectFile, masm::coffObject(result.code, fileName))) {

@@ -114,8 +114,9 @@ struct SymbolEntry {
 
 class Assembler {
 public:
-    explicit Assembler(std::string_view source)
-        : source_(withoutByteOrderMark(source)), lineCount_(lineCount(source_)), encodings_(source_, lineCount_)
+    Assembler(std::string_view source, std::uint32_t origin)
+        : source_(withoutByteOrderMark(source)), lineCount_(lineCount(source_)), encodings_(source_, lineCount_),
+          origin_(origin)
     {
     }
 
@@ -171,7 +172,7 @@ private:
     {
         for (const auto& [name, symbol] : symbols_)
             if (symbol.kind == SymbolEntry::Kind::Label && symbol.definedInPass == pass_)
-                code_.labels.push_back({visibleName(name), static_cast<std::uint32_t>(symbol.value), symbol.isPublic,
+                code_.labels.push_back({visibleName(name), static_cast<std::uint32_t>(symbol.value) - origin_, symbol.isPublic,
                                         symbol.isProcedure});
         std::sort(code_.labels.begin(), code_.labels.end(),
                   [](const CodeLabel& a, const CodeLabel& b) { return a.offset < b.offset; });
@@ -273,7 +274,7 @@ private:
         const EncodingCache::Lookup known = encodings_.find(text);
         if (known.bytes)
             return emit(*known.bytes);
-        const x86::AssembleResult assembled = x86::assembleStatement(textOf(text), pc_, x86::kMasmDialect, resolver());
+        const x86::AssembleResult assembled = x86::assembleStatement(textOf(text), here(), x86::kMasmDialect, resolver());
         if (!assembled.ok)
             return error(ErrorCode::Statement, codecMessage(assembled.error, text, offsetInLine(text)));
         const x86::Encoding& encoding = assembled.encoding;
@@ -290,7 +291,7 @@ private:
     {
         placed_ = true;
         DataSink sink{
-            .address = [this] { return pc_; },
+            .address = [this] { return here(); },
             .emit = [this](std::span<const std::uint8_t> bytes) { emit(bytes); },
             .relocate = [this] { code_.relocations.push_back(pc_); },
             .evaluate = [this](std::string_view expression) { return evaluate(expression); },
@@ -322,9 +323,11 @@ private:
         const x86::ExpressionResult result = evaluate(operand);
         if (!result.ok)
             return error(ErrorCode::Statement, codecMessage(result.error, operand));
-        if (result.value.value < 0 || result.value.value > kMaxSectionSize)
+        // A number is an offset in the section; an address ($, a label) is placed from the origin.
+        const std::int64_t offset = result.value.value - (result.value.relocatable ? origin_ : 0);
+        if (offset < 0 || offset > kMaxSectionSize)
             return error(ErrorCode::ValueTooLarge, "org beyond the section's reach");
-        pc_ = static_cast<std::uint32_t>(result.value.value);
+        pc_ = static_cast<std::uint32_t>(offset);
         if (code_.bytes.size() < pc_)
             code_.bytes.resize(pc_, 0);
     }
@@ -359,10 +362,10 @@ private:
     {
         placed_ = true;
         if (anonymousPlaced_ == anonymous_.size())
-            anonymous_.push_back(pc_);
-        if (anonymous_[anonymousPlaced_] != pc_)
+            anonymous_.push_back(here());
+        if (anonymous_[anonymousPlaced_] != here())
             unsettled_ = true;
-        anonymous_[anonymousPlaced_++] = pc_;
+        anonymous_[anonymousPlaced_++] = here();
     }
 
     std::optional<x86::Symbol> anonymousLookup(std::string_view name)
@@ -377,7 +380,7 @@ private:
             if (pass_ > 1)
                 return x86::Symbol{}; // no "@@:" after it
             unsettled_ = true;
-            return x86::Symbol{x86::SymbolState::Defined, true, 0, pc_};
+            return x86::Symbol{x86::SymbolState::Defined, true, 0, here()};
         }
         return x86::Symbol{x86::SymbolState::Defined, true, 0, anonymous_[index]};
     }
@@ -442,9 +445,9 @@ private:
         SymbolEntry& symbol = it->second;
         if (!added && (symbol.definedInPass == pass_ || symbol.kind != SymbolEntry::Kind::Label))
             return error(ErrorCode::SymbolRedefinition, "symbol redefinition : " + visibleName(name));
-        if (added || symbol.value != pc_)
+        if (added || symbol.value != here())
             unsettled_ = true;
-        symbol = {SymbolEntry::Kind::Label, pc_, true, size, pass_, isPublic || isProcedure, isProcedure};
+        symbol = {SymbolEntry::Kind::Label, here(), true, size, pass_, isPublic || isProcedure, isProcedure};
     }
 
     x86::Symbol lookup(std::string_view name)
@@ -463,7 +466,7 @@ private:
             // and grows only when the passes that follow show that it must, so every jump ends
             // in its shortest form.
             unsettled_ = true;
-            return {x86::SymbolState::Defined, true, 0, pc_};
+            return {x86::SymbolState::Defined, true, 0, here()};
         }
         const SymbolEntry& symbol = it->second;
         return {x86::SymbolState::Defined, symbol.relocatable, symbol.size, symbol.value};
@@ -479,7 +482,7 @@ private:
 
     x86::ExpressionResult evaluate(std::string_view expression)
     {
-        return x86::evaluateExpression(textOf(expression), pc_, x86::kMasmDialect, resolver());
+        return x86::evaluateExpression(textOf(expression), here(), x86::kMasmDialect, resolver());
     }
 
     std::optional<std::int64_t> constant(std::string_view expression)
@@ -498,6 +501,9 @@ private:
 
     // --- output ---
 
+    // The address of the next byte: its offset in the section, placed from the origin.
+    std::uint32_t here() const { return origin_ + pc_; }
+
     void emit(std::span<const std::uint8_t> bytes)
     {
         if (code_.bytes.size() < pc_ + bytes.size())
@@ -513,6 +519,7 @@ private:
     unsigned pass_ = 0;
     unsigned line_ = 0;
     std::string_view lineText_; // the line of line_
+    std::uint32_t origin_;
     std::uint32_t pc_ = 0;
     bool unsettled_ = false; // a label moved or a name was not placed yet: another pass is needed
     bool ended_ = false;
@@ -531,9 +538,9 @@ private:
 
 } // namespace
 
-AssemblyResult assembleSource(std::string_view source)
+AssemblyResult assembleSource(std::string_view source, std::uint32_t origin)
 {
-    return Assembler(source).run();
+    return Assembler(source, origin).run();
 }
 
 } // namespace masm

@@ -39,6 +39,9 @@ struct AssemblyResult {
     std::vector<LineSpan> lines;    // one per source line, line 1 first
 };
 
-AssemblyResult assembleSource(std::string_view source);
+// The code placed from `origin`: the address of its first byte, which relative branches to numbers,
+// "$" and the labels' values count from. The section's offsets (the lines', the labels', the
+// relocations') still count from 0.
+AssemblyResult assembleSource(std::string_view source, std::uint32_t origin = 0);
 
 } // namespace masm

@@ -1,4 +1,5 @@
 #include "about/about_window.h"
+#include "app/code_origin_choice.h"
 #include "app/long_text_edit.h"
 #include "app/main_window.h"
 #include "app/program_objects.h"
@@ -16,9 +17,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMessageBox>
@@ -269,6 +272,9 @@ TEST_F(MainWindowTest, ControlsFollowTheWindowsSize)
         {window.settingsButton, {165, 670, 48, 28}},
         {window.assembleButton, {641, 670, 88, 28}},
         {window.exitButton, {831, 670, 65, 28}},
+        {window.originControls->modeChoice, {642, 6, 54, 20}},
+        {window.originControls->startAddressLabel, {76, 676, 22, 16}},
+        {window.originControls->startAddressEdit, {99, 673, 64, 22}},
     };
     for (const auto& [control, place] : places)
         EXPECT_EQ(control->geometry(), place) << control->metaObject()->className() << " " << control->objectName().toStdString();
@@ -317,8 +323,16 @@ TEST_F(MainWindowTest, TabFollowsTheReadingOrder)
     EXPECT_EQ(QApplication::focusWidget(), window.codeEditor);
     // the editor keeps Tab for its text; from the next control on:
     window.builtinDisasmCheck->setFocus();
-    const QWidget* expected[] = {window.decimalRadio, window.machineCodeBox, window.aboutButton, window.settingsButton,
-                                 window.assembleButton, window.disassembleButton, window.exitButton, window.masmCheck};
+    const QWidget* expected[] = {window.decimalRadio,
+                                 window.machineCodeBox,
+                                 window.aboutButton,
+                                 window.originControls->startAddressEdit,
+                                 window.settingsButton,
+                                 window.assembleButton,
+                                 window.disassembleButton,
+                                 window.exitButton,
+                                 window.originControls->modeChoice,
+                                 window.masmCheck};
     for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();

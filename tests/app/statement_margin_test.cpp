@@ -51,6 +51,38 @@ TEST(MarginText, DecodedLinesOneInstructionEach)
     EXPECT_EQ(lines[3].kind, Kind::Blank);
 }
 
+// The offsets are written as addresses from the code's origin, wrapping as the mode's instruction
+// pointer does, in sixteen digits where an address of the listing needs more than eight.
+TEST(MarginText, AddressesFollowTheOrigin)
+{
+    const ListedLine code{Kind::Placed, 0x1A, {0x8B, 0x45, 0x08}, {}};
+    const ListedLine rejected{Kind::Rejected, 0x1F, {}, "x"};
+    const MarginAddresses at401000{{x86::Mode::Bits32, 0x401000}, 8};
+    EXPECT_EQ(marginText(code, 3, true, at401000), "0040101A  8B 45 08");
+    EXPECT_EQ(marginText(rejected, 3, true, at401000), "0040101F  ?");
+    EXPECT_EQ(marginTooltip(code, at401000), "0040101A  8B 45 08");
+    EXPECT_EQ(marginText(code, 3, true, marginAddresses({x86::Mode::Bits32, 0xFFFFFFF0}, {code})), "0000000A  8B 45 08");
+
+    const std::vector<ListedLine> lines{code, rejected};
+    EXPECT_EQ(marginAddresses({x86::Mode::Bits32, 0xFFFFFFFF}, lines).digits, 8u);
+    EXPECT_EQ(marginAddresses({x86::Mode::Bits64, 0xFFFFFF00}, lines).digits, 8u);
+    EXPECT_EQ(marginAddresses({x86::Mode::Bits64, 0xFFFFFFF0}, lines).digits, 16u) << "the last lines pass 32 bits";
+    const MarginAddresses wide = marginAddresses({x86::Mode::Bits64, 0x140001000}, lines);
+    EXPECT_EQ(wide.digits, 16u);
+    EXPECT_EQ(marginText(code, 3, true, wide), "000000014000101A  8B 45 08");
+    EXPECT_EQ(marginText(rejected, 3, true, wide), "000000014000101F  ?");
+    // a bad byte is marked where its digits are, after the wider address
+    BadBytes bad;
+    bad.set(0x45);
+    EXPECT_EQ(marginStyles(code, 3, true, bad, '.', 'r', wide), std::string(16 + 2 + 3, '.') + "rr" + "...");
+    EXPECT_EQ(listingText(lines, {"mov eax,[ebp+8]", "mov eax,["}, wide),
+              "000000014000101A  8B 45 08  mov eax,[ebp+8]\n"
+              "000000014000101F  ?         mov eax,[    ; x\n");
+    // after a disassemble, each instruction decoded where it is
+    const std::vector<ListedLine> decoded = decodedLines({0xE8, 0x00, 0x00, 0x00, 0x00, 0xC3}, 3, {x86::Mode::Bits32, 0x401000});
+    EXPECT_EQ(marginText(decoded[1], 8, true, marginAddresses({x86::Mode::Bits32, 0x401000}, decoded)), "00401005  C3");
+}
+
 // A shown editor as the window has it after start-up: 464 pixels wide, UTF-8, MASM checked.
 class MarginTest : public testing::Test {
 protected:
@@ -257,4 +289,26 @@ TEST_F(MarginTest, BadBytesShowInRedAsYouType)
     margin->setBadBytes(BadBytes());
     QCoreApplication::processEvents();
     EXPECT_EQ(styles(1), "");
+}
+
+// The margin lists at the chosen start address, as both engines assemble there, and lists nothing
+// for a mode the program does not read yet.
+TEST_F(MarginTest, ListsAtTheStartAddress)
+{
+    editor.control().setText("jmp 401005h\r\nmov eax,$\r\n");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(margin->tooltipAt(pointOf(0, true)), "00000000  E9 00 10 40 00") << "placed at 0 until told otherwise";
+    margin->setOrigin(x86::CodeOrigin{x86::Mode::Bits32, 0x401000});
+    EXPECT_EQ(marginTextOf(0), "00401000  EB 03");
+    EXPECT_EQ(margin->tooltipAt(pointOf(1, true)), "00401002  B8 02 10 40 00");
+    masmCheck.setChecked(false);
+    editor.control().setText("call 401005\r\nmov eax,$\r\n");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(margin->tooltipAt(pointOf(0, true)), "00401000  E8 00 00 00 00");
+    EXPECT_EQ(margin->tooltipAt(pointOf(1, true)), "00401005  B8 05 10 40 00");
+    margin->setOrigin(std::nullopt);
+    EXPECT_EQ(marginTextOf(0), "");
+    EXPECT_TRUE(margin->lines().empty());
+    margin->setOrigin(x86::CodeOrigin{x86::Mode::Bits32, 0xFFFFFFFE});
+    EXPECT_EQ(margin->tooltipAt(pointOf(1, true)), "00000003  B8 03 00 00 00") << "the address wraps at 32 bits";
 }

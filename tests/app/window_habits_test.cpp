@@ -1,6 +1,7 @@
 // What a user keeps coming back to: the work kept between runs, files, the bytes to avoid in red,
 // the number rule of the checked engine, undo of a listing with its check box, the editor's menu.
 #include "app/byte_marks.h"
+#include "app/code_origin_choice.h"
 #include "app/long_text_edit.h"
 #include "app/main_window.h"
 #include "app/program_objects.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -209,6 +211,10 @@ TEST_F(WindowHabitsTest, TheCaptionSaysHowTheCheckedEngineReadsNumbers)
     EXPECT_LE(window.numberRuleLabel->fontMetrics().horizontalAdvance(window.numberRuleLabel->text()),
               window.numberRuleLabel->width());
     EXPECT_LE(window.lineCountLabel->geometry().right(), window.numberRuleLabel->geometry().left());
+    // and the mode choice between the line counter and the caption
+    const QRect mode = window.originControls->modeChoice->geometry();
+    EXPECT_LT(window.lineCountLabel->geometry().right(), mode.left());
+    EXPECT_LT(mode.right(), window.numberRuleLabel->geometry().left());
     EXPECT_LE(window.numberRuleLabel->geometry().right(), window.masmCheck->geometry().left());
 }
 

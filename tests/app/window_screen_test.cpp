@@ -1,6 +1,7 @@
 // The program on a real X display: the work typed before 退出程序 is there at the next start, and
 // the window's habits as the screen shows them. Screenshots are left in the build folder
 // (window_*.png) for a person to look at.
+#include "app/code_origin_choice.h"
 #include "app/long_text_edit.h"
 #include "app/main_window.h"
 #include "app/run_program.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -174,6 +177,47 @@ TEST(WindowScreen, DialogsOverTheWindowWithWholeTitles)
     EXPECT_GE(boxWidth, captionWidth + 100) << "room for the whole caption beside the title bar's buttons";
     EXPECT_TRUE(menu.contains(QStringLiteral("撤销")));
     EXPECT_TRUE(menu.contains(QStringLiteral("复制地址和机器码")));
+}
+
+// The mode and the start address at the designed size: the choice and every digit of an address
+// show whole beside the controls of the design, also where an address takes sixteen digits.
+TEST(WindowScreen, TheModeAndStartAddressShowWhole)
+{
+    const auto wholeText = [](QWidget* control, const QString& text, int room) {
+        return control->fontMetrics().horizontalAdvance(text) <= room;
+    };
+    std::vector<std::string> cut;
+    runSteps({
+        [&] {
+            MainWindow* window = findWindow<MainWindow>();
+            window->move(300, 150);
+            window->resize(480, 460);
+            window->masmCheck->setChecked(false);
+            window->originControls->setChoice(x86::Mode::Bits32, 0x401000);
+            window->codeEditor->control().setText("call 401005\r\nmov eax,$\r\nmov rax,rbx");
+        },
+        [&] {
+            saveScreen("origin");
+            MainWindow* window = findWindow<MainWindow>();
+            saveWindow(window, "origin_alone");
+            QComboBox* mode = window->originControls->modeChoice;
+            QLineEdit* address = window->originControls->startAddressEdit;
+            // the combo box's own size for its longest item; the field's room for its text
+            if (mode->sizeHint().width() > mode->width())
+                cut.push_back("mode needs " + std::to_string(mode->sizeHint().width()));
+            const QMargins margins = address->textMargins() + address->contentsMargins();
+            const int room = address->width() - margins.left() - margins.right() - 4;
+            if (!wholeText(address, QStringLiteral("FFFFFFFF"), room))
+                cut.push_back("eight digits in " + std::to_string(room));
+            window->originControls->setChoice(x86::Mode::Bits64, 0x140001000);
+        },
+        [&] {
+            saveWindow(findWindow<MainWindow>(), "origin_64");
+            findWindow<MainWindow>()->exitButton->click();
+        },
+    });
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(cut, std::vector<std::string>());
 }
 
 } // namespace

@@ -70,6 +70,8 @@ TEST_F(HighlighterTest, ColourLineStylesKeywordsAndCalls)
         {"MOV EAX,1", {{0, 3, kInstruction}, {4, 3, kRegister}}},
         {"mov ax,1", {{0, 3, kInstruction}, {4, 2, kInstruction}}},
         {"mov eip,esp", {{0, 3, kInstruction}, {4, 3, kRegister}, {8, 3, kRegister}}},
+        {"lea r8d,[rip+r15]", {{0, 3, kInstruction}, {4, 3, kRegister}, {9, 3, kRegister}, {13, 3, kRegister}}},
+        {"mov sil,r8b", {{0, 3, kInstruction}, {4, 3, kInstruction}, {8, 3, kInstruction}}},
         {"mov dword ptr [ebx],0", {{0, 3, kInstruction}, {4, 5, kInstruction}, {10, 3, kInstruction}, {15, 3, kRegister}}},
         {"call foo(1)", {{0, 4, kInstruction}, {5, 3, kCall}}},
         {"call foo (1)", {{0, 4, kInstruction}, {5, 3, kCall}}},
@@ -201,8 +203,11 @@ TEST_F(HighlighterTest, StartUpKeywords)
     // The register names, the keyword table's 786 words, then the codec's later families and the
     // words that name an encoding.
     const auto count = [](std::string_view words) { return static_cast<std::size_t>(std::count(words.begin(), words.end(), ' ') + 1); };
-    ASSERT_EQ(keywords.size(), 9u + 786u + count(extensionKeywords) + count(encodingKeywords) + count(bracedEncodingKeywords));
-    EXPECT_EQ(std::count_if(keywords.begin(), keywords.end(), [](const KeywordEntry& e) { return e.style == kRegister; }), 9);
+    ASSERT_EQ(keywords.size(), 9u + count(longModeRegisterNames) + 786u + count(extensionKeywords) +
+                                   count(encodingKeywords) + count(bracedEncodingKeywords) +
+                                   count(vectorAndNarrowRegisterNames));
+    EXPECT_EQ(std::count_if(keywords.begin(), keywords.end(), [](const KeywordEntry& e) { return e.style == kRegister; }),
+              9 + static_cast<std::ptrdiff_t>(count(longModeRegisterNames)));
     int largest = 0;
     unsigned char largestKey = 0;
     for (int c = 1; c < 256; ++c) {
@@ -228,7 +233,13 @@ TEST_F(HighlighterTest, StartUpKeywords)
         {"store", kInstruction},
         {"zmm3", kInstruction}, {"K1", kInstruction}, {"vpternlogd", kInstruction}, {"pfadd", kInstruction},
         {"vpscatterdd", kInstruction}, {"vfmaddcph", kInstruction}, {"vshufi64x2", kInstruction},
-        {"data", std::nullopt}, {"byte ptr", std::nullopt}
+        {"data", std::nullopt}, {"byte ptr", std::nullopt},
+        // 64-bit code's registers: the general ones of 64 and 32 bits and RIP as EAX and EIP, the
+        // narrower ones and the vector registers as AX and MM0
+        {"RAX", kRegister}, {"r15", kRegister}, {"R8D", kRegister}, {"r15d", kRegister}, {"rip", kRegister},
+        {"r8w", kInstruction}, {"R15B", kInstruction}, {"spl", kInstruction}, {"DIL", kInstruction},
+        {"xmm0", kInstruction}, {"xmm16", kInstruction}, {"YMM31", kInstruction}, {"zmm8", kInstruction},
+        {"zmm31", kInstruction}, {"r16", std::nullopt}, {"xmm32", std::nullopt}, {"r8q", std::nullopt}
     };
     for (const Case& c : cases)
         EXPECT_EQ(highlighter.findKeyword(c.word), c.style) << c.word;

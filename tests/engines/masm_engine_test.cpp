@@ -131,6 +131,34 @@ TEST(MasmEngine, SourceSavedWithAByteOrderMark)
     EXPECT_EQ(codeOf(*run.object), Bytes{0x55});
 }
 
+// "/base:HEX" places the code at that address: branches to numbers, "$" and the labels' values
+// count from it, and the fields, final, get no relocation.
+TEST(MasmEngine, BasePlacesTheCode)
+{
+    const std::string source = programSource("jmp 401005h\r\nlbl: mov eax,offset lbl\r\nmov eax,$\r\njmp lbl");
+    for (const char* base : {"/base:401000", "-BASE:00401000"}) {
+        const EngineRun run = runEngine(source, {"/c", "/coff", base});
+        ASSERT_EQ(run.exitStatus, 0) << run.output;
+        ASSERT_TRUE(run.object);
+        EXPECT_EQ(codeOf(*run.object), (Bytes{0xEB, 0x03, 0xB8, 0x02, 0x10, 0x40, 0x00, 0xB8, 0x07, 0x10, 0x40, 0x00,
+                                              0xEB, 0xF4}))
+            << base;
+        EXPECT_EQ(run.listing.find("dir32"), std::string::npos) << run.listing;
+        EXPECT_NE(run.listing.find("<lbl>:"), std::string::npos) << run.listing;
+    }
+    // without it, the code at 0 as always
+    const EngineRun atZero = runEngine(source);
+    ASSERT_TRUE(atZero.object) << atZero.output;
+    EXPECT_EQ(codeOf(*atZero.object), (Bytes{0xE9, 0x00, 0x10, 0x40, 0x00, 0xB8, 0x05, 0, 0, 0, 0xB8, 0x0A, 0, 0, 0,
+                                             0xEB, 0xF4}));
+    for (const char* bad : {"/base:", "/base:xyz", "/base:123456789", "/base:-1"}) {
+        const EngineRun run = runEngine(source, {"/c", "/coff", bad});
+        EXPECT_NE(run.exitStatus, 0) << bad;
+        EXPECT_FALSE(run.object) << bad;
+        EXPECT_NE(run.output.find("usage: asm.exe /c /coff [/base:HEX] FILE.asm"), std::string::npos) << run.output;
+    }
+}
+
 TEST(MasmEngine, AbsoluteUsesOfLabelsGetDir32Relocations)
 {
     const EngineRun run = runEngine(programSource("nop\r\nlbl: mov eax,offset lbl\r\ndd lbl+2\r\njmp lbl"));

@@ -35,12 +35,22 @@ protected:
 TEST_F(WindowSettingsTest, RoundTripKeepsTheColours)
 {
     writeFile("[高亮]\r\n基础指令=255\r\n");
-    const WindowSettings saved{120, 80, 900, 700, false, false, true};
+    const WindowSettings saved{120, 80, 900, 700, false, false, true, x86::Mode::Bits64, 0x140001000};
     ASSERT_TRUE(writeWindowSettings(saved));
     EXPECT_EQ(readWindowSettings(), saved);
     EXPECT_EQ(readSettingsFile().instructionColour, 255);
     EXPECT_EQ(fileText(), "[高亮]\r\n基础指令=255\r\n[Window]\r\nX=120\r\nY=80\r\nWidth=900\r\nHeight=700\r\n"
-                          "MasmEngine=No\r\nBuiltinDisasm=No\r\nForm=Hex\r\n");
+                          "MasmEngine=No\r\nBuiltinDisasm=No\r\nForm=Hex\r\nBits=64\r\nStartAddress=0000000140001000\r\n");
+    // every mode and the addresses at the ends of the range come back as they went
+    for (const x86::Mode mode : {x86::Mode::Bits16, x86::Mode::Bits32, x86::Mode::Bits64}) {
+        for (const std::uint64_t address : {std::uint64_t{0}, std::uint64_t{0x7C00}, ~std::uint64_t{0}}) {
+            WindowSettings choice = kDesignedWindow;
+            choice.mode = mode;
+            choice.startAddress = address;
+            ASSERT_TRUE(writeWindowSettings(choice));
+            EXPECT_EQ(readWindowSettings(), choice) << static_cast<int>(mode) << " " << address;
+        }
+    }
 }
 
 TEST_F(WindowSettingsTest, MissingOrUnreadableValuesKeepTheDesign)
@@ -54,6 +64,11 @@ TEST_F(WindowSettingsTest, MissingOrUnreadableValuesKeepTheDesign)
         {"[Window]\r\nWidth=600\r\n", {50, 50, 600, 460, true, true, false}},
         {"[window]\nform=Hex\nmasmengine=No\n", {50, 50, 480, 460, false, true, true}},
         {"[Window]\nForm=hex\nMasmEngine=yes\nX=\n", kDesignedWindow}, // switches are exact
+        {"[Window]\nBits=16\nStartAddress=7C00\n", {50, 50, 480, 460, true, true, false, x86::Mode::Bits16, 0x7C00}},
+        {"[Window]\nBits=64\nStartAddress=0x140001000\n", {50, 50, 480, 460, true, true, false, x86::Mode::Bits64, 0x140001000}},
+        // a mode or an address that is none keeps the design: 32-bit code at 0
+        {"[Window]\nBits=8\nStartAddress=xyz\n", kDesignedWindow},
+        {"[Window]\nBits=64bit\nStartAddress=10000000000000000\n", kDesignedWindow},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(settingsPath());
