@@ -21,6 +21,7 @@
 #include "editor/editor_handlers.h"
 #include "editor/highlighter.h"
 #include "editor/highlighter_setup.h"
+#include "app/register_column.h"
 #include "app/statement_margin.h"
 #include "platform/code_page.h"
 #include "platform/control_place.h"
@@ -510,6 +511,7 @@ void MainWindow::onCreated()
     setUpHighlighter(objects_.highlighter(), codeEditor->control(), colours, settingsFileExists());
     margin_ = &attachStatementMargin(*codeEditor, *masmCheck);
     margin_->setOrigin(originControls->choice().origin);
+    attachRegisterColumn(*codeEditor, *margin_);
     listingUndo_ = new ListingUndo(*codeEditor, *masmCheck);
     showNumberRule();
     // The set-up emptied the editor: no change of the user's to save.

@@ -102,12 +102,16 @@ void StatementMargin::fitToWidth()
     const int statements = textWidth(Sci::STYLE_DEFAULT, std::string(kStatementColumns, '0'));
     const int textMargins = static_cast<int>(editor_.SendScintilla(Sci::SCI_GETMARGINLEFT)) +
                             static_cast<int>(editor_.SendScintilla(Sci::SCI_GETMARGINRIGHT));
+    int otherMargins = 0;
+    for (int margin = 0, count = static_cast<int>(editor_.SendScintilla(Sci::SCI_GETMARGINS)); margin < count; ++margin)
+        if (margin != kMargin)
+            otherMargins += static_cast<int>(editor_.SendScintilla(Sci::SCI_GETMARGINWIDTHN, margin));
     const int chrome = 2 * editor_.frameWidth() + editor_.verticalScrollBar()->sizeHint().width() + statements +
-                       textMargins + 1;
+                       textMargins + otherMargins + 1;
     const int designedRoom = kDesignedEditorWidth - chrome;
     const int room = std::max(designedRoom, editor_.width() - chrome);
     size_t longest = 0;
-    for (const ListedLine& line : lines_)
+    for (const ListedLine& line : lines())
         longest = std::max(longest, line.bytes.size());
     ListedLine sample{ListedLine::Kind::Placed, 0x1A, {}, {}};
     const auto fits = [&](unsigned shown, int width) {
@@ -154,22 +158,47 @@ void StatementMargin::setShown(bool shown)
         onUpdated();
         return;
     }
+    if (!listingWanted_)
+        dropListing();
+    forgetDrawn();
+}
+
+void StatementMargin::setListingWanted(bool wanted)
+{
+    if (wanted == listingWanted_)
+        return;
+    listingWanted_ = wanted;
+    if (shown_)
+        return;
+    if (wanted) {
+        dirty_ = true;
+        onUpdated();
+    } else {
+        dropListing();
+    }
+}
+
+void StatementMargin::dropListing()
+{
     pause_.stop();
     ++generation_; // a listing on its way is not wanted any more
-    lines_.clear();
-    forgetDrawn();
+    listing_ = std::make_shared<const MarginListing>();
 }
 
 void StatementMargin::showMachineCode(const ByteList& bytes)
 {
-    if (!shown_)
+    if (!listingKept())
         return;
     pause_.stop();
     dirty_ = false;
     ++generation_;
     typingLine_ = -1;
-    if (origin_)
-        takeLines(decodedLines(bytes, static_cast<size_t>(editor_.control().getLineCount()), *origin_));
+    if (!origin_)
+        return;
+    const EditorControl& control = editor_.control();
+    takeListing(std::make_shared<const MarginListing>(
+        MarginListing{utf8ToCp936(control.getText(control.getLength())),
+                      decodedLines(bytes, static_cast<size_t>(control.getLineCount()), *origin_), *origin_}));
 }
 
 void StatementMargin::setOrigin(const std::optional<x86::CodeOrigin>& origin)
@@ -191,7 +220,7 @@ void StatementMargin::onTextChanged()
 
 void StatementMargin::onUpdated()
 {
-    if (!shown_)
+    if (!listingKept())
         return;
     const long caret = caretLine();
     if (typingLine_ >= 0 && caret != typingLine_) {
@@ -213,13 +242,17 @@ void StatementMargin::listNow()
     dirty_ = false;
     ++generation_;
     const EditorControl& control = editor_.control();
-    takeLines(origin_ ? listEditorText(utf8ToCp936(control.getText(control.getLength())), engine(), *origin_)
-                      : std::vector<ListedLine>());
+    auto listing = std::make_shared<MarginListing>();
+    listing->text = utf8ToCp936(control.getText(control.getLength()));
+    listing->origin = origin_.value_or(x86::CodeOrigin{});
+    if (origin_)
+        listing->lines = listEditorText(listing->text, engine(), *origin_);
+    takeListing(std::move(listing));
 }
 
 void StatementMargin::listInBackground()
 {
-    if (running_ || !shown_)
+    if (running_ || !listingKept())
         return; // the listing on its way looks at dirty_ when it is done
     if (!origin_)
         return listNow();
@@ -229,16 +262,19 @@ void StatementMargin::listInBackground()
     const EditorControl& control = editor_.control();
     std::string text = utf8ToCp936(control.getText(control.getLength()));
     QThreadPool::globalInstance()->start([self = QPointer(this), text = std::move(text), engine = engine(),
-                                          origin = *origin_, generation] {
-        auto lines = std::make_shared<std::vector<ListedLine>>(listEditorText(text, engine, origin));
+                                          origin = *origin_, generation]() mutable {
+        auto listing = std::make_shared<MarginListing>();
+        listing->lines = listEditorText(text, engine, origin);
+        listing->text = std::move(text);
+        listing->origin = origin;
         QMetaObject::invokeMethod(
             qApp,
-            [self, lines, generation] {
+            [self, listing = std::shared_ptr<const MarginListing>(std::move(listing)), generation] {
                 if (!self)
                     return;
                 self->running_ = false;
                 if (generation == self->generation_)
-                    self->takeLines(std::move(*lines));
+                    self->takeListing(listing);
                 if (self->dirty_)
                     self->pause_.start();
             },
@@ -246,13 +282,14 @@ void StatementMargin::listInBackground()
     });
 }
 
-void StatementMargin::takeLines(std::vector<ListedLine> lines)
+void StatementMargin::takeListing(std::shared_ptr<const MarginListing> listing)
 {
-    lines_ = std::move(lines);
-    addresses_ = marginAddresses(origin_.value_or(x86::CodeOrigin{}), lines_);
+    listing_ = std::move(listing);
+    addresses_ = marginAddresses(listing_->origin, lines());
     forgetDrawn();
     fitToWidth();
     drawVisibleLines();
+    emit listed();
 }
 
 void StatementMargin::setBadBytes(const BadBytes& bad)
@@ -274,7 +311,7 @@ std::string StatementMargin::listingText() const
             text.pop_back();
         texts.push_back(std::move(text));
     }
-    return ::listingText(lines_, texts, addresses_);
+    return ::listingText(lines(), texts, addresses_);
 }
 
 void StatementMargin::forgetDrawn()
@@ -299,7 +336,7 @@ void StatementMargin::drawVisibleLines()
     drawn_.resize(static_cast<size_t>(lineCount));
     static const ListedLine kBlank;
     for (long line = first; line < end; ++line) {
-        const ListedLine& listed = static_cast<size_t>(line) < lines_.size() ? lines_[line] : kBlank;
+        const ListedLine& listed = static_cast<size_t>(line) < lines().size() ? lines()[line] : kBlank;
         const bool rejected = listed.kind == ListedLine::Kind::Rejected && marked(line);
         std::string text = marginText(listed, bytesShown_, marked(line), addresses_);
         std::string styles = marginStyles(listed, bytesShown_, marked(line), bad_, static_cast<char>(kMarginStyle),
@@ -359,9 +396,9 @@ std::string StatementMargin::tooltipAt(const QPoint& at) const
     const long position = editor_.SendScintilla(Sci::SCI_POSITIONFROMPOINT, static_cast<unsigned long>(std::max(at.x(), marginWidth_)),
                                                 static_cast<long>(at.y()));
     const long line = editor_.control().lineFromPosition(position);
-    if (line < 0 || static_cast<size_t>(line) >= lines_.size())
+    if (line < 0 || static_cast<size_t>(line) >= lines().size())
         return {};
-    const ListedLine& listed = lines_[line];
+    const ListedLine& listed = lines()[line];
     if (at.x() < marginWidth_)
         return listed.kind == ListedLine::Kind::Blank ? std::string() : marginTooltip(listed, addresses_);
     if (listed.kind != ListedLine::Kind::Rejected || !marked(line))
@@ -396,6 +433,7 @@ void StatementMargin::showContextMenu(const QPoint& global)
         setShown(shown);
         rememberStatementMarginShown(shown);
     });
+    menu->addActions(menuEntries_);
     // the window's own entries, such as opening and saving files
     if (!editor_.actions().isEmpty()) {
         menu->addSeparator();

@@ -11,11 +11,21 @@
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class CodeEditor;
+class QAction;
 class QCheckBox;
+
+// A listing, the editor's text it lists (code page 936) and where its code is placed.
+struct MarginListing {
+    std::string text;
+    std::vector<ListedLine> lines;
+    x86::CodeOrigin origin;
+};
 
 class StatementMargin : public QObject {
     Q_OBJECT
@@ -28,6 +38,16 @@ public:
 
     bool shown() const { return shown_; }
     void setShown(bool shown);
+    // Keeps the lines listed for another column beside the editor, also while the margin is hidden.
+    void setListingWanted(bool wanted);
+
+    // Entries of another column for the editor's context menu, after the margin's own.
+    void addMenuEntries(const QList<QAction*>& entries) { menuEntries_ += entries; }
+
+    // The margin as wide as the editor's width allows beside its statements and the other margins,
+    // up to every byte of the longest line; lines drawn again when that changes how many bytes
+    // they show.
+    void fitToWidth();
 
     // After a disassemble: each listed line's offset and bytes, straight from the bytes.
     void showMachineCode(const ByteList& bytes);
@@ -50,9 +70,15 @@ public:
     std::string tooltipAt(const QPoint& at) const;
 
     // The lines as last listed (tests).
-    const std::vector<ListedLine>& lines() const { return lines_; }
+    const std::vector<ListedLine>& lines() const { return listing_->lines; }
+    // The listing as last made, to be read on any thread: a new one replaces it, never changes it.
+    std::shared_ptr<const MarginListing> listing() const { return listing_; }
     // True while a listing outside the window's thread is on its way (tests, benchmarks).
-    bool pending() const { return shown_ && (running_ || dirty_ || pause_.isActive() || soon_.isActive()); }
+    bool pending() const { return listingKept() && (running_ || dirty_ || pause_.isActive() || soon_.isActive()); }
+
+signals:
+    // lines() holds a new listing.
+    void listed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,15 +92,15 @@ private:
     };
 
     void setUpLook();
-    // The margin as wide as the editor's width allows beside its statements, up to every byte of
-    // the longest line; lines drawn again when that changes how many bytes they show.
-    void fitToWidth();
+    bool listingKept() const { return shown_ || listingWanted_; }
+    // No listing kept any more, and none on its way.
+    void dropListing();
     int textWidth(int style, const std::string& text) const;
     void onTextChanged();
     void onUpdated();
     void listNow();
     void listInBackground();
-    void takeLines(std::vector<ListedLine> lines);
+    void takeListing(std::shared_ptr<const MarginListing> listing);
     void drawVisibleLines();
     void forgetDrawn();
     StatementFlavour engine() const;
@@ -86,12 +112,14 @@ private:
     CodeEditor& editor_;
     QCheckBox& masmCheck_;
     bool shown_ = true;
+    bool listingWanted_ = false;
+    QList<QAction*> menuEntries_;
     int marginWidth_ = 0;
     unsigned bytesShown_ = 0;
     BadBytes bad_;
     std::optional<x86::CodeOrigin> origin_ = x86::CodeOrigin{};
-    std::vector<ListedLine> lines_;
-    MarginAddresses addresses_; // of lines_
+    std::shared_ptr<const MarginListing> listing_ = std::make_shared<const MarginListing>();
+    MarginAddresses addresses_; // of the listing's lines
     std::vector<Drawn> drawn_;
     bool typing_ = false;  // a key is being taken
     long typingLine_ = -1; // the line being typed: its rejection is not marked yet

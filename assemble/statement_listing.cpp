@@ -189,3 +189,15 @@ bool anyRejected(const std::vector<ListedLine>& lines)
     return std::any_of(lines.begin(), lines.end(),
                        [](const ListedLine& line) { return line.kind == ListedLine::Kind::Rejected; });
 }
+
+std::vector<std::string_view> editorLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (size_t start = 0;;) {
+        const size_t end = x86::lineEnd(text.data(), text.size(), start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == text.size())
+            return lines;
+        start = end + x86::lineBreakAt(text.data(), text.size(), end);
+    }
+}

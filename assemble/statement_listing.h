@@ -32,5 +32,8 @@ struct ListedLine {
 std::vector<ListedLine> listStatements(std::string_view editorText, StatementFlavour engine,
                                        const ApiLookup& findApi, const x86::CodeOrigin& origin = {});
 
+// The editor's lines of `text`: ended by CR LF, a lone CR or a lone LF.
+std::vector<std::string_view> editorLines(std::string_view text);
+
 // True when some line is rejected.
 bool anyRejected(const std::vector<ListedLine>& lines);

@@ -2,22 +2,9 @@
 
 #include "bytelist/hex_number.h"
 #include "platform/code_page.h"
-#include "x86/text_lines.h"
 
 #include <iostream>
 #include <vector>
-
-std::vector<std::string_view> editorLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    for (size_t start = 0;;) {
-        const size_t end = x86::lineEnd(text.data(), text.size(), start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == text.size())
-            return lines;
-        start = end + x86::lineBreakAt(text.data(), text.size(), end);
-    }
-}
 
 std::string listingColumns(const ListedLine& line, std::string_view text)
 {

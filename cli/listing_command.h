@@ -18,9 +18,6 @@ int printListing(std::string_view editorText, const std::vector<ListedLine>& lis
 // those bytes; false when none does.
 bool reportBadLines(std::string_view editorText, const std::vector<ListedLine>& listed, const BadBytes& bad);
 
-// The editor's lines: ended by CR LF, a lone CR or a lone LF.
-std::vector<std::string_view> editorLines(std::string_view text);
-
 // OFFSET<TAB>BYTES<TAB>TEXT of one line as printListing prints it, in code page 936, without the
 // reason of a rejected line.
 std::string listingColumns(const ListedLine& line, std::string_view text);

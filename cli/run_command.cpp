@@ -15,6 +15,7 @@ namespace {
 const OptionRule kOptions[] = {
     {"--engine", OptionRule::Kind::Choice, {"masm", "builtin"}},
     {"--address", OptionRule::Kind::Value, {}},
+    {"--skip-calls", OptionRule::Kind::Switch, {}},
 };
 
 int runRun(const Arguments& arguments)
@@ -30,7 +31,8 @@ int runRun(const Arguments& arguments)
         arguments.value("--engine", kOptions) == "builtin" ? StatementFlavour::Builtin : StatementFlavour::Masm;
     const std::vector<ListedLine> listed = listEditorText(editorText, engine);
     const std::vector<std::string_view> texts = editorLines(editorText);
-    const RunOutcome outcome = runStatements(listed, texts, *address);
+    const RunOutcome outcome = runStatements(listed, texts, *address, {},
+                                             arguments.has("--skip-calls") ? SystemCalls::Skip : SystemCalls::Stop);
     for (size_t i = 0; i < listed.size() && i < texts.size(); ++i) {
         std::string out = cp936ToUtf8(listingColumns(listed[i], texts[i])) + '\t';
         out += listed[i].kind == ListedLine::Kind::Rejected ? cp936ToUtf8(listed[i].reason)
@@ -54,7 +56,7 @@ int runRun(const Arguments& arguments)
 const CliCommand& runCommand()
 {
     static const CliCommand command{
-        "run", "run [--engine masm|builtin] [--address HEX] [FILE]",
+        "run", "run [--engine masm|builtin] [--address HEX] [--skip-calls] [FILE]",
         "runs the statements on a 32-bit CPU of their own: the code at HEX (0 without --address),\n"
         "a stack, zeroed registers. Prints OFFSET<TAB>BYTES<TAB>TEXT<TAB>CHANGES for every line:\n"
         "the registers and flags the line changed the last time it ran and, after \"×\", how often it\n"
@@ -63,8 +65,10 @@ const CliCommand& runCommand()
         "shows them. The run ends at the end of the text or at a ret to its start (exit status 0), or\n"
         "stops at a fault, at a call of a system function, an interrupt or a system call (not run),\n"
         "or after 10,000,000 instructions or 2 seconds: the line and why on standard error (exit\n"
-        "status 1). A rejected line is left out of the run and named on standard error (exit\n"
-        "status 1).\n",
+        "status 1). With --skip-calls a call of a system function, an interrupt or a system call\n"
+        "is not run either, but the run goes on after it with EAX=0 (a called function's return\n"
+        "address is taken off the stack, its arguments stay there). A rejected line is left out of\n"
+        "the run and named on standard error (exit status 1).\n",
         {std::begin(kOptions), std::end(kOptions)}, runRun};
     return command;
 }

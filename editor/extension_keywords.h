@@ -2,7 +2,8 @@
 // Keywords beyond the keyword table, added after it: the mnemonics of the instruction families the
 // codec reads that the table predates (AVX-512 with FP16, BF16 and its other extensions, opmask,
 // XOP, FMA4, TBM, LWP, 3DNow!, PadLock, Key Locker, ENQCMD, PTWRITE, AVX-NE-CONVERT,
-// AVX-VNNI-INT8, MPX and its registers), the 16-bit forms named with a W (pushfw, retw), the compares named by their predicate (cmpltps, vcmpneq_oqpd, vpcmpnleud) and
+// AVX-VNNI-INT8, AVX-IFMA, RAO-INT, MPX and its registers), the 16-bit forms named with a W (pushfw,
+// retw, jmpw), the compares named by their predicate (cmpltps, vcmpneq_oqpd, vpcmpnleud) and
 // the registers zmm0-zmm7 and k0-k7, coloured as instructions, as MM0 and the table's other
 // register names are.
 // tests/x86 checks the list against the codec's table.
@@ -120,14 +121,14 @@ inline constexpr std::string_view extensionKeywords =
     "k0 k1 k2 k3 k4 k5 k6 k7 "
     "iretw popaw popfw pushaw pushfw pushw popw retw retfw enterw leavew lgdtw lgdtd sgdtw sgdtd "
     "lidtw lidtd sidtw sidtd bndcl bndcn bndcu bndldx bndmk bndmov bndstx bnd0 bnd1 bnd2 bnd3 "
-    "wbnoinvd";
+    "wbnoinvd aadd aand aor axor jmpw callw fnstenvw fldenvw fnsavew frstorw";
 
 // The words a listing line puts before an instruction to name its very encoding: the prefix words
 // and EIZ, which the codec reads as a prefix and an index (tests/x86 checks them with the list
 // above), and the words in braces ({store}, {disp32} ...), coloured inside their braces.
-inline constexpr std::string_view encodingKeywords = "addr16 bnd data16 eiz xacquire xrelease";
+inline constexpr std::string_view encodingKeywords = "addr16 bnd data16 eiz notrack xacquire xrelease";
 inline constexpr std::string_view bracedEncodingKeywords =
-    "load store disp8 disp16 disp32 imm16 imm32 vex vex2 vex3 evex vexw1";
+    "load store disp8 disp16 disp32 imm16 imm32 vex vex2 vex3 evex vexw1 vexl1 vexl2";
 
 // The registers of 64-bit code. Its general registers of 64 and 32 bits and RIP take the register
 // colour, as EAX and EIP do; the narrower ones and the vector registers take the instruction

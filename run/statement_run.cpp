@@ -17,6 +17,7 @@ constexpr std::uint32_t kStackBase = 0x7FE00000;
 constexpr std::uint32_t kStackSize = 0x00100000;
 constexpr std::uint32_t kReturnSentinel = 0x7FF00000;
 constexpr const char* kInvalidInstruction = "是 CPU 不认识的指令";
+constexpr std::string_view kReasonColon = "：";
 // The stack arguments a stopped call names.
 constexpr int kShownArguments = 4;
 
@@ -67,8 +68,8 @@ void writeRegisters(const UnicornLibrary& uc, uc_engine* cpu, const RunRegisters
 class Run {
 public:
     Run(const std::vector<ListedLine>& listing, const std::vector<std::string_view>& texts, std::uint32_t address,
-        const RunLimits& limits)
-        : listing_(listing), texts_(texts), address_(address), limits_(limits)
+        const RunLimits& limits, SystemCalls systemCalls)
+        : listing_(listing), texts_(texts), address_(address), limits_(limits), systemCalls_(systemCalls)
     {
         outcome_.lines.resize(listing.size());
         for (std::size_t i = 0; i < listing.size(); ++i) {
@@ -126,12 +127,25 @@ public:
         current_.eip = address_;
         writeRegisters(*uc_, cpu_, current_);
 
-        const auto timeout = std::chrono::duration_cast<std::chrono::microseconds>(limits_.time);
-        const uc_err error = uc_->emuStart(cpu_, address_, codeEnd, static_cast<std::uint64_t>(timeout.count()), 0);
-        finishLastInstruction();
-        if (outcome_.end == RunEnd::NotRun) // no hook ended the run
-            ended(error);
-        return outcome_;
+        // A skipped system call ends one start of the CPU; the next goes on after it, in the time left.
+        const auto deadline = std::chrono::steady_clock::now() + limits_.time;
+        std::uint64_t begin = address_;
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now());
+            const uc_err error = left.count() > 0 && begin != codeEnd
+                                     ? uc_->emuStart(cpu_, begin, codeEnd, static_cast<std::uint64_t>(left.count()), 0)
+                                     : UC_ERR_OK;
+            finishLastInstruction();
+            if (!resume_ && outcome_.end == RunEnd::NotRun) // no hook ended the run
+                ended(error);
+            if (!resume_)
+                return outcome_;
+            begin = resume_->eip;
+            writeRegisters(*uc_, cpu_, *resume_);
+            resume_.reset();
+            stoppedBefore_ = false;
+        }
     }
 
 private:
@@ -159,6 +173,14 @@ private:
             outcome_.lines[lastLine_].after = readRegisters(*uc_, cpu_);
     }
 
+    // Ends this start of the CPU, to go on with `registers`.
+    void resumeWith(const RunRegisters& registers)
+    {
+        resume_ = registers;
+        stoppedBefore_ = true;
+        uc_->emuStop(cpu_);
+    }
+
     void stop(RunEnd end, std::optional<std::size_t> line, std::string message)
     {
         outcome_.end = end;
@@ -177,6 +199,10 @@ private:
     {
         if (stoppedBefore_)
             return;
+        if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) {
+            stop(RunEnd::Cancelled, std::nullopt, {});
+            return;
+        }
         current_ = readRegisters(*uc_, cpu_);
         outcome_.registers = current_;
         if (lastLine_ != kNoLine)
@@ -207,18 +233,46 @@ private:
             stop(RunEnd::Fault, line, lineName(line) + "是只有系统才能执行的特权指令，运行到此为止");
             return;
         case StoppingKind::SystemEntry:
+            if (systemCalls_ == SystemCalls::Skip) {
+                beginPass(line, address);
+                RunRegisters after = current_;
+                after.general[0] = 0;
+                after.eip = static_cast<std::uint32_t>(address + size);
+                resumeWith(after);
+                return;
+            }
             stop(RunEnd::SystemCall, line, lineName(line) + "是中断或系统调用，不运行，运行到此为止");
             return;
         case StoppingKind::None:
             break;
         }
-        // A line's pass begins at its first byte or where another line's code came from.
+        beginPass(line, address);
+    }
+
+    // A line's pass begins at its first byte or where another line's code came from.
+    void beginPass(std::size_t line, std::uint64_t address)
+    {
         if (line != lastLine_ || address == address_ + listing_[line].offset) {
             LineRun& run = outcome_.lines[line];
             ++run.runs;
             run.before = current_;
         }
         lastLine_ = line;
+    }
+
+    // Goes on after a called system function as if it had returned 0: its return address taken
+    // off the stack. False when the stack holds none.
+    bool skipCall()
+    {
+        RunRegisters after = readRegisters(*uc_, cpu_);
+        std::uint32_t returnAddress = 0;
+        if (uc_->memRead(cpu_, after.general[4], &returnAddress, 4) != UC_ERR_OK)
+            return false;
+        after.general[0] = 0;
+        after.general[4] += 4;
+        after.eip = returnAddress;
+        resume_ = after;
+        return true;
     }
 
     static bool onBadAccess(uc_engine*, uc_mem_type, std::uint64_t address, int, std::int64_t, void* self)
@@ -303,6 +357,8 @@ private:
             before();
             outcome_.line = line;
             if (const auto function = line ? calledFunction(*line) : std::nullopt) {
+                if (systemCalls_ == SystemCalls::Skip && skipCall())
+                    return;
                 outcome_.end = RunEnd::SystemCall;
                 outcome_.message = callMessage(*line, *function);
                 return;
@@ -339,6 +395,7 @@ private:
     const std::vector<std::string_view>& texts_;
     const std::uint32_t address_;
     const RunLimits limits_;
+    const SystemCalls systemCalls_;
     std::vector<std::uint8_t> code_;
     std::vector<std::size_t> lineOf_; // the line of every code byte
     const UnicornLibrary* uc_ = unicornLibrary();
@@ -349,14 +406,28 @@ private:
     std::uint64_t executed_ = 0;
     std::uint32_t badAddress_ = 0;
     bool stoppedBefore_ = false; // a hook stopped the run before the current instruction ran
+    std::optional<RunRegisters> resume_; // a skipped system call: where and how the run goes on
 };
 
 } // namespace
 
 RunOutcome runStatements(const std::vector<ListedLine>& listing, const std::vector<std::string_view>& lineTexts,
-                         std::uint32_t address, const RunLimits& limits)
+                         std::uint32_t address, const RunLimits& limits, SystemCalls systemCalls)
 {
-    return Run(listing, lineTexts, address, limits).go();
+    return Run(listing, lineTexts, address, limits, systemCalls).go();
+}
+
+std::string stopReason(const RunOutcome& outcome)
+{
+    if (!outcome.line)
+        return {};
+    std::string_view reason = outcome.message;
+    const std::string name = lineName(*outcome.line);
+    if (reason.starts_with(name))
+        reason.remove_prefix(name.size());
+    if (reason.starts_with(kReasonColon))
+        reason.remove_prefix(kReasonColon.size());
+    return std::string(reason);
 }
 
 std::string registerChanges(const RunRegisters& before, const RunRegisters& after)
@@ -382,10 +453,24 @@ std::string lineRunText(const LineRun& run)
     return text;
 }
 
+std::vector<NamedValue> registerValues(const RunRegisters& registers)
+{
+    std::vector<NamedValue> values;
+    for (std::size_t i = 0; i < RunRegisters::kGeneral; ++i)
+        values.push_back({kGeneralNames[i], hex8(registers.general[i])});
+    values.push_back({"EIP", hex8(registers.eip)});
+    values.push_back({"EFLAGS", hex8(registers.eflags)});
+    for (const Flag& flag : kFlags)
+        values.push_back({flag.name, std::to_string((registers.eflags >> flag.bit) & 1)});
+    return values;
+}
+
 std::string registersText(const RunRegisters& registers)
 {
+    // the registers without the flags, which EFLAGS holds
+    const std::vector<NamedValue> values = registerValues(registers);
     std::string text;
-    for (std::size_t i = 0; i < RunRegisters::kGeneral; ++i)
-        text += std::string(kGeneralNames[i]) + "=" + hex8(registers.general[i]) + " ";
-    return text + "EIP=" + hex8(registers.eip) + " EFLAGS=" + hex8(registers.eflags);
+    for (std::size_t i = 0; i < RunRegisters::kGeneral + 2; ++i)
+        text += (i ? " " : "") + values[i].name + "=" + values[i].value;
+    return text;
 }

@@ -4,6 +4,7 @@
 #include "assemble/statement_listing.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -34,12 +35,20 @@ enum class RunEnd {
     Budget,     // ran too many instructions or too long: an endless loop, most likely
     SystemCall, // a call of a system function, an interrupt or a system call: not run
     NotRun,     // the code or its stack has no room at the start address, or no CPU
+    Cancelled,  // told to stop from outside: its result is not wanted any more
 };
 
 struct RunLimits {
     std::uint64_t instructions = 10'000'000;
     std::chrono::milliseconds time{2000};
+    // Set from another thread to end the run at its next instruction.
+    const std::atomic<bool>* cancel = nullptr;
 };
+
+// What a run does at a call of a system function, an interrupt or a system call: stop there, or
+// go on after it as if it had returned 0 in EAX (a called function's return address is taken off
+// the stack, its arguments stay there).
+enum class SystemCalls { Stop, Skip };
 
 struct RunOutcome {
     RunEnd end = RunEnd::NotRun;
@@ -52,7 +61,12 @@ struct RunOutcome {
 // Runs `listing` (one entry per editor line, offsets from the first byte) loaded at `address`;
 // `lineTexts` are the editor's lines (code page 936), which name a system function a line calls.
 RunOutcome runStatements(const std::vector<ListedLine>& listing, const std::vector<std::string_view>& lineTexts,
-                         std::uint32_t address = 0, const RunLimits& limits = {});
+                         std::uint32_t address = 0, const RunLimits& limits = {},
+                         SystemCalls systemCalls = SystemCalls::Stop);
+
+// Why the run stopped, without the line it names ("读了无法访问的地址 00000000"), for showing beside
+// that line; empty for a run that did not stop on a line.
+std::string stopReason(const RunOutcome& outcome);
 
 // "EAX=00000037 ZF=1": the registers and flags (CF PF AF ZF SF DF OF) that differ between the two.
 std::string registerChanges(const RunRegisters& before, const RunRegisters& after);
@@ -60,3 +74,11 @@ std::string registerChanges(const RunRegisters& before, const RunRegisters& afte
 std::string lineRunText(const LineRun& run);
 // "EAX=… ECX=… … EDI=… EIP=… EFLAGS=…".
 std::string registersText(const RunRegisters& registers);
+
+// Every register and flag by name with its value: EAX … EDI, EIP and EFLAGS as eight hexadecimal
+// digits, then CF PF AF ZF SF DF OF as 0 or 1.
+struct NamedValue {
+    std::string name;
+    std::string value;
+};
+std::vector<NamedValue> registerValues(const RunRegisters& registers);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* kSection = "Window";
 constexpr const char* kMarginKey = "StatementMargin";
+constexpr const char* kRegisterColumnKey = "RegisterColumn";
+constexpr const char* kSkipSystemCallsKey = "SkipSystemCalls";
 constexpr const char* kBadBytesKey = "BadBytes";
 constexpr const char* kModeKey = "Bits";
 constexpr const char* kStartAddressKey = "StartAddress";
@@ -95,14 +97,51 @@ bool writeWindowSettings(const WindowSettings& settings)
     return writeProfileString(file, kSection, kStartAddressKey, formatHexAddress(settings.startAddress));
 }
 
+namespace {
+
+// A choice of the editor's, written at once when the user makes it: "Yes" or "No", anything else
+// (or nothing) the default.
+bool readSwitch(const char* key, bool byDefault)
+{
+    const std::string text = readProfileString(settingsPath(), kSection, key);
+    return text == "Yes" || text == "No" ? text == "Yes" : byDefault;
+}
+
+bool writeSwitch(const char* key, bool on)
+{
+    return writeProfileString(settingsPathToWrite(), kSection, key, on ? "Yes" : "No");
+}
+
+} // namespace
+
 bool statementMarginShown()
 {
-    return readProfileString(settingsPath(), kSection, kMarginKey) != "No";
+    return readSwitch(kMarginKey, true);
 }
 
 bool rememberStatementMarginShown(bool shown)
 {
-    return writeProfileString(settingsPathToWrite(), kSection, kMarginKey, shown ? "Yes" : "No");
+    return writeSwitch(kMarginKey, shown);
+}
+
+bool registerColumnShown()
+{
+    return readSwitch(kRegisterColumnKey, false);
+}
+
+bool rememberRegisterColumnShown(bool shown)
+{
+    return writeSwitch(kRegisterColumnKey, shown);
+}
+
+bool systemCallsSkipped()
+{
+    return readSwitch(kSkipSystemCallsKey, false);
+}
+
+bool rememberSystemCallsSkipped(bool skipped)
+{
+    return writeSwitch(kSkipSystemCallsKey, skipped);
 }
 
 std::string badBytesText()

@@ -38,6 +38,17 @@ bool statementMarginShown();
 // False when the file could not be written.
 bool rememberStatementMarginShown(bool shown);
 
+// Whether the editor shows its column of registers (what each line did when the statements ran):
+// "RegisterColumn" in the same section, "Yes" to show it; hidden when the file says nothing.
+// Written at once, as the margin's.
+bool registerColumnShown();
+bool rememberRegisterColumnShown(bool shown);
+
+// Whether that run goes on after a system call with EAX=0 rather than stopping there:
+// "SkipSystemCalls" in the same section, "Yes" to go on; it stops when the file says nothing.
+bool systemCallsSkipped();
+bool rememberSystemCallsSkipped(bool skipped);
+
 // The bytes to avoid as the user wrote them ("00,0A,0D"): "BadBytes" in the same section,
 // kDefaultBadBytesText when the file says nothing. Written by the settings window.
 std::string badBytesText();

@@ -119,8 +119,7 @@ bool stringOperandFits(const OperandKind& k, const ParsedOperand& o, Layout& l)
         return false;
     if (o.size != 0 && o.size != resolveSize(k.size, l))
         return false;
-    unsigned want = k.loc == Loc::StrSrc ? 6 : 7;
-    if (regNumber(o.base) != want)
+    if (regNumber(o.base) != k.fixed)
         return false;
     if (k.loc == Loc::StrDst && o.segment != Register::None &&
         o.segment != makeRegister(RegClass::Segment, 0))
@@ -155,12 +154,13 @@ bool operandFits(const OperandKind& k, const ParsedOperand& o, Layout& l, bool b
     case Loc::Is4Low:
         return o.type == OperandType::Immediate && !o.pending && !o.relocatable && o.value >= 0 && o.value <= 15;
     case Loc::Rel:
-        if (l.opSize16 || !fitsField(o.value, 4))
+        // With a 16-bit operand size the branch leaves the instruction pointer's high half 0.
+        if (l.opSize16 ? o.value < 0 || o.value > 0xFFFF : !fitsField(o.value, 4))
             return false;
         if (o.type == OperandType::Memory)
             return o.directLabel && o.segment == Register::None;
         return o.type == OperandType::Immediate;
-    case Loc::Far: return o.type == OperandType::Far && !l.opSize16;
+    case Loc::Far: return o.type == OperandType::Far && (!l.opSize16 || (o.value >= 0 && o.value <= 0xFFFF));
     case Loc::Moffs:
         return o.type == OperandType::Memory && o.base == Register::None && o.index == Register::None &&
                !o.noIndexSib && memoryFits(k, o, l) && !l.addr16;
@@ -453,6 +453,11 @@ bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
         return false;
     if (s.vex != VexChoice::Any && (s.vex == VexChoice::Evex) != isEvexMap(f.map))
         return false;
+    // {vexl1} {vexl2}: a length field that the form ignores, and that no rounding mode holds.
+    if (s.ignoredLength != 0 &&
+        (f.vexL != kAnyValue || (isEvexMap(f.map) ? s.decorations.rounding != Rounding::None
+                                                  : (f.flags & kFormVex) == 0 || s.ignoredLength != 1)))
+        return false;
     if ((f.opSize != kAnyValue && (f.opSize == 16) != opSize16) ||
         (!isStringForm(f) && f.operandCount != s.operandCount && f.operandCount != s.operandCount + 1))
         return false;
@@ -505,10 +510,11 @@ bool matchForm(const Form& f, Request& req, bool opSize16, Match& m)
             return false;
     }
     // REP, BND, XACQUIRE and XRELEASE before another instruction are its prefix where the byte
-    // cannot make another instruction of it: one-byte opcodes and near branches.
+    // cannot make another instruction of it: one-byte opcodes, near branches and (the lock taken
+    // above) locked ones.
     return s.rep == 0 || isStringForm(f) ||
            (f.prefix == MandatoryPrefix::Any && (f.flags & (kFormVex | kFormEvex)) == 0 &&
-            (f.map == kMapOne || (f.flags & kFormRel) != 0));
+            (f.map == kMapOne || (f.flags & kFormRel) != 0 || s.lock));
 }
 
 // Where the written operands go: ModRM.rm and .reg, the opcode's low bits, VEX.vvvv, an is4 byte.
@@ -550,34 +556,36 @@ Placement place(const Form& f, const Match& m)
     return p;
 }
 
-// The prefixes as the prefix words spell them, in their order: false when the instruction needs
-// one that they leave out.
-[[gnu::noinline]] bool emitSpelledPrefixes(Bytes& b, const ParsedStatement& s, const Form& f, const Layout& l,
+// The prefixes as the prefix words spell them, in their order, after those the operands need and
+// the words leave out (the segment, 67, 66: the order disassemblers' texts come from, where the
+// operands show these and the words the rest).
+[[gnu::noinline]] void emitSpelledPrefixes(Bytes& b, const ParsedStatement& s, const Form& f, const Layout& l,
                                            Register segment)
 {
     const std::uint8_t needed[] = {
         static_cast<std::uint8_t>(segment != Register::None ? segmentPrefix(segment) : 0),
-        static_cast<std::uint8_t>(l.opSize16 && f.prefix != MandatoryPrefix::P66 ? 0x66 : 0),
-        static_cast<std::uint8_t>(l.addr16 ? 0x67 : 0)};
+        static_cast<std::uint8_t>(l.addr16 ? 0x67 : 0),
+        static_cast<std::uint8_t>(l.opSize16 && f.prefix != MandatoryPrefix::P66 ? 0x66 : 0)};
     for (std::uint8_t prefix : needed) {
         bool spelled = prefix == 0;
         for (unsigned i = 0; i < s.prefixWordCount && !spelled; ++i)
             spelled = s.prefixWords[i] == prefix;
         if (!spelled)
-            return false;
+            b.put(prefix);
     }
     for (unsigned i = 0; i < s.prefixWordCount; ++i)
         b.put(s.prefixWords[i]);
-    return true;
 }
 
-[[gnu::always_inline]] inline bool emitPrefixes(Bytes& b, const ParsedStatement& s, const Form& f,
+[[gnu::always_inline]] inline void emitPrefixes(Bytes& b, const ParsedStatement& s, const Form& f,
                                                 const Layout& l, Register segment)
 {
     if (s.waitPrefix)
         b.put(0x9B);
-    if (s.prefixesSpelled)
-        return emitSpelledPrefixes(b, s, f, l, segment);
+    if (s.prefixesSpelled) {
+        emitSpelledPrefixes(b, s, f, l, segment);
+        return;
+    }
     if (s.lock)
         b.put(0xF0);
     if (s.rep != 0)
@@ -588,7 +596,6 @@ Placement place(const Form& f, const Match& m)
         b.put(0x66);
     if (l.addr16)
         b.put(0x67);
-    return true;
 }
 
 // The mandatory prefix as VEX, XOP and EVEX name it in their pp field.
@@ -608,7 +615,7 @@ unsigned vexPp(const Form& f)
 {
     if ((f.flags & kFormVex) != 0) {
         unsigned pp = vexPp(f);
-        unsigned lBit = f.vexL == 1 ? 1 : (f.vexL == kVexLBoth ? l.vexL : 0);
+        unsigned lBit = f.vexL == 1 ? 1 : f.vexL == kVexLBoth ? l.vexL : f.vexL == kAnyValue ? s.ignoredLength : 0;
         unsigned w = f.vexW == 1 || (f.vexW == kAnyValue && s.vexW1) ? 1 : 0;
         unsigned notV = (~p.vvvv) & 0xF;
         if (f.map == kMapVex0F && w == 0 && s.vex != VexChoice::Vex3) {
@@ -645,16 +652,17 @@ unsigned vexPp(const Form& f)
 }
 
 // The EVEX prefix and the opcode. With registers, a rounding mode takes L'L and sets b.
-void emitEvexOpcode(Bytes& b, const Form& f, const Layout& l, const Placement& p, const Decorations& d)
+void emitEvexOpcode(Bytes& b, const Form& f, const Layout& l, const Placement& p, const ParsedStatement& s)
 {
+    const Decorations& d = s.decorations;
     unsigned pp = vexPp(f);
-    unsigned length = f.vexL == kVexLBoth || f.vexL <= 2 ? l.vexL : 0;
+    unsigned length = f.vexL == kVexLBoth || f.vexL <= 2 ? l.vexL : s.ignoredLength;
     bool bBit = d.broadcast != 0;
     if (d.rounding != Rounding::None) {
         length = d.rounding == Rounding::SaeOnly ? 0 : static_cast<unsigned>(d.rounding) - 1;
         bBit = true;
     }
-    unsigned w = f.vexW == 1 ? 1 : 0;
+    unsigned w = f.vexW == 1 || (f.vexW == kAnyValue && s.vexW1) ? 1 : 0;
     b.put(0x62);
     b.put(static_cast<std::uint8_t>(0xF0 | evexMapField(f.map)));
     b.put(static_cast<std::uint8_t>((w << 7) | (((~p.vvvv) & 0xF) << 3) | 4 | pp));
@@ -682,6 +690,7 @@ struct Fields {
     int immAt[kMaxOperands] = {-1, -1, -1, -1, -1};
     int relAt = -1;
     unsigned relSize = 0;
+    bool relWraps16 = false; // a 16-bit operand size: the target is a 16-bit instruction pointer
     std::int64_t target = 0;
     int moffsAt = -1;
     const ParsedOperand* moffs = nullptr;
@@ -700,12 +709,13 @@ struct Fields {
             break;
         case Loc::Rel:
             fields.relSize = resolveSize(k.size, m.l);
+            fields.relWraps16 = m.l.opSize16;
             fields.relAt = static_cast<int>(b.length());
             fields.target = o.value;
             b.little(0, fields.relSize);
             break;
         case Loc::Far:
-            b.little(static_cast<std::uint32_t>(o.value), 4);
+            b.little(static_cast<std::uint32_t>(o.value), m.l.opSize16 ? 2 : 4);
             b.little(o.selector, 2);
             break;
         case Loc::Moffs:
@@ -725,8 +735,11 @@ struct Fields {
 // short branch cannot reach it. A target still to come leaves a short one's distance 0.
 bool patchRelative(Bytes& b, const Fields& fields, std::uint32_t address, bool pending)
 {
-    // Addresses wrap at 32 bits: the displacement is the distance modulo 2^32.
-    std::int64_t rel = static_cast<std::int32_t>(static_cast<std::uint32_t>(fields.target) - (address + b.length()));
+    // Addresses wrap at 32 bits, or at 16 with a 16-bit operand size: the displacement is the
+    // distance modulo 2^32 or 2^16.
+    const std::uint32_t distance = static_cast<std::uint32_t>(fields.target) - (address + b.length());
+    std::int64_t rel = fields.relWraps16 ? static_cast<std::int16_t>(static_cast<std::uint16_t>(distance))
+                                         : static_cast<std::int32_t>(distance);
     if (fields.relSize == 1 && pending)
         rel = 0;
     else if (fields.relSize == 1 && !fitsSigned(rel, 1))
@@ -762,11 +775,10 @@ bool layOut(const Form& f, Request& req, bool opSize16, Candidate& out)
     const Placement p = place(f, m);
     Encoding& e = out.encoding;
     Bytes b(e.bytes);
-    if (!emitPrefixes(b, req.statement, f, m.l, p.segment))
-        return false;
+    emitPrefixes(b, req.statement, f, m.l, p.segment);
     int dispAt;
     if (m.l.evex) {
-        emitEvexOpcode(b, f, m.l, p, req.statement.decorations);
+        emitEvexOpcode(b, f, m.l, p, req.statement);
         // disp8*N: N is the memory operand's size, or one element where the form or a broadcast
         // says so.
         unsigned n = (f.flags & kFormElementDisp8) != 0 ? f.evex & kEvexElementSize : m.l.broadcastElement;
@@ -793,7 +805,7 @@ bool layOut(const Form& f, Request& req, bool opSize16, Candidate& out)
     out.direction = p.rm == nullptr || p.rm->type != OperandType::Register ? Direction::Any
                     : p.rm == m.ops[0]                                   ? Direction::Store
                                                                          : Direction::Load;
-    out.vexW1 = (f.flags & kFormVex) != 0 && (f.vexW == 1 || (f.vexW == kAnyValue && req.statement.vexW1));
+    out.vexW1 = (f.flags & (kFormVex | kFormEvex)) != 0 && (f.vexW == 1 || (f.vexW == kAnyValue && req.statement.vexW1));
     e.length = static_cast<std::uint8_t>(b.length());
     e.provisional = pending;
     e.relative = fields.relAt >= 0;
@@ -969,7 +981,7 @@ bool isMnemonic(Text word)
     if (!canonicalMnemonic(word, name))
         return false;
     static constexpr const char* kPrefixWords[] = {"LOCK",   "REP",   "REPE",  "REPZ",     "REPNE",    "REPNZ",
-                                                   "BND",    "DATA16", "ADDR16", "XACQUIRE", "XRELEASE", "FINIT",
+                                                   "BND",    "DATA16", "ADDR16", "XACQUIRE", "XRELEASE", "NOTRACK", "FINIT",
                                                    "FCLEX",  "FSTSW", "FSTCW", "FSTENV",   "FSAVE"};
     for (const char* p : kPrefixWords) {
         unsigned i = 0;
@@ -1041,12 +1053,17 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
     bool ambiguous = false;
     std::uint8_t seenMemorySize = 0;
     unsigned hints = wordHints(s);
+    bool data16 = false;
+    for (unsigned i = 0; i < s.prefixWordCount && s.prefixesSpelled; ++i)
+        data16 = data16 || s.prefixWords[i] == 0x66;
     for (std::uint32_t i = 0; i < forms.count; ++i) {
         const Form& f = kForms[forms.first[i]];
-        // A size suffix (PUSHW) settles the operand size; else a form tries 16 bits where the
-        // operands may mean it.
-        const int lastWord = s.operandSize == 32 ? 0 : (s.operandSize == 16 || triesWordSize(f, hints) ? 1 : 0);
-        for (int word = s.operandSize == 16 ? 1 : 0; word <= lastWord; ++word) {
+        // A size suffix (PUSHW) or DATA16 (where 66 is no part of the opcode) settles the operand
+        // size; else a form tries 16 bits where the operands may mean it.
+        const bool wordSpelled = data16 && f.prefix != MandatoryPrefix::P66 && (f.flags & (kFormVex | kFormEvex)) == 0;
+        const int firstWord = s.operandSize == 16 || wordSpelled ? 1 : 0;
+        const int lastWord = s.operandSize == 32 ? 0 : (firstWord == 1 || triesWordSize(f, hints) ? 1 : 0);
+        for (int word = firstWord; word <= lastWord; ++word) {
             if (!layOut(f, req, word == 1, c))
                 continue;
             if (formHasRel(f)) {
@@ -1083,9 +1100,6 @@ AssembleResult assembleStatement(Text statement, std::uint32_t address, const Di
             return fail(e.column, e.message);
         if (shortWritten)
             return fail(operandColumn, "expected a target within reach of a short jump");
-        if (s.prefixesSpelled)
-            return fail(s.mnemonicColumn, "expected prefix words that name every prefix the operands need "
-                                          "(a segment, DATA16 for 16-bit operands, ADDR16 for 16-bit addresses)");
         return fail(operandColumn, "expected operands that suit this instruction");
     }
     if (ambiguous)

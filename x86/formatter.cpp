@@ -314,7 +314,11 @@ bool saysNear(const Instruction& insn, const Form& form, const Operand& o, const
 {
     if ((form.flags & kFormShortTwin) == 0)
         return style.nearCalls && (form.flags & kFormCall) != 0;
-    auto shortDistance = static_cast<std::int32_t>(o.imm - (insn.address + 2));
+    // The short form keeps the prefixes; with a 16-bit operand size its target wraps at 16 bits.
+    const bool word = (insn.prefixes & kPrefixOpSize) != 0;
+    const unsigned nearBytes = (form.map == kMapOne ? 1u : 2u) + (word ? 2u : 4u);
+    const std::uint32_t distance = static_cast<std::uint32_t>(o.imm) - (insn.address + insn.length - nearBytes + 2);
+    const std::int32_t shortDistance = word ? static_cast<std::int16_t>(distance) : static_cast<std::int32_t>(distance);
     return shortDistance >= -128 && shortDistance <= 127;
 }
 

@@ -281,7 +281,9 @@ IRETD             | o32 CF                    |                 | 386
 AAM               | D4                        | Ib10            | 386
 AAD               | D5                        | Ib10            | 386
 SALC              | D6                        |                 | 386
+# XLAT reads its table at DS:[EBX]: listed bare, and read also with the table written out.
 XLAT              | D7                        |                 | 386
+XLAT              | D7                        | Xbx             | 386
 LOOPNE            | E0                        | Jb              | 386
 LOOPE             | E1                        | Jb              | 386
 LOOP              | E2                        | Jb              | 386
@@ -353,13 +355,20 @@ MCOMMIT           | F3 0F 01 FA               |                 | 386
 SERIALIZE         | NP 0F 01 E8               |                 | 386
 RDPKRU            | NP 0F 01 EE               |                 | 386
 WRPKRU            | NP 0F 01 EF               |                 | 386
+# The registers these read are implied; they are listed bare, and read also written out as
+# Intel's manual and MASM write them (MONITOR EAX,ECX,EDX), AX with a 16-bit address.
 CLZERO            | NP 0F 01 FC               |                 | 386
+CLZERO            | a32 NP 0F 01 FC           | EAX             | 386
+CLZERO            | a16 NP 0F 01 FC           | AX              | 386
 VMCALL            | 0F 01 C1                  |                 | 386
 VMLAUNCH          | 0F 01 C2                  |                 | 386
 VMRESUME          | 0F 01 C3                  |                 | 386
 VMXOFF            | 0F 01 C4                  |                 | 386
 MONITOR           | 0F 01 C8                  |                 | 386
+MONITOR           | a32 0F 01 C8              | EAX,ECX,EDX     | 386
+MONITOR           | a16 0F 01 C8              | AX,ECX,EDX      | 386
 MWAIT             | 0F 01 C9                  |                 | 386
+MWAIT             | 0F 01 C9                  | EAX,ECX         | 386
 CLAC              | 0F 01 CA                  |                 | 386
 STAC              | 0F 01 CB                  |                 | 386
 XGETBV            | 0F 01 D0                  |                 | 386
@@ -380,7 +389,10 @@ SKINIT            | 0F 01 DE                  | EAX             | 386
 INVLPGA           | a32 0F 01 DF              | EAX,ECX         | 386
 INVLPGA           | a16 0F 01 DF              | AX,ECX          | 386
 MONITORX          | NP 0F 01 FA               |                 | 386
+MONITORX          | a32 NP 0F 01 FA           | EAX,ECX,EDX     | 386
+MONITORX          | a16 NP 0F 01 FA           | AX,ECX,EDX      | 386
 MWAITX            | NP 0F 01 FB               |                 | 386
+MWAITX            | NP 0F 01 FB               | EAX,ECX,EBX     | 386
 RDPRU             | 0F 01 FD                  |                 | 386
 TLBSYNC           | NP 0F 01 FF               |                 | 386
 SGDT              | 0F 01 /0                  | Ms              | 386
@@ -554,6 +566,11 @@ WRUSSD            | 66 0F 38 F5 /r            | Md,Gd           | 386
 MOVDIRI           | NP 0F 38 F9 /r            | Md,Gd           | 386
 MOVDIR64B         | a32 66 0F 38 F8 /r        | Gd,M            | 386
 MOVDIR64B         | a16 66 0F 38 F8 /r        | Gw,M            | 386
+# RAO-INT: atomic read-modify-writes to memory, without a result
+AADD              | NP 0F 38 FC /r            | Md,Gd           | RAOINT
+AAND              | 66 0F 38 FC /r            | Md,Gd           | RAOINT
+AOR               | F2 0F 38 FC /r            | Md,Gd           | RAOINT
+AXOR              | F3 0F 38 FC /r            | Md,Gd           | RAOINT
 HRESET            | F3 0F 3A F0 C0            | Ib              | 386
 
 # x87
@@ -1443,6 +1460,10 @@ VPDPBUSD          | VEX.Lx.66.0F38.W0 50 /r   | Vx,Hx,Wx        | AVX2
 VPDPBUSDS         | VEX.Lx.66.0F38.W0 51 /r   | Vx,Hx,Wx        | AVX2
 VPDPWSSD          | VEX.Lx.66.0F38.W0 52 /r   | Vx,Hx,Wx        | AVX2
 VPDPWSSDS         | VEX.Lx.66.0F38.W0 53 /r   | Vx,Hx,Wx        | AVX2
+
+# AVX-IFMA: the VEX forms of AVX512IFMA's multiply-adds
+VPMADD52LUQ       | VEX.Lx.66.0F38.W1 B4 /r   | Vx,Hx,Wx        | AVXIFMA
+VPMADD52HUQ       | VEX.Lx.66.0F38.W1 B5 /r   | Vx,Hx,Wx        | AVXIFMA
 
 # AVX-VNNI-INT8: signed and unsigned bytes by the prefix
 VPDPBSSD          | VEX.Lx.F2.0F38.W0 50 /r   | Vx,Hx,Wx        | AVXVNNIINT8

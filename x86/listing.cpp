@@ -50,6 +50,22 @@ PrefixRun prefixRun(const Instruction& insn, const Form& form)
     return run;
 }
 
+// VEX.L or EVEX.L'L of a form that ignores the length, where it is not 0 (nor EVEX's rounding
+// mode); `at` is where the VEX or EVEX prefix stands.
+unsigned ignoredLength(const Instruction& insn, const Form& form, unsigned at)
+{
+    if (form.vexL != kAnyValue || at + 3 >= insn.length)
+        return 0;
+    const std::uint8_t escape = insn.bytes[at];
+    if (escape == 0x62 && (form.flags & kFormEvex) != 0 && (insn.bytes[at + 3] & 0x10) == 0)
+        return (insn.bytes[at + 3] >> 5) & 3;
+    if ((form.flags & kFormVex) == 0)
+        return 0;
+    if (escape == 0xC5)
+        return (insn.bytes[at + 1] >> 2) & 1;
+    return escape == 0xC4 || escape == 0x8F ? (insn.bytes[at + 2] >> 2) & 1 : 0;
+}
+
 // The words that say what the bytes of `insn` are beyond its text: each true of the encoding,
 // so that together they describe it; which of them the text needs is found by trying.
 std::uint32_t wordsOf(const Instruction& insn)
@@ -68,6 +84,10 @@ std::uint32_t wordsOf(const Instruction& insn)
             words |= kWordEvex;
         if ((escape == 0xC4 || escape == 0x8F) && (form.flags & kFormVex) != 0 && (insn.bytes[at + 2] & 0x80) != 0)
             words |= kWordVexW1;
+        if (escape == 0x62 && (form.flags & kFormEvex) != 0 && form.vexW == kAnyValue && (insn.bytes[at + 2] & 0x80) != 0)
+            words |= kWordVexW1;
+        if (ignoredLength(insn, form, at) != 0)
+            words |= kWordIgnoredLength;
     }
     for (unsigned i = 0; i < insn.operandCount; ++i) {
         const Operand& o = insn.operands[i];
@@ -108,6 +128,7 @@ char* writePrefixWords(const Instruction& insn, char* next, bool upper)
     const bool branch = (form.flags & kFormRel) != 0 || nameIs(form, "CALL") || nameIs(form, "JMP") || nameIs(form, "RET");
     const bool elided = (insn.prefixes & kPrefixLock) != 0 || (nameIs(form, "XCHG") && hasMemoryDestination(insn));
     const bool released = elided || (nameIs(form, "MOV") && hasMemoryDestination(insn));
+    const bool indirect = (nameIs(form, "CALL") || nameIs(form, "JMP")) && form.modrm != ModrmUse::None;
     for (unsigned i = 0; i < run.count; ++i) {
         const std::uint8_t b = insn.bytes[i];
         if (static_cast<int>(i) == run.mandatoryAt)
@@ -121,7 +142,7 @@ char* writePrefixWords(const Instruction& insn, char* next, bool upper)
         case 0x26: put(next, "es ", upper); break;
         case 0x2E: put(next, "cs ", upper); break;
         case 0x36: put(next, "ss ", upper); break;
-        case 0x3E: put(next, "ds ", upper); break;
+        case 0x3E: put(next, indirect ? "notrack " : "ds ", upper); break;
         case 0x64: put(next, "fs ", upper); break;
         case 0x65: put(next, "gs ", upper); break;
         case 0x66: put(next, "data16 ", upper); break;
@@ -154,6 +175,10 @@ std::uint32_t writeWords(const Instruction& insn, std::uint32_t words, const For
     for (const WordText& w : braced)
         if ((words & w.bit) != 0)
             put(next, w.text, upper);
+    if ((words & kWordIgnoredLength) != 0) {
+        const PrefixRun run = prefixRun(insn, kForms[insn.form]);
+        put(next, ignoredLength(insn, kForms[insn.form], run.count) == 1 ? "{vexl1} " : "{vexl2} ", upper);
+    }
     if ((words & kWordPrefixes) != 0)
         next = writePrefixWords(insn, next, upper);
     return static_cast<std::uint32_t>(next - out);

@@ -21,7 +21,7 @@ inline constexpr ListingStyle kBeaListing{kBeaStyle, kMasmDialect};
 
 // The encoding words a listing line may put before the formatter's text, where the text alone
 // would assemble to other bytes of the same instruction: {load} {store} {disp8} {disp32}
-// ({disp16} in a 16-bit address) {imm32} ({imm16}) {vex3} {evex} {vexw1}; and the prefixes
+// ({disp16} in a 16-bit address) {imm32} ({imm16}) {vex3} {evex} {vexw1} {vexl1} ({vexl2}); and the prefixes
 // spelled out as words in their order (kWordPrefixes), where the text does not say them all or
 // says them in another order: DATA16, ADDR16, a segment register, REP and REPNE (BND before a
 // branch, XACQUIRE and XRELEASE before a locked or exchanging instruction), LOCK.
@@ -34,7 +34,8 @@ enum ListingWord : std::uint32_t {
     kWordVex3 = 1u << 5,
     kWordEvex = 1u << 6,
     kWordVexW1 = 1u << 7,
-    kWordPrefixes = 1u << 8,
+    kWordIgnoredLength = 1u << 8,
+    kWordPrefixes = 1u << 9,
     kLastWord = kWordPrefixes,
 };
 

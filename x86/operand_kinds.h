@@ -20,7 +20,7 @@ enum class Loc : std::uint8_t {
     Moffs,  // memory offset without ModRM
     Fixed,  // one register, not encoded
     Constant, // a constant that the opcode implies: 1 of the shift forms, 3 of INT 3
-    StrSrc, // DS:[ESI]
+    StrSrc, // DS:[ESI] (XLAT: DS:[EBX])
     StrDst, // ES:[EDI]
 };
 
@@ -57,7 +57,7 @@ struct OperandKind {
     Access access;
     std::uint8_t size;      // memory or immediate bytes, or a size code
     std::uint8_t fixed = 0; // Fixed: register number; Imm: the value written when it is omitted;
-                            // Constant: its value
+                            // Constant: its value; StrSrc, StrDst: the base register's number
     bool signExtended = false;
     RegSet vectorIndex = RegSet::None; // VSIB: the SIB index is this vector register
 };
@@ -116,6 +116,8 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"AX", Loc::Fixed, RegSet::Gpr16, Access::RegOnly, 2, 0},
     {"EAX", Loc::Fixed, RegSet::Gpr32, Access::RegOnly, 4, 0},
     {"ECX", Loc::Fixed, RegSet::Gpr32, Access::RegOnly, 4, 1},
+    {"EDX", Loc::Fixed, RegSet::Gpr32, Access::RegOnly, 4, 2},
+    {"EBX", Loc::Fixed, RegSet::Gpr32, Access::RegOnly, 4, 3},
     {"DX", Loc::Fixed, RegSet::Gpr16, Access::RegOnly, 2, 2},
     {"eAX", Loc::Fixed, RegSet::GprV, Access::RegOnly, kSizeV, 0},
     {"ES", Loc::Fixed, RegSet::Seg, Access::RegOnly, 2, 0},
@@ -126,10 +128,11 @@ inline constexpr OperandKind kOperandKinds[] = {
     {"GS", Loc::Fixed, RegSet::Seg, Access::RegOnly, 2, 5},
     {"1", Loc::Constant, RegSet::None, Access::RegOnly, 1, 1},
     {"3", Loc::Constant, RegSet::None, Access::RegOnly, 1, 3},
-    {"Xb", Loc::StrSrc, RegSet::None, Access::MemOnly, 1},
-    {"Xv", Loc::StrSrc, RegSet::None, Access::MemOnly, kSizeV},
-    {"Yb", Loc::StrDst, RegSet::None, Access::MemOnly, 1},
-    {"Yv", Loc::StrDst, RegSet::None, Access::MemOnly, kSizeV},
+    {"Xb", Loc::StrSrc, RegSet::None, Access::MemOnly, 1, 6},
+    {"Xv", Loc::StrSrc, RegSet::None, Access::MemOnly, kSizeV, 6},
+    {"Yb", Loc::StrDst, RegSet::None, Access::MemOnly, 1, 7},
+    {"Yv", Loc::StrDst, RegSet::None, Access::MemOnly, kSizeV, 7},
+    {"Xbx", Loc::StrSrc, RegSet::None, Access::MemOnly, 1, 3}, // XLAT's table: DS:[EBX]
     {"Pq", Loc::Reg, RegSet::Mmx, Access::RegOnly, 8},
     {"Qq", Loc::Rm, RegSet::Mmx, Access::RegOrMem, 8},
     {"Qd", Loc::Rm, RegSet::Mmx, Access::RegOrMem, 4},

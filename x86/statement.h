@@ -49,7 +49,8 @@ struct ParsedStatement {
     // The encoding words in braces ({store} {disp32} {vex3} ...).
     Direction direction = Direction::Any;
     VexChoice vex = VexChoice::Any;
-    bool vexW1 = false;          // {vexw1}: VEX.W set, where a form leaves it free or has a twin
+    bool vexW1 = false;          // {vexw1}: VEX.W (EVEX.W) set, where a form leaves it free or has a twin
+    std::uint8_t ignoredLength = 0; // {vexl1} {vexl2}: VEX.L or EVEX.L'L, where a form ignores it
     // The prefix words' bytes as written. With DATA16, ADDR16, a segment register, BND, XACQUIRE
     // or XRELEASE among them they are the instruction's prefixes, in that order (repeats too), and
     // must name every prefix the operands need.

@@ -123,7 +123,10 @@ bool toMemory(LinearValue& v, ParsedOperand& op, ParseResult& r, const Dialect& 
     op.broadcast = v.broadcast;
     if (!takeRegisters(v, op, r))
         return false;
-    if (dialect.dropsDefaultSegment && op.segment == defaultSegment(op))
+    // DS: on a number alone, unbracketed, is how disassemblers write an absolute address whatever
+    // its prefixes: the address, not a prefix byte, in both dialects.
+    const bool absolute = !v.bracketed && op.base == Register::None && op.index == Register::None && !op.noIndexSib;
+    if ((dialect.dropsDefaultSegment || absolute) && op.segment == defaultSegment(op))
         op.segment = Register::None;
     return true;
 }
@@ -435,9 +438,13 @@ bool parseEncodingWord(Lexer& lex, ParsedStatement& out, Widths& widths, ParseRe
         out.vex = VexChoice::Evex;
     else if (wordIs(w, "VEXW1"))
         out.vexW1 = true;
+    else if (wordIs(w, "VEXL1"))
+        out.ignoredLength = 1;
+    else if (wordIs(w, "VEXL2"))
+        out.ignoredLength = 2;
     else
         return failAt(r, column, "expected {load}, {store}, {disp8}, {disp16}, {disp32}, {imm16}, {imm32}, {vex2}, {vex3}, "
-                                 "{evex} or {vexw1} before the instruction");
+                                 "{evex}, {vexw1}, {vexl1} or {vexl2} before the instruction");
     return true;
 }
 
@@ -465,7 +472,7 @@ bool acceptPrefixWord(Lexer& lex, ParsedStatement& out)
         {packedName("REPNE"), Effect::Rep, 0xF2},        {packedName("REPNZ"), Effect::Rep, 0xF2},
         {packedName("XRELEASE"), Effect::Spelled, 0xF3}, {packedName("BND"), Effect::Spelled, 0xF2},
         {packedName("XACQUIRE"), Effect::Spelled, 0xF2}, {packedName("DATA16"), Effect::Spelled, 0x66},
-        {packedName("ADDR16"), Effect::Spelled, 0x67},
+        {packedName("ADDR16"), Effect::Spelled, 0x67},   {packedName("NOTRACK"), Effect::Spelled, 0x3E},
     };
     std::uint8_t prefix = 0;
     for (const auto& w : kWords)

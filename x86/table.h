@@ -166,7 +166,8 @@ FormRange formsNamed(const char* name, std::uint32_t length);
 // The mnemonics that a W or D after them gives an operand size where no operand shows it, as
 // MASM and the disassemblers write them: PUSHW ES, RETW, LGDTD.
 inline constexpr const char* kSizeSuffixed[] = {"PUSH", "POP", "RET", "RETF", "ENTER", "LEAVE",
-                                               "LGDT", "SGDT", "LIDT", "SIDT"};
+                                               "LGDT", "SGDT", "LIDT", "SIDT", "JMP", "CALL",
+                                               "FNSTENV", "FLDENV", "FNSAVE", "FRSTOR"};
 
 inline const char* mnemonicOf(const Form& f) { return kFormNames + f.name; }
 inline const char* lowerMnemonicOf(const Form& f) { return kFormNamesLower + f.name; }

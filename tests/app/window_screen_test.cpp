@@ -4,22 +4,26 @@
 #include "app/code_origin_choice.h"
 #include "app/long_text_edit.h"
 #include "app/main_window.h"
+#include "app/register_column.h"
 #include "app/run_program.h"
 #include "editor/code_editor.h"
 #include "settings/colour_picker.h"
 #include "settings/settings_window.h"
+#include "settings/window_settings.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +181,106 @@ TEST(WindowScreen, DialogsOverTheWindowWithWholeTitles)
     EXPECT_GE(boxWidth, captionWidth + 100) << "room for the whole caption beside the title bar's buttons";
     EXPECT_TRUE(menu.contains(QStringLiteral("撤销")));
     EXPECT_TRUE(menu.contains(QStringLiteral("复制地址和机器码")));
+    EXPECT_TRUE(menu.contains(QStringLiteral("显示寄存器")));
+}
+
+// The pixels of the column's text colour (a dark blue) in `area` of `image`.
+int columnTextPixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            count += colour.blue() - colour.red() > 60 && colour.green() < 160;
+        }
+    return count;
+}
+
+TEST(WindowScreen, RegistersBesideAShortProgramAsALineIsEdited)
+{
+    ASSERT_TRUE(rememberRegisterColumnShown(true));
+    std::vector<std::string> ran, edited;
+    QRect column;
+    long bytesWidth = -1, textLeft = -1, xOffset = -1;
+    int drawnBesideLoop = 0, drawnBesideEmpty = 0, drawnAfterEdit = 0;
+    QString tooltip;
+    const auto lineArea = [](MainWindow& window, const QRect& column, long line) {
+        const long position = window.codeEditor->control().positionFromLine(line);
+        const int y = static_cast<int>(window.codeEditor->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position));
+        const int height = static_cast<int>(window.codeEditor->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
+        return QRect(column.x() + 1, y, column.width() - 1, height);
+    };
+    const auto texts = [](MainWindow& window) {
+        std::vector<std::string> out;
+        for (const ColumnLine& line : window.codeEditor->findChild<RegisterColumn*>()->lines())
+            out.push_back(line.text);
+        return out;
+    };
+    runSteps({
+        [] {
+            MainWindow* window = findWindow<MainWindow>();
+            window->move(100, 100);
+            window->codeEditor->control().setText("mov ecx,10\r\nxor eax,eax\r\nmov ebx,1\r\nnext: xadd eax,ebx\r\n"
+                                                  "loop next\r\n\r\n; 斐波那契数列的第 10 项");
+        },
+        [&] {
+            MainWindow* window = findWindow<MainWindow>();
+            ran = texts(*window);
+            xOffset = window->codeEditor->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET);
+            column = window->codeEditor->findChild<RegisterColumn*>()->geometry();
+            bytesWidth = window->codeEditor->SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 2UL);
+            textLeft = window->codeEditor->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, 0L) +
+                       window->codeEditor->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET);
+            const QImage image = window->codeEditor->viewport()->grab().toImage();
+            drawnBesideLoop = columnTextPixels(image, lineArea(*window, column, 3));
+            drawnBesideEmpty = columnTextPixels(image, lineArea(*window, column, 5));
+            saveScreen("registers");
+            saveWindow(window, "registers_alone");
+            const QPoint beside = lineArea(*window, column, 3).center();
+            QHelpEvent hover(QEvent::ToolTip, beside, window->codeEditor->viewport()->mapToGlobal(beside));
+            QApplication::sendEvent(window->codeEditor->viewport(), &hover);
+        },
+        [&] {
+            tooltip = QToolTip::isVisible() ? QToolTip::text() : QString();
+            saveScreen("registers_tooltip");
+            QToolTip::hideText();
+        },
+        [] {
+            // the loop runs five times instead of ten, typed as a user types it
+            MainWindow* window = findWindow<MainWindow>();
+            window->activateWindow();
+            window->codeEditor->setFocus();
+            window->codeEditor->control().setSel(8, 10);
+            QTest::keyClicks(window->codeEditor, "5");
+        },
+        [&] {
+            MainWindow* window = findWindow<MainWindow>();
+            edited = texts(*window);
+            drawnAfterEdit = columnTextPixels(window->codeEditor->viewport()->grab().toImage(), lineArea(*window, column, 3));
+            saveWindow(window, "registers_edited");
+            window->resize(900, 460);
+        },
+        [&] {
+            saveWindow(findWindow<MainWindow>(), "registers_wide");
+            findWindow<MainWindow>()->exitButton->click();
+        },
+    });
+    EXPECT_EQ(runProgram(), 0);
+    ASSERT_TRUE(rememberRegisterColumnShown(false));
+    ASSERT_GE(ran.size(), 5u);
+    EXPECT_EQ(ran[3], "EAX=00000037 EBX=00000022 PF=0 AF=0 ×10");
+    EXPECT_EQ(ran[4], "ECX=00000000 ×10");
+    ASSERT_GE(edited.size(), 5u);
+    EXPECT_EQ(edited[0], "ECX=00000005");
+    EXPECT_EQ(edited[3], "EAX=00000005 EBX=00000003 ×5");
+    EXPECT_GT(drawnBesideLoop, 20) << "the changes drawn beside the loop's line";
+    EXPECT_EQ(drawnBesideEmpty, 0) << "nothing beside a line without code";
+    EXPECT_GT(drawnAfterEdit, 20);
+    EXPECT_EQ(column.x(), bytesWidth) << "right of the bytes, over none of them";
+    EXPECT_GE(textLeft, column.right()) << "the statements right of the column";
+    EXPECT_EQ(xOffset, 0) << "the short lines in view, not scrolled out of it";
+    EXPECT_TRUE(tooltip.contains(QStringLiteral("运行了 10 次"))) << tooltip.toStdString();
+    EXPECT_TRUE(tooltip.contains(QStringLiteral("<b>00000037</b>"))) << tooltip.toStdString();
 }
 
 // The mode and the start address at the designed size: the choice and every digit of an address

@@ -43,6 +43,21 @@ TEST(CliRun, PrintsEachLineWithWhatItChanged)
     }
 }
 
+TEST(CliRun, SkipsSystemCallsWhenAsked)
+{
+    const char* const kText = "mov eax,8\nint 80h\ninc eax\n";
+    const CommandResult stopped = runCli("run", kText);
+    EXPECT_EQ(stopped.status, 1);
+    EXPECT_EQ(stopped.errors, "kodrel-cli: 第 2 行是中断或系统调用，不运行，运行到此为止\n");
+    const CommandResult skipped = runCli("run --skip-calls", kText);
+    EXPECT_EQ(skipped.status, 0) << skipped.errors;
+    EXPECT_EQ(skipped.output, "00000000\tB8 08 00 00 00\tmov eax,8\tEAX=00000008\n"
+                              "00000005\tCD 80\tint 80h\tEAX=00000000\n"
+                              "00000007\t40\tinc eax\tEAX=00000001\n"
+                              "EAX=00000001 ECX=00000000 EDX=00000000 EBX=00000000 ESP=7FEFFFFC EBP=00000000 "
+                              "ESI=00000000 EDI=00000000 EIP=00000008 EFLAGS=00000002\n");
+}
+
 TEST(CliRun, StopsAndRejectsWithTheLineOnStandardError)
 {
     const struct {

@@ -158,7 +158,7 @@ TEST_F(BeaListing, APositionThatDoesNotDecodeIsListedAsDataAndTheListingGoesOn)
 
 // Every branch names its target in the listing's numbering, from the first listed byte, as its
 // bytes give it at that offset: before the first byte too, and cut to 16 bits by a 16-bit
-// operand size (in a data line's comment too).
+// operand size.
 TEST_F(BeaListing, BranchTargetsAreNamedInTheListingsNumbering)
 {
     const struct {
@@ -168,8 +168,8 @@ TEST_F(BeaListing, BranchTargetsAreNamedInTheListingsNumbering)
         {{0x90, 0xE8, 0xEA, 0xFF, 0xFF, 0xFF}, "nop\r\ncall 0FFFFFFF0h\r\n"},
         {{0x90, 0xEB, 0xFD}, "nop\r\njmp 00000000h\r\n"},
         {{0x90, 0x0F, 0x85, 0x00, 0x00, 0x00, 0x00}, "nop\r\njne near 00000007h\r\n"},
-        {{0x90, 0x66, 0xE9, 0x00, 0x00}, "nop\r\ndb 66h, 0E9h, 00h, 00h ; jmp near 00000005h\r\n"},
-        {{0x66, 0xE9, 0xF8, 0xFF}, "db 66h, 0E9h, 0F8h, 0FFh ; jmp 0000FFFCh\r\n"},
+        {{0x90, 0x66, 0xE9, 0x00, 0x00}, "nop\r\njmpw near 00000005h\r\n"},
+        {{0x66, 0xE9, 0xF8, 0xFF}, "jmpw near 0000FFFCh\r\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(listingOf(listWith(sandbox, disasm, c.bytes)), c.listing) << formatHexByteList(c.bytes);

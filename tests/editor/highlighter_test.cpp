@@ -217,9 +217,9 @@ TEST_F(HighlighterTest, StartUpKeywords)
         }
     }
     // The keyword table alone has most words under 'f' (94); the vector mnemonics (and {vex},
-    // {vex2}, {vex3}, {vexw1}) put more under 'v'.
+    // {vex2}, {vex3}, {vexw1}, {vexl1}, {vexl2}) put more under 'v'.
     EXPECT_EQ(largestKey, 'v');
-    EXPECT_EQ(largest, 782);
+    EXPECT_EQ(largest, 784);
 
     struct Case {
         const char* word;
@@ -230,7 +230,8 @@ TEST_F(HighlighterTest, StartUpKeywords)
         {"AX", kInstruction}, {"ptr", kInstruction}, {"byte", kInstruction}, {"st", kInstruction},
         {".data", kInstruction}, {"mm7", kInstruction}, {"__nasm_major__", kInstruction},
         {"xrelease", kInstruction}, {"DATA16", kInstruction}, {"eiz", kInstruction}, {"disp32", kInstruction},
-        {"store", kInstruction},
+        {"store", kInstruction}, {"vexl2", kInstruction}, {"notrack", kInstruction}, {"aadd", kInstruction},
+        {"jmpw", kInstruction},
         {"zmm3", kInstruction}, {"K1", kInstruction}, {"vpternlogd", kInstruction}, {"pfadd", kInstruction},
         {"vpscatterdd", kInstruction}, {"vfmaddcph", kInstruction}, {"vshufi64x2", kInstruction},
         {"data", std::nullopt}, {"byte ptr", std::nullopt},

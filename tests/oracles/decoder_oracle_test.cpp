@@ -113,8 +113,8 @@ TEST(DecoderOracle, EveryOpcodeOfEveryMapWithVariants)
                     }
     t.print("every opcode");
     EXPECT_EQ(t.disagreements(), 0u);
-    t.expectCounts({{Agreement::Same, 191673}, {Agreement::BothInvalid, 398642}, {Agreement::PrefixReadDifferently, 815},
-                    {Agreement::NewerThanReference, 166}, {Agreement::BoundsAsNop, 576}});
+    t.expectCounts({{Agreement::Same, 191673}, {Agreement::BothInvalid, 398322}, {Agreement::PrefixReadDifferently, 815},
+                    {Agreement::NewerThanReference, 486}, {Agreement::BoundsAsNop, 576}});
 }
 
 // EVEX: every map, pp and W, vector lengths with and without masking, zeroing and broadcast, every

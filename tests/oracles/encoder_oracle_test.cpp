@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "zydis_reference.h"
 #include "x86/assembler.h"
 #include "x86/operand_kinds.h"
 #include "x86/table.h"
@@ -226,11 +227,11 @@ std::vector<Statement> statementsOfTable()
                     // NASM writes the one-byte INT 3 as INT3 (its INT 3 is CD 03).
                     if (mnemonic == "int" && f.opcode == 0xCC)
                         s.nasm = "int3";
-                    // NASM writes ENQCMD(S) with a 16-bit address, PTWRITE without its F3,
+                    // NASM writes ENQCMD(S) with a 16-bit address, MONITORX AX without its 67, PTWRITE without its F3,
                     // VCVTNEPS2BF16 and VRCPPH with a register in EVEX.vvvv, VREDUCESH with its
                     // sources swapped and these FP16 forms with other opcodes (Zydis reads its
                     // bytes as other instructions or none): no comparison there.
-                    for (const char* m : {"enqcmd", "enqcmds", "ptwrite", "vcvtneps2bf16", "vrcpph", "vreducesh",
+                    for (const char* m : {"enqcmd", "enqcmds", "monitorx", "ptwrite", "vcvtneps2bf16", "vrcpph", "vreducesh",
                                           "vgetmantph", "vfmadd132ph", "vfmadd213ph", "vfmadd231ph",
                                           "vfmsub132ph", "vfmsub213ph", "vfmsub231ph"})
                         ok = ok && mnemonic != m;
@@ -365,6 +366,12 @@ TEST(EncoderOracle, EveryTableFormAgainstNasm)
         }
         std::string a = zydisText(ours.data(), static_cast<unsigned>(ours.size()), address);
         std::string b = zydisText(theirs.data(), static_cast<unsigned>(theirs.size()), address);
+        // A form newer than Zydis (the VEX forms of the 52-bit multiply-adds, where NASM takes
+        // EVEX): our decoder names it, with the mnemonic Zydis gives NASM's bytes.
+        Comparison newer = compareWithZydis(ours.data(), static_cast<std::uint32_t>(ours.size()), address);
+        if (newer.agreement == Agreement::NewerThanReference &&
+            newer.ours.substr(0, newer.ours.find(' ')) == b.substr(0, b.find(' ')))
+            a = b;
         // XCHG of two registers reads the same either way round.
         bool swappedXchg = a.rfind("xchg", 0) == 0 && b.rfind("xchg", 0) == 0 && ours.size() == theirs.size();
         if ((a == b || swappedXchg) && ours.size() == theirs.size()) {
@@ -386,11 +393,11 @@ TEST(EncoderOracle, EveryTableFormAgainstNasm)
     EXPECT_EQ(differ, 0u);
     EXPECT_EQ(oursRejects, 0u);
     // Pinned: a change to an encoding choice changes these here.
-    EXPECT_EQ(statements.size(), 10981u);
-    EXPECT_EQ(same, 10193u);
+    EXPECT_EQ(statements.size(), 10998u);
+    EXPECT_EQ(same, 10191u);
     EXPECT_EQ(equallyShort, 68u);
-    EXPECT_EQ(oursShorter, 147u);
-    EXPECT_EQ(nasmRejects, 567u);
+    EXPECT_EQ(oursShorter, 163u);
+    EXPECT_EQ(nasmRejects, 570u);
 }
 
 } // namespace

@@ -187,14 +187,17 @@ const char* agreementName(Agreement a)
     return "";
 }
 
-// The VEX forms of the extensions Zydis 4.0 predates.
+// The forms of the extensions Zydis 4.0 predates: AVX-VNNI-INT8, AVX-NE-CONVERT, RAO-INT, and the
+// VEX forms of AVX512-BF16's and AVX512-IFMA's instructions.
 bool newerThanReference(const x86::Form& f)
 {
     static const std::set<std::string> kNewer = {
         "VPDPBSSD",       "VPDPBSSDS",    "VPDPBSUD",       "VPDPBSUDS",    "VPDPBUUD",       "VPDPBUUDS",
-        "VBCSTNEBF162PS", "VBCSTNESH2PS", "VCVTNEEBF162PS", "VCVTNEEPH2PS", "VCVTNEOBF162PS", "VCVTNEOPH2PS"};
-    bool vexConvert = f.map == x86::kMapVex0F38 && std::string(x86::mnemonicOf(f)) == "VCVTNEPS2BF16";
-    return kNewer.count(x86::mnemonicOf(f)) != 0 || vexConvert;
+        "VBCSTNEBF162PS", "VBCSTNESH2PS", "VCVTNEEBF162PS", "VCVTNEEPH2PS", "VCVTNEOBF162PS", "VCVTNEOPH2PS",
+        "AADD",           "AAND",         "AOR",            "AXOR"};
+    static const std::set<std::string> kNewerVex = {"VCVTNEPS2BF16", "VPMADD52LUQ", "VPMADD52HUQ"};
+    bool vex = f.map == x86::kMapVex0F38 && kNewerVex.count(x86::mnemonicOf(f)) != 0;
+    return kNewer.count(x86::mnemonicOf(f)) != 0 || vex;
 }
 
 Comparison compareWithZydis(const std::uint8_t* bytes, std::uint32_t size, std::uint32_t address)

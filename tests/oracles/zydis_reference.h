@@ -13,7 +13,7 @@ enum class Agreement {
     ReferenceOnly,   // Zydis decodes an instruction we list as a data byte
     OursOnly,        // we decode what Zydis rejects
     PrefixReadDifferently, // Zydis rejects or ignores a 66/F2/F3 prefix that we apply
-    NewerThanReference, // an extension later than Zydis 4.0 (AVX-VNNI-INT8, AVX-NE-CONVERT)
+    NewerThanReference, // an extension later than Zydis 4.0 (AVX-VNNI-INT8, AVX-NE-CONVERT, RAO-INT, AVX-IFMA)
     BoundsAsNop,        // MPX, which Zydis reads as the hint NOPs of the same length
 };
 

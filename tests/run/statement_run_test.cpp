@@ -35,14 +35,15 @@ struct Ran {
     RunOutcome outcome;
 };
 
-Ran run(const std::string& text, StatementFlavour engine, std::uint32_t address = 0, RunLimits limits = {})
+Ran run(const std::string& text, StatementFlavour engine, std::uint32_t address = 0, RunLimits limits = {},
+        SystemCalls systemCalls = SystemCalls::Stop)
 {
     std::string editorText;
     for (const char c : text)
         editorText += c == '\n' ? std::string("\r\n") : std::string(1, c);
     Ran ran;
     ran.listing = listStatements(editorText, engine, findApi);
-    ran.outcome = runStatements(ran.listing, linesOf(text), address, limits);
+    ran.outcome = runStatements(ran.listing, linesOf(text), address, limits, systemCalls);
     return ran;
 }
 
@@ -152,6 +153,60 @@ TEST(StatementRun, AnEndlessLoopStopsAtItsBudgetNamingItsLine)
             EXPECT_GT(ran.outcome.lines[1].runs, 1u);
         }
     }
+}
+
+TEST(StatementRun, SkippedSystemCallsGoOnWithEaxZero)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        const char* registers; // registersText up to EIP
+        std::vector<std::string> lineTexts;
+    } cases[] = {
+        {"an interrupt", "mov eax,8\nint 80h\ninc eax", "EAX=00000001 ECX=00000000 EDX=00000000 EBX=00000000 ESP=7FEFFFFC",
+         {"EAX=00000008", "EAX=00000000", "EAX=00000001"}},
+        {"a system call as the last line", "mov eax,9\nsysenter", "EAX=00000000", {"EAX=00000009", "EAX=00000000"}},
+        // the return address taken off the stack, the arguments left on it
+        {"a system function", "push 0\npush 0ABCh\nmov eax,5\ncall MessageBoxA\nmov ebx,eax\npop ecx",
+         "EAX=00000000 ECX=00000ABC EDX=00000000 EBX=00000000 ESP=7FEFFFF8",
+         {"ESP=7FEFFFF8", "ESP=7FEFFFF4", "EAX=00000005", "EAX=00000000", "", "ECX=00000ABC ESP=7FEFFFF8"}},
+        {"a system function in a loop", "mov ecx,3\nagain:\ncall MessageBoxA\ninc ebx\nloop again",
+         "EAX=00000000 ECX=00000000 EDX=00000000 EBX=00000003",
+         {"ECX=00000003", "", "×3", "EBX=00000003 PF=1 ×3", "ECX=00000000 ×3"}},
+    };
+    for (const auto& c : cases) {
+        const Ran ran = run(c.text, StatementFlavour::Masm, 0, {},
+                            SystemCalls::Skip);
+        EXPECT_EQ(ran.outcome.end, RunEnd::End) << c.name << ": " << ran.outcome.message;
+        EXPECT_TRUE(registersText(ran.outcome.registers).starts_with(c.registers))
+            << c.name << ": " << registersText(ran.outcome.registers);
+        for (std::size_t i = 0; i < c.lineTexts.size(); ++i)
+            EXPECT_EQ(lineRunText(ran.outcome.lines.at(i)), c.lineTexts[i]) << c.name << ", line " << i + 1;
+    }
+}
+
+TEST(StatementRun, AStopsReasonWithoutTheLineItNames)
+{
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"mov eax,1\nmov eax,[0]", "读了无法访问的地址 00000000"},
+        {"nop\ncall MessageBoxA",
+         "调用系统函数 MessageBoxA（栈上的参数：7FF00000, 000000F4, 00000000, 00000000 …），不运行，运行到此为止"},
+        {"nop\njmp 1", "运行超过了 1000 条指令或 2000 毫秒，可能是死循环，运行到此为止"},
+        {"nop", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(stopReason(run(c.text, StatementFlavour::Builtin, 0x401000, {1000}).outcome), c.reason) << c.text;
+}
+
+TEST(StatementRun, ACancelledRunEndsAtOnce)
+{
+    const std::atomic<bool> cancel{true};
+    const Ran ran = run("mov eax,1\njmp 5", StatementFlavour::Builtin, 0, {10'000'000, std::chrono::seconds(10), &cancel});
+    EXPECT_EQ(ran.outcome.end, RunEnd::Cancelled);
+    EXPECT_EQ(ran.outcome.lines[0].runs, 0u);
 }
 
 TEST(StatementRun, CodeWithoutRoomIsNotRun)

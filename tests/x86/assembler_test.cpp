@@ -373,10 +373,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"lock mov eax,ebx", 10, "expected operands that suit this instruction"},
                     // the encoding and prefix words
                     ErrorCase{"{disp64} mov eax,[ebx]", 1, "expected {load}, {store}, {disp8}, {disp16}, {disp32}, {imm16}, "
-                                                          "{imm32}, {vex2}, {vex3}, {evex} or {vexw1} before the instruction"},
-                    ErrorCase{"xrelease xchg byte ptr fs:[7C5h],dl", 10, "expected prefix words that name every prefix the "
-                                                                      "operands need (a segment, DATA16 for 16-bit operands, "
-                                                                      "ADDR16 for 16-bit addresses)"},
+                                                          "{imm32}, {vex2}, {vex3}, {evex}, {vexw1}, {vexl1} or {vexl2} "
+                                                          "before the instruction"},
+                    ErrorCase{"{vexl1} vaddps xmm0,xmm1,xmm2", 16, "expected operands that suit this instruction"},
                     ErrorCase{"addr16 mov eax,[ebx]", 16, "this is not a 16-bit address: base BX or BP, index SI or DI"},
                     ErrorCase{"mov eax,[eiz*1+ecx*2]", 9, "expected EIZ only in place of an index of a 32-bit address"},
                     ErrorCase{"rep addps xmm0,xmm1", 11, "expected operands that suit this instruction"},

@@ -90,7 +90,8 @@ std::string operandText(const x86::Form& f, unsigned i, const Variant& v)
     case x86::Loc::Rel: return hexNumber(kAddress + (size == 1 ? 0x10 : 0x1000));
     case x86::Loc::Far: return "far 1234h:" + hexNumber(v.opSize16 ? 0x5678 : 0x12345678);
     case x86::Loc::Moffs: return sizeKeyword(size) + std::string("[12345678h]");
-    case x86::Loc::StrSrc:
+    case x86::Loc::StrSrc: // string instructions are written without operands; XLAT's table
+        return std::string(sizeKeyword(size)) + "[" + x86::registerName(x86::makeRegister(x86::RegClass::Gpr32, k.fixed)) + "]";
     case x86::Loc::StrDst: break;
     }
     return "";

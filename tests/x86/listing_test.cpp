@@ -23,8 +23,8 @@ TEST(EngineListingLine, KeepsTheEngineTextUnlessTheInstructionWouldNotReadBack)
         {"C7 C0 01 00 00 00", 6, "{STORE} MOV EAX,1"},
         {"31 C0", 2, "{STORE} XOR EAX,EAX"},
         {"33 C0", 2, "engine"},
-        // no text gives a branch whose target the 66 prefix cuts to 16 bits
-        {"66 E9 00 00", 4, "DB 66,E9,00,00 ; JMP NEAR 00000004"},
+        // no text gives INT 3 in two bytes
+        {"CD 03", 2, "DB CD,03 ; INT 3"},
         // the engine decoded other bytes than the codec: its own line stands
         {"C7 C0 01 00 00 00", 2, "engine"},
         // no instruction, or one cut off: the engine's text

@@ -90,9 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         // XRELEASE and the 16-bit address of a number alone
         ListingCase{"F3 64 67 86 16 C5 07", "XRELEASE FS ADDR16 XCHG BYTE PTR FS:[7C5],DL",
                     "xrelease fs addr16 xchg byte ptr fs:[07C5h], dl"},
-        // bytes no text gives: a branch whose target the 66 prefix cuts to 16 bits, with BND
-        ListingCase{"F2 66 0F 8D 00 00", "DB F2,66,0F,8D,00,00 ; BND JGE NEAR 00006806",
-                    "db 0F2h, 66h, 0Fh, 8Dh, 00h, 00h ; bnd jge near 00006806h"}));
+        // a branch whose target the 66 prefix cuts to 16 bits, with BND
+        ListingCase{"F2 66 0F 8D 00 00", "BND DATA16 JGE NEAR 00006806", "bnd data16 jge near 00006806h"}));
 
 // Instructions of the later extensions, each decoded, written in the builtin style and assembled
 // back to its bytes; the last rows are near misses that must stay data bytes.

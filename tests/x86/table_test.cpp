@@ -58,7 +58,7 @@ bool newerExtension(const std::string& cpu)
 {
     static const std::set<std::string> kNewer = {"XOP",     "FMA4",      "TBM",    "LWP",    "3DNOW",
                                                  "3DNOWA",  "PADLOCK",   "KEYLOCKER", "ENQCMD", "PTWRITE",
-                                                 "AVXNECONVERT", "AVXVNNIINT8", "MPX"};
+                                                 "AVXNECONVERT", "AVXVNNIINT8", "MPX", "AVXIFMA", "RAOINT"};
     return cpu.rfind("AVX512", 0) == 0 || kNewer.count(cpu) != 0;
 }
 

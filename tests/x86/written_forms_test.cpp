@@ -76,7 +76,35 @@ INSTANTIATE_TEST_SUITE_P(
         // an operand size that no operand shows
         WrittenCase{"66 06", "PUSHW ES", "pushw es"}, WrittenCase{"66 07", "POPW ES", "popw es"},
         WrittenCase{"66 C3", "RETW", "retw"}, WrittenCase{"66 9C", "PUSHFW", "pushfw"}, WrittenCase{"66 CA 10 00", "RETFW 10", "retfw 0010h"},
-        WrittenCase{"66 0F 01 13", "LGDTW FWORD PTR [EBX]", "lgdtw fword ptr [ebx]"}));
+        WrittenCase{"66 0F 01 13", "LGDTW FWORD PTR [EBX]", "lgdtw fword ptr [ebx]"},
+        WrittenCase{"66 D9 30", "FNSTENVW [EAX]", "fnstenvw [eax]"}, WrittenCase{"66 DD 20", "FRSTORW [EAX]", "frstorw [eax]"},
+        // branches with a 16-bit operand size, whose target is a 16-bit instruction pointer
+        WrittenCase{"66 E9 18 B4", "JMPW 0000B41C", "jmpw 0000B41Ch"},
+        WrittenCase{"66 E9 F8 FF", "JMPW NEAR 0000FFFC", "jmpw near 0000FFFCh"}, // 3 bytes back, past 0
+        WrittenCase{"66 F2 0F 80 00 00", "DATA16 BND JO NEAR 00000006", "data16 bnd jo near 00000006h"},
+        WrittenCase{"66 E8 18 B4", "CALLW NEAR 0000B41C", "callw 0000B41Ch"},
+        WrittenCase{"66 0F 82 5B EC", "DATA16 JB 0000EC60", "data16 jb 0000EC60h"},
+        WrittenCase{"66 74 10", "DATA16 JE 00000013", "data16 je 00000013h"},
+        WrittenCase{"66 EA 34 12 78 56", "JMPW FAR 5678:00001234", "jmpw far 5678h:00001234h"},
+        // the atomic read-modify-writes and the VEX forms of the 52-bit multiply-adds
+        WrittenCase{"0F 38 FC 72 BC", "AADD DWORD PTR [EDX-44],ESI", "aadd dword ptr [edx-44h], esi"},
+        WrittenCase{"66 0F 38 FC 50 69", "AAND DWORD PTR [EAX+69],EDX", "aand dword ptr [eax+69h], edx"},
+        WrittenCase{"F2 0F 38 FC 48 64", "AOR DWORD PTR [EAX+64],ECX", "aor dword ptr [eax+64h], ecx"},
+        WrittenCase{"F3 0F 38 FC 08", "AXOR DWORD PTR [EAX],ECX", "axor dword ptr [eax], ecx"},
+        WrittenCase{"C4 E2 DD B4 9A C6 86 C1 84", "VPMADD52LUQ YMM3,YMM4,YMMWORD PTR [EDX-7B3E793A]",
+                    "vpmadd52luq ymm3, ymm4, ymmword ptr [edx-7B3E793Ah]"},
+        // lock elision before the locked instructions of the 0F map
+        WrittenCase{"F2 F0 0F C0 28", "XACQUIRE LOCK XADD BYTE PTR [EAX],CH", "xacquire lock xadd byte ptr [eax], ch"},
+        WrittenCase{"F3 F0 0F B3 08", "XRELEASE LOCK BTR DWORD PTR [EAX],ECX", "xrelease lock btr dword ptr [eax], ecx"},
+        // 3E before an indirect branch: no tracking of its target
+        WrittenCase{"3E FF D0", "NOTRACK CALL EAX", "notrack call eax"},
+        // a length or W that the form ignores, set
+        WrittenCase{"C5 E7 2A F1", "{VEXL1} VCVTSI2SD XMM6,XMM3,ECX", "{vexl1} vcvtsi2sd xmm6, xmm3, ecx"},
+        WrittenCase{"C4 E1 EE 59 C1", "{VEXW1} {VEXL1} VMULSS XMM0,XMM2,XMM1", "{vexw1} {vexl1} vmulss xmm0, xmm2, xmm1"},
+        WrittenCase{"62 F1 7E 48 59 C1", "{VEXL2} VMULSS XMM0,XMM0,XMM1", "{vexl2} vmulss xmm0, xmm0, xmm1"},
+        WrittenCase{"62 F1 7E 28 59 41 01", "{EVEX} {VEXL1} VMULSS XMM0,XMM0,DWORD PTR [ECX+4]",
+                    "{evex} {vexl1} vmulss xmm0, xmm0, dword ptr [ecx+04h]"},
+        WrittenCase{"62 F2 FD 08 21 E6", "{EVEX} {VEXW1} VPMOVSXBD XMM4,XMM6", "{evex} {vexw1} vpmovsxbd xmm4, xmm6"}));
 
 // What other writers print reads as the same instruction, in both dialects: the bytes they give,
 // or (a 32-bit address for DS:) the same instruction in no more bytes.
@@ -130,7 +158,33 @@ INSTANTIATE_TEST_SUITE_P(
         // an absolute indirect branch through DS:
         ReadCase{"jmp dword ptr ds:[400h]", "3E FF 25 00 04 00 00", "FF 25 00 04 00 00"},
         // 0x numbers: a wide field only with leading zeros, so disp8*N compresses 0x1a80
-        ReadCase{"vpmaxub zmm2,zmm0,ZMMWORD PTR [ecx+0x1a80]", "62 F1 7D 48 DE 51 6A"}));
+        ReadCase{"vpmaxub zmm2,zmm0,ZMMWORD PTR [ecx+0x1a80]", "62 F1 7D 48 DE 51 6A"},
+        // the implied registers written out, as Intel's manual and MASM write them
+        ReadCase{"monitor eax,ecx,edx", "0F 01 C8"}, ReadCase{"mwait eax,ecx", "0F 01 C9"},
+        ReadCase{"clzero ax", "67 0F 01 FC"}, ReadCase{"mwaitx eax,ecx,ebx", "0F 01 FB"},
+        // XLAT with its table written out
+        ReadCase{"xlat byte ptr [ebx]", "D7"}, ReadCase{"xlat BYTE PTR gs:[ebx]", "65 D7"},
+        ReadCase{"xlat byte ptr [bx]", "67 D7"}, ReadCase{"xlatb", "D7"},
+        // prefix words with the prefixes the operands show left to the operands
+        ReadCase{"xacquire lock xor DWORD PTR cs:[ebx],ebx", "2E F2 F0 31 1B"},
+        ReadCase{"xrelease lock or WORD PTR [ecx+0x3d],sp", "66 F3 F0 09 61 3D"},
+        ReadCase{"xrelease xchg byte ptr fs:[7C5h],dl", "64 F3 86 15 C5 07 00 00"},
+        ReadCase{"bnd jmp WORD PTR [eax]", "66 F2 FF 20"},
+        // 16-bit branches by the size suffix or DATA16
+        ReadCase{"jmpw 0x1234", "66 E9 30 12"}, ReadCase{"data16 jmp 0x1234", "66 E9 30 12"},
+        ReadCase{"callw 0x1234", "66 E8 30 12"}, ReadCase{"data16 jb 0x1234", "66 0F 82 2F 12"},
+        ReadCase{"data16 jb 0x10", "66 72 0D"}, ReadCase{"jmpw far 1234h:5678h", "66 EA 78 56 34 12"},
+        // NOTRACK; DS: on a number alone is the absolute address disassemblers print, no prefix
+        ReadCase{"notrack jmp eax", "3E FF E0"}, ReadCase{"notrack jmp DWORD PTR ds:0x1000", "3E FF 25 00 10 00 00"},
+        ReadCase{"mov eax,ds:0x658e500c", "A1 0C 50 8E 65"},
+        ReadCase{"call DWORD PTR ds:0x658f14b0", "FF 15 B0 14 8F 65"},
+        // the words for a length or W that the form ignores
+        ReadCase{"{vexl1} vcvtsi2sd xmm6,xmm3,ecx", "C5 E7 2A F1"},
+        ReadCase{"{vexl2} vmulss xmm0,xmm0,xmm1", "62 F1 7E 48 59 C1"},
+        ReadCase{"{vexw1} vpmovsxbd zmm0,xmm1", "62 F2 FD 48 21 C1"},
+        // the newer families as Intel's manual and objdump write them
+        ReadCase{"aadd dword ptr [edx-0x44],esi", "0F 38 FC 72 BC"},
+        ReadCase{"{vex} vpmadd52luq ymm3,ymm4,YMMWORD PTR [edx-0x7b3e793a]", "C4 E2 DD B4 9A C6 86 C1 84"}));
 
 TEST(ReadAsWritten, AbsoluteBranchThroughDsIsAnAddress)
 {
