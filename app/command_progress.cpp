@@ -1,6 +1,8 @@
 #include "command_progress.h"
 
-#include <QCoreApplication>
+#include "platform/run_aside.h"
+
+#include <QApplication>
 #include <QProgressDialog>
 
 namespace {
@@ -18,7 +20,21 @@ CommandProgress::CommandProgress(QWidget* window, QString caption, QString unit)
     started_.start();
 }
 
-CommandProgress::~CommandProgress() = default;
+CommandProgress::~CommandProgress()
+{
+    if (!dialog_)
+        return;
+    // The dialog keeps the keys when a cancel has hidden it, until the window manager hands them
+    // back; where none does, the next shortcut key would reach no window and go into the control
+    // that has the focus as text. So the window takes them back at once.
+    const bool hadKeys = dialog_->isActiveWindow() || QGuiApplication::focusWindow() == dialog_->windowHandle();
+    dialog_.reset();
+    if (hadKeys) {
+        QWidget* const window = window_->window();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+    }
+}
 
 Progress CommandProgress::callable()
 {
@@ -28,6 +44,12 @@ Progress CommandProgress::callable()
 bool CommandProgress::cancelled() const
 {
     return dialog_ && dialog_->wasCanceled();
+}
+
+bool CommandProgress::runAside(const std::function<void(const Progress&)>& work, const std::function<void()>& stop)
+{
+    ::runAside(work, callable(), stop);
+    return cancelled();
 }
 
 bool CommandProgress::report(std::size_t done, std::size_t total)

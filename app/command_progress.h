@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QProgressDialog;
@@ -23,6 +24,11 @@ public:
     Progress callable();
     // Whether the user cancelled the command.
     bool cancelled() const;
+    // Runs `work` off the window's thread with this progress (runAside), so that no call it makes
+    // can hold the window: once the dialog shows, the window handles its events as the dialog
+    // does, also while a call runs, and a cancel calls `stop` at once (to end a running call).
+    // True when the user cancelled.
+    bool runAside(const std::function<void(const Progress&)>& work, const std::function<void()>& stop);
 
     // Shown after this long, in milliseconds.
     static constexpr int kShowAfter = 500;

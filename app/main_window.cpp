@@ -15,6 +15,7 @@
 #include "disassemble/bea_listing_editor.h"
 #include "disassemble/program_bea_listing.h"
 #include "disassemble/disassemble_command.h"
+#include "loader/builtin_engine.h"
 #include "editor/closing_bracket.h"
 #include "editor/code_editor.h"
 #include "editor/editor_handlers.h"
@@ -645,10 +646,17 @@ void MainWindow::assembleCommand()
     EditorControl& editor = codeEditor->control();
     const std::string text = utf8ToCp936(editor.getText(editor.getLength()));
     CommandProgress progress(this, assembleButton->text(), QStringLiteral("行"));
-    const AssembleOutcome outcome =
-        masmCheck->isChecked() ? assembleEditorText(text, progress.callable(), *origin)
-                               : assembleEditorText(text, objects_.builtinEngine(), progress.callable(), *origin);
-    if (outcome.status == AssembleOutcome::Status::Cancelled)
+    AssembleOutcome outcome;
+    if (masmCheck->isChecked()) {
+        outcome = assembleEditorText(text, progress.callable(), *origin);
+    } else {
+        // Off the window's thread: 取消 stops the engine's sandbox, which ends a running call.
+        BuiltinEngine& engine = objects_.builtinEngine();
+        progress.runAside([&](const Progress& aside) { outcome = assembleEditorText(text, engine, aside, *origin); },
+                          [&engine] { engine.sandbox().stop(); });
+    }
+    // A call that the cancel ended fails, but the cancel is what the user asked for.
+    if (outcome.status == AssembleOutcome::Status::Cancelled || progress.cancelled())
         return; // the box keeps what it showed
     if (outcome.status != AssembleOutcome::Status::Assembled) {
         // The box keeps what it held: a rejected source has no machine code.
@@ -707,9 +715,12 @@ void MainWindow::disassembleCommand()
         return;
     }
     CommandProgress progress(this, disassembleButton->text(), QStringLiteral("字节"));
-    const Listing listing =
-        builtinDisassemblyListing(box.bytes, objects_.builtinEngine(), progress.callable(), *origin);
-    if (listing.cancelled)
+    BuiltinEngine& engine = objects_.builtinEngine();
+    Listing listing;
+    progress.runAside(
+        [&](const Progress& aside) { listing = builtinDisassemblyListing(box.bytes, engine, aside, *origin); },
+        [&engine] { engine.sandbox().stop(); });
+    if (listing.cancelled || progress.cancelled())
         return; // the editor keeps what it showed
     if (!listing.ok()) {
         showMessageBox(QString::fromStdString(listingFailureMessage(listing)));

@@ -6,12 +6,16 @@
 #include "loader/memory_module.h"
 #include "resources/builtin_engine_image.h"
 
-ProgramObjects::ProgramObjects()
+ProgramObjects::ProgramObjects() : ProgramObjects(builtinEngineImage())
+{
+}
+
+ProgramObjects::ProgramObjects(std::span<const std::uint8_t> engineImage)
     : highlighter_(std::make_unique<Highlighter>()),
       // The engine imports nothing: no library joins it in its sandbox.
       engineSandbox_(std::make_unique<Sandbox32>()),
       engineModule_(std::make_unique<MemoryModule>(*engineSandbox_)),
-      builtinEngine_(std::make_unique<BuiltinEngine>(*engineModule_, *engineSandbox_, builtinEngineImage())),
+      builtinEngine_(std::make_unique<BuiltinEngine>(*engineModule_, *engineSandbox_, engineImage)),
       pictureObject_(std::make_unique<LayeredPictureWindow>())
 {
 }

@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 
+#include <cstdint>
 #include <memory>
+#include <span>
 
 class BuiltinEngine;
 class Highlighter;
@@ -15,7 +17,10 @@ class LayeredPictureWindow;
 
 class ProgramObjects {
 public:
+    // The built-in engine from the image the program holds.
     ProgramObjects();
+    // The built-in engine from `engineImage`, which must outlive the objects.
+    explicit ProgramObjects(std::span<const std::uint8_t> engineImage);
     ~ProgramObjects();
     ProgramObjects(const ProgramObjects&) = delete;
     ProgramObjects& operator=(const ProgramObjects&) = delete;

@@ -1,8 +1,8 @@
 // The built-in engine: the disassemble click on 64 KiB and 1 MiB of real code (the .text of
 // mingw-w64's i686 libraries) with the program's memory, kodrel-cli disasm against objdump on the
 // same 64 KiB, the assemble click on 1,000 statements, the engine in its sandbox against the same
-// codec run natively (listing 64 KiB, and assembling that listing back), and the assemble click
-// on the listing of 1 MiB.
+// codec run natively (listing 64 KiB, and assembling that listing back), the assemble click
+// on the listing of 1 MiB, and how soon 取消 ends a call of either button that never returns.
 #include "disassemble_click.h"
 #include "app/main_window.h"
 #include "app/program_objects.h"
@@ -16,7 +16,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
@@ -237,6 +239,45 @@ void assembleLargeListingClick(ProgramObjects& objects, const ByteList& code)
                 linesOf(listing.text).size(), click.wallMs, click.processorMs);
 }
 
+// 取消 on a call of the built-in engine that never returns (a test engine whose exports loop):
+// from the cancel to the end of the click, for either button, best of three.
+void cancelDuringACall()
+{
+    const auto image = readWholeFile(fs::path(KODREL_PE_FIXTURES) / "looping_engine.dll");
+    if (!image) {
+        std::printf("no looping engine: the test images are not built\n");
+        return;
+    }
+    ProgramObjects objects(*image);
+    MainWindow window(objects);
+    window.masmCheck->setChecked(false);
+    window.builtinDisasmCheck->setChecked(true);
+    window.codeEditor->control().setText("nop");
+    window.setMachineCodeText("{85}");
+    window.show();
+    for (QPushButton* button : {window.assembleButton, window.disassembleButton}) {
+        double least = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            QElapsedTimer cancelledAt;
+            QTimer canceller;
+            QObject::connect(&canceller, &QTimer::timeout, [&] {
+                auto* progress = window.findChild<QProgressDialog*>();
+                if (progress && progress->isVisible() && !progress->wasCanceled()) {
+                    cancelledAt.start();
+                    progress->cancel();
+                }
+            });
+            canceller.start(5);
+            button->click();
+            if (cancelledAt.isValid())
+                least = std::min(least, static_cast<double>(cancelledAt.nsecsElapsed()) / 1e6);
+        }
+        std::printf("取消 during a call that never returns, %s: the click ends %.1f ms after the cancel (target "
+                    "200 ms)\n",
+                    button->text().toStdString().c_str(), least);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -253,6 +294,10 @@ int main(int argc, char* argv[])
         std::printf("no real code: mingw-w64's i686 libraries are not installed\n");
         return 1;
     }
+    if (argc == 2 && std::string(argv[1]) == "--cancel") {
+        cancelDuringACall();
+        return 0;
+    }
     // --against-native: only the engine against the codec and the assemble click on 1 MiB.
     const bool againstNativeOnly = argc == 2 && std::string(argv[1]) == "--against-native";
     if (!againstNativeOnly)
@@ -267,5 +312,6 @@ int main(int argc, char* argv[])
     assembleClick(objects, code);
     sandboxAgainstNative(objects, ByteList(code.begin(), code.begin() + kSmall));
     assembleLargeListingClick(objects, code);
+    cancelDuringACall();
     return 0;
 }
