@@ -9,6 +9,7 @@
 #include "editor/code_editor.h"
 #include "settings/settings_file.h"
 #include "settings/window_settings.h"
+#include "message_box_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,20 +60,6 @@ TEST(OriginChoice, ReadsTheAddressForTheMode)
             EXPECT_NE(read.refusal.find(c.refusalHas), std::string::npos) << c.text << ": " << read.refusal;
         }
     }
-}
-
-// The text of the message box that `act` opens, closed again; empty when none opens.
-QString messageOf(const std::function<void()>& act)
-{
-    QString text;
-    QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->accept();
-        }
-    });
-    act();
-    return text;
 }
 
 class OriginWindowTest : public testing::Test {

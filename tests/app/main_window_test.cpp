@@ -10,6 +10,7 @@
 #include "settings/colour_picker.h"
 #include "settings/settings_window.h"
 #include "settings/window_settings.h"
+#include "message_box_text.h"
 
 #include <Qsci/qsciscintillabase.h>
 #include <QAbstractScrollArea>
@@ -76,20 +77,6 @@ TEST_F(MainWindowTest, StateAfterStartUp)
     EXPECT_EQ(window.lineCountLabel->text(), QStringLiteral("汇编语句行数:[Null]"));
     EXPECT_EQ(window.machineCodeBox->parentWidget(), window.machineCodeFrame);
     EXPECT_EQ(window.assembleButton->geometry(), QRect(221, 430, 88, 28));
-}
-
-// The text of the message box that `act` opens, closed again; empty when none opens.
-QString messageOf(const std::function<void()>& act)
-{
-    QString text;
-    QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->accept();
-        }
-    });
-    act();
-    return text;
 }
 
 TEST_F(MainWindowTest, ByteCounterFollowsEveryChange)

@@ -12,12 +12,13 @@
 
 namespace {
 
+// Zydis set up as our table reads code: 32-bit code formatted as MASM writes it, or 64-bit code.
 struct Reference {
     ZydisDecoder decoder;
     ZydisFormatter formatter;
-    Reference()
+    Reference(ZydisMachineMode mode, ZydisStackWidth stackWidth, ZydisFormatterStyle style)
     {
-        ZydisDecoderInit(&decoder, ZYDIS_MACHINE_MODE_LEGACY_32, ZYDIS_STACK_WIDTH_32);
+        ZydisDecoderInit(&decoder, mode, stackWidth);
         // The hint-NOP space and branch prefixes as plain x86 reads them, except for the
         // instructions our table names there: ENDBR32/64 and RDSSPD (CET), CLDEMOTE. MPX's bound
         // instructions are told apart (Agreement::BoundsAsNop): Zydis's MPX mode reads the whole
@@ -26,30 +27,15 @@ struct Reference {
         ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_CET, ZYAN_TRUE);
         ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_KNC, ZYAN_FALSE);
         ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_CLDEMOTE, ZYAN_TRUE);
-        ZydisFormatterInit(&formatter, ZYDIS_FORMATTER_STYLE_INTEL_MASM);
+        ZydisFormatterInit(&formatter, style);
     }
 };
 
 Reference& reference()
 {
-    static Reference r;
+    static Reference r(ZYDIS_MACHINE_MODE_LEGACY_32, ZYDIS_STACK_WIDTH_32, ZYDIS_FORMATTER_STYLE_INTEL_MASM);
     return r;
 }
-
-// The same reading of 64-bit code.
-struct Reference64 {
-    ZydisDecoder decoder;
-    ZydisFormatter formatter;
-    Reference64()
-    {
-        ZydisDecoderInit(&decoder, ZYDIS_MACHINE_MODE_LONG_64, ZYDIS_STACK_WIDTH_64);
-        ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_MPX, ZYAN_FALSE);
-        ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_CET, ZYAN_TRUE);
-        ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_KNC, ZYAN_FALSE);
-        ZydisDecoderEnableMode(&decoder, ZYDIS_DECODER_MODE_CLDEMOTE, ZYAN_TRUE);
-        ZydisFormatterInit(&formatter, ZYDIS_FORMATTER_STYLE_INTEL);
-    }
-};
 
 std::string lower(const char* s)
 {
@@ -321,7 +307,7 @@ Comparison compareWithZydis(const std::uint8_t* bytes, std::uint32_t size, std::
 
 unsigned referenceLength64(const std::uint8_t* bytes, std::uint32_t size, std::string* text)
 {
-    static Reference64 ref;
+    static Reference ref(ZYDIS_MACHINE_MODE_LONG_64, ZYDIS_STACK_WIDTH_64, ZYDIS_FORMATTER_STYLE_INTEL);
     ZydisDecodedInstruction zi;
     ZydisDecodedOperand zo[ZYDIS_MAX_OPERAND_COUNT];
     if (!ZYAN_SUCCESS(ZydisDecoderDecodeFull(&ref.decoder, bytes, size, &zi, zo)))
