@@ -937,6 +937,20 @@ struct Decoding {
     }
 }
 
+// 90 is NOP only without REX.B: with it the opcode's register is R8, and the bytes exchange it
+// with EAX (XCHG R8D,EAX; R8 and RAX with REX.W), the form that takes its register from the opcode.
+std::uint16_t withRexB(std::uint16_t formIndex, const Decoding& d)
+{
+    if (d.ext.b == 0 || d.map != kMapOne || d.opcode != 0x90 || formIndex == kNoForm ||
+        kForms[formIndex].operandCount != 0 || kForms[formIndex].prefix == MandatoryPrefix::PF3) // PAUSE stays
+        return formIndex;
+    const FormRange candidates = formsForOpcode(kMapOne, 0x90);
+    for (std::uint32_t i = 0; i < candidates.count; ++i)
+        if ((kForms[candidates.first[i]].flags & kFormPlusReg) != 0)
+            return candidates.first[i];
+    return formIndex;
+}
+
 // Any bytes: the prefixes, the escapes and the opcode maps they open, then the form.
 [[gnu::noinline]] DecodeStatus decodeAny(const std::uint8_t* bytes, std::uint32_t size,
                                          std::uint64_t address, Instruction& out, Mode mode)
@@ -975,6 +989,7 @@ struct Decoding {
         formIndex = plainForm(kPlainForms64[d.ext.w ? 1 : 0], d.map, d.opcode, d.m.byte);
     else
         formIndex = findFormIndex(d.map, d.opcode, p, d.vex, (opcodeFlags & kOpcodeModrm) != 0, d.m.byte, mode);
+    formIndex = withRexB(formIndex, d);
     if (formIndex == kNoForm)
         return unknownForm(out, bytes, d.in, d.map, d.opcode, p, mode, d.ext.w);
     const Form& form = kForms[formIndex];
@@ -1040,7 +1055,7 @@ DecodeStatus decode(const std::uint8_t* bytes, std::uint32_t size, std::uint64_t
     }
     if (!readModrmOf(d, kOpcodeFlags[d.map * 256 + d.opcode]))
         return decodeAny(bytes, size, address, out, mode);
-    std::uint16_t formIndex = plainForm(*plain, d.map, d.opcode, d.m.byte);
+    const std::uint16_t formIndex = withRexB(plainForm(*plain, d.map, d.opcode, d.m.byte), d);
     if (formIndex == kNoForm)
         return decodeAny(bytes, size, address, out, mode);
     const Form& form = kForms[formIndex];

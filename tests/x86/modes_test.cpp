@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"67 8B 04 24", "MOV EAX,DWORD PTR [ESP]", "mov eax, dword ptr [esp]"},
         // 64-bit defaults and 64-bit code's own instructions.
         ModeCase{"41 FF D3", "CALL R11", "call r11"},
+        ModeCase{"41 90", "XCHG R8D,EAX", "xchg r8d, eax"}, // 90 is NOP only without REX.B
+        ModeCase{"F3 90", "PAUSE", "pause"},
         ModeCase{"8F C0", "POP RAX", "pop rax"},
         ModeCase{"48 63 C1", "MOVSXD RAX,ECX", "movsxd rax, ecx"},
         ModeCase{"48 98", "CDQE", "cdqe"},
