@@ -13,14 +13,15 @@ struct ModeEntry {
     const char* caption;
     const char* name; // in messages
     std::uint64_t highestAddress;
-    const char* highestText;
 };
 
 constexpr ModeEntry kModes[] = {
-    {x86::Mode::Bits16, "16位", "16 位", 0xFFFF, "FFFF"},
-    {x86::Mode::Bits32, "32位", "32 位", 0xFFFFFFFF, "FFFFFFFF"},
-    {x86::Mode::Bits64, "64位", "64 位", ~std::uint64_t{0}, "FFFFFFFFFFFFFFFF"},
+    {x86::Mode::Bits16, "16位", "16 位", 0xFFFF},
+    {x86::Mode::Bits32, "32位", "32 位", 0xFFFFFFFF},
+    {x86::Mode::Bits64, "64位", "64 位", ~std::uint64_t{0}},
 };
+
+const QString kStartAddressTip = QStringLiteral("起始地址：第一个字节的地址（十六进制）");
 
 const ModeEntry& entryOf(x86::Mode mode)
 {
@@ -56,7 +57,8 @@ std::optional<std::string> startAddressRefusal(x86::Mode mode, std::string_view 
     if (!address)
         return "起始地址“" + shown + "”不是地址：请写十六进制数，如 00401000、0x401000 或 401000h。";
     if (*address > entry.highestAddress)
-        return "起始地址“" + shown + "”超出了" + entry.name + "代码的地址范围（0 到 " + entry.highestText + "）。";
+        return "起始地址“" + shown + "”超出了" + entry.name + "代码的地址范围（0 到 " +
+               QString::number(entry.highestAddress, 16).toUpper().toStdString() + "）。";
     return std::nullopt;
 }
 
@@ -81,7 +83,7 @@ CodeOriginControls::CodeOriginControls(QWidget* parent) : QObject(parent)
     for (const ModeEntry& entry : kModes)
         modeChoice->addItem(QString::fromUtf8(entry.caption), static_cast<int>(entry.mode));
     startAddressLabel = new QLabel(QStringLiteral("地址"), parent);
-    startAddressLabel->setToolTip(QStringLiteral("起始地址：第一个字节的地址（十六进制）"));
+    startAddressLabel->setToolTip(kStartAddressTip);
     startAddressEdit = new QLineEdit(parent);
     startAddressLabel->setBuddy(startAddressEdit);
     setChoice(x86::Mode::Bits32, 0);
@@ -117,7 +119,7 @@ void CodeOriginControls::onChanged()
     const std::optional<std::string> refusal = startAddressRefusal(mode(), text);
     startAddressEdit->setStyleSheet(refusal ? QStringLiteral("QLineEdit { color: #D00000; }") : QString());
     startAddressEdit->setToolTip(refusal ? QString::fromStdString(*refusal)
-                                         : QStringLiteral("起始地址：第一个字节的地址（十六进制）"));
+                                         : kStartAddressTip);
     // A mode not read yet says so where it is chosen, beside the margin it leaves empty.
     const std::optional<std::string> modeRefusal = modeNotYetRead(mode());
     modeChoice->setToolTip(modeRefusal ? QString::fromStdString(*modeRefusal)

@@ -939,16 +939,21 @@ struct Decoding {
 
 // 90 is NOP only without REX.B: with it the opcode's register is R8, and the bytes exchange it
 // with EAX (XCHG R8D,EAX; R8 and RAX with REX.W), the form that takes its register from the opcode.
-std::uint16_t withRexB(std::uint16_t formIndex, const Decoding& d)
+// PAUSE (F3 90) stays. Out of line: the decoder's hot path only tests the opcode and REX.B.
+[[gnu::cold, gnu::noinline]] std::uint16_t exchangeForm(std::uint16_t formIndex)
 {
-    if (d.ext.b == 0 || d.map != kMapOne || d.opcode != 0x90 || formIndex == kNoForm ||
-        kForms[formIndex].operandCount != 0 || kForms[formIndex].prefix == MandatoryPrefix::PF3) // PAUSE stays
+    if (formIndex == kNoForm || kForms[formIndex].operandCount != 0 || kForms[formIndex].prefix == MandatoryPrefix::PF3)
         return formIndex;
     const FormRange candidates = formsForOpcode(kMapOne, 0x90);
     for (std::uint32_t i = 0; i < candidates.count; ++i)
         if ((kForms[candidates.first[i]].flags & kFormPlusReg) != 0)
             return candidates.first[i];
     return formIndex;
+}
+
+inline std::uint16_t withRexB(std::uint16_t formIndex, const Decoding& d)
+{
+    return d.opcode == 0x90 && d.ext.b != 0 && d.map == kMapOne ? exchangeForm(formIndex) : formIndex;
 }
 
 // Any bytes: the prefixes, the escapes and the opcode maps they open, then the form.

@@ -9,7 +9,7 @@
 #include "editor/code_editor.h"
 #include "settings/settings_file.h"
 #include "settings/window_settings.h"
-#include "message_box_text.h"
+#include "window_test_support.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 #include "settings/colour_picker.h"
 #include "settings/settings_window.h"
 #include "settings/window_settings.h"
-#include "message_box_text.h"
+#include "window_test_support.h"
 
 #include <Qsci/qsciscintillabase.h>
 #include <QAbstractScrollArea>
@@ -570,15 +570,6 @@ void runSteps(std::vector<std::function<void()>> steps)
         QTimer::singleShot(delay, step);
         delay += 50;
     }
-}
-
-template <typename Window>
-Window* findWindow()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<Window*>(w); found && found->isVisible())
-            return found;
-    return nullptr;
 }
 
 TEST(ProgramTest, ExitButtonEndsWithEveryWindowOpen)

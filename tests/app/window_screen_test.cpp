@@ -10,6 +10,7 @@
 #include "settings/colour_picker.h"
 #include "settings/settings_window.h"
 #include "settings/window_settings.h"
+#include "window_test_support.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,15 +44,6 @@ void runSteps(std::vector<std::function<void()>> steps)
         QTimer::singleShot(delay, step);
         delay += kStepMs;
     }
-}
-
-template <typename Window>
-Window* findWindow()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<Window*>(w); found && found->isVisible())
-            return found;
-    return nullptr;
 }
 
 void saveScreen(const char* name)

@@ -1,9 +1,11 @@
 #pragma once
-// What a window test reads from a message box that an action opens.
+// What the window tests share: the text of a message box an action opens, and the shown window
+// of a kind.
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
 
@@ -19,4 +21,14 @@ inline QString messageOf(const std::function<void()>& act)
     });
     act();
     return text;
+}
+
+// The first visible top-level window of type `Window`; nullptr when none is shown.
+template <typename Window>
+Window* findWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<Window*>(w); found && found->isVisible())
+            return found;
+    return nullptr;
 }
